@@ -1,0 +1,190 @@
+#include "engine/array.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "engine/engine.h"
+
+namespace marquell {
+
+void cArray::Init(const GameNo& game_no) {
+  n_ = e_.Games().TotalCards();
+  cards_.assign(static_cast<std::size_t>(kCells * kStorePiles * (n_ + 1)), -1);
+  top_.fill(-1);
+  RandomInit(game_no);
+}
+
+void cArray::RandomInit(const GameNo& game_no) {
+  const int n = n_;
+  std::array<i16, kMaxCards> work{};
+  for (int j = 0; j < n; ++j) work[j] = static_cast<i16>(j);
+  shuffle_.assign(static_cast<std::size_t>(n), 0);
+  random_.Reset(-10);
+  const double value = game_no.Value();
+  int i = n;
+  for (int j = 0; j < n; ++j) {
+    random_.Seed(value);
+    const float r = random_.Next();
+    --i;
+    const int idx = static_cast<int>(RoundHalfEven(static_cast<double>(r) *
+                                                   static_cast<double>(static_cast<float>(i))));
+    shuffle_[j] = work[idx];
+    work[idx] = work[i];
+  }
+}
+
+i16 cArray::GetPicID(int cell, int pile, int pos) const {
+  if (!InRange(cell, pile, pos)) return -1;
+  return cards_[Index(cell, pile, pos)];
+}
+
+i16 cArray::GetTopPicID(int cell, int pile) const { return GetPicID(cell, pile, GetTop(cell, pile)); }
+
+i16 cArray::TotalGoalCards() const {
+  int total = 0;
+  for (int p = 0; p < kMaxFoundation; ++p) total += GetTop(kFoundation, p) + 1;
+  return static_cast<i16>(total);
+}
+
+i16 cArray::ClosedCards(int pile) const {
+  if (pile < 0 || pile >= kStorePiles) return 0;
+  const TableViews& v = e_.Views();
+  int closed = 0;
+  const int top = GetTop(kTableau, pile);
+  for (int pos = 0; pos <= top; ++pos) {
+    const i16 pic = cards_[Index(kTableau, pile, pos)];
+    if (pic >= 0 && v.cards[pic].FaceMode == 1) ++closed;
+  }
+  return static_cast<i16>(closed);
+}
+
+int cArray::SlotX(int cell, int pile, int pos) const {
+  return e_.Games().GetCordX(cell, pile, pos, ClosedCards(pile));
+}
+
+int cArray::SlotY(int cell, int pile, int pos) const {
+  return e_.Games().GetCordY(cell, pile, pos, ClosedCards(pile));
+}
+
+void cArray::MoveCard(int pic, int dcell, int dpile, int dpos, i32 t_mod, int speed, int m_cards,
+                      i32 d_face, int dis_auto_move, i32* t_mod_out) {
+  assert(pic >= 0 && pic < n_);
+  const cGames& g = e_.Games();
+  // A foundation takes at most 13 cards unless it collects whole runs.
+  if (dcell == kFoundation && g.GameType() != 2 && GetTop(kFoundation, dpile) == 12) return;
+
+  OrvCard& view = e_.Views().cards[pic];
+  const int scell = view.Cell, spile = view.Pile, spos = view.Pos;
+
+  if (t_mod != kMoveRepeat && t_mod != kMoveRearrange && scell == kTableau && spos > 0) {
+    const i16 under = GetPicID(kTableau, spile, spos - 1);
+    if (under >= 0 && e_.Views().cards[under].FaceMode == 1) {
+      t_mod = kMoveUncovered;
+      e_.Views().cards[under].FaceMode = 0;
+    }
+  }
+  if (t_mod_out != nullptr) *t_mod_out = t_mod;
+
+  if (t_mod != kMoveRepeat && t_mod != kMoveDeal && t_mod != kMoveRearrange) {
+    e_.Trans().SaveTrans(pic, dcell, dpile, dpos, m_cards, t_mod);
+  }
+
+  PlaceCard(pic, dcell, dpile, dpos, t_mod, speed, d_face);
+  for (int i = 1; i <= m_cards; ++i) {
+    const i16 follower = GetPicID(scell, spile, spos + i);
+    assert(follower >= 0);
+    if (follower < 0) break;
+    PlaceCard(follower, dcell, dpile, dpos + i, t_mod, 0, d_face);
+  }
+
+  if (t_mod != kMoveRearrange) {
+    top_[scell * kStorePiles + spile] = static_cast<i16>(spos - 1);
+    top_[dcell * kStorePiles + dpile] = static_cast<i16>(dpos + m_cards);
+  }
+
+  if (t_mod != kMoveTurnDown && t_mod != kMoveRepeat && t_mod != kMoveDeal &&
+      t_mod != kMoveRearrange && dis_auto_move == 0) {
+    e_.Play().DoAutoplay();
+  }
+  if (e_.Data().GameRunning == kTrue) e_.CheckWin();
+}
+
+void cArray::PlaceCard(int pic, int dcell, int dpile, int dpos, i32 t_mod, int speed, i32 d_face) {
+  TableViews& views = e_.Views();
+  OrvCard& view = views.cards[pic];
+  const int x = SlotX(dcell, dpile, dpos);
+  const int y = SlotY(dcell, dpile, dpos);
+  views.BringToFront(pic);
+  view.Visible = true;
+  if (speed >= 1) {
+    const double l0 = view.Left, t0 = view.Top;
+    const double dx = std::fabs(x - l0), dy = std::fabs(y - t0);
+    const double sx = l0 < x ? 1.0 : -1.0, sy = t0 < y ? 1.0 : -1.0;
+    for (int i = 1; i <= speed; ++i) {
+      view.Left = static_cast<int>(RoundHalfEven(l0 + dx * i * sx / speed));
+      view.Top = static_cast<int>(RoundHalfEven(t0 + dy * i * sy / speed));
+      e_.Surface().Repaint();
+    }
+  }
+  view.Left = x;
+  view.Top = y;
+  e_.Surface().Repaint();
+  view.FaceMode = d_face != 0 ? 1 : 0;
+  if (t_mod != kMoveDeal && t_mod != kMoveRearrange && InRange(view.Cell, view.Pile, view.Pos)) {
+    cards_[Index(view.Cell, view.Pile, view.Pos)] = -1;
+  }
+  view.SetLoc(static_cast<i16>(dcell), static_cast<i16>(dpile), static_cast<i16>(dpos));
+  cards_[Index(dcell, dpile, dpos)] = static_cast<i16>(pic);
+  if (t_mod == kMoveDeal) e_.Surface().ProcessEvents();
+}
+
+void cArray::AddtoWaste(int pic) {
+  MoveCard(pic, kWaste, 0, GetTop(kWaste, 0) + 1, kMoveFromFaceDown, 1, 0, 0, 0);
+}
+
+void cArray::Stock3Waste() {
+  for (int k = 0; k < 3; ++k) {
+    if (GetTop(kStock, 0) < 0) return;
+    AddtoWaste(GetTopPicID(kStock, 0));
+  }
+}
+
+bool cArray::CheckConsistency(std::string* why) const {
+  auto fail = [why](std::string msg) {
+    if (why != nullptr) *why = std::move(msg);
+    return false;
+  };
+  const TableViews& v = e_.Views();
+  std::vector<int> seen(static_cast<std::size_t>(n_), 0);
+  for (int cell = 0; cell < kCells; ++cell) {
+    for (int pile = 0; pile < kStorePiles; ++pile) {
+      const int top = GetTop(cell, pile);
+      for (int pos = 0; pos <= n_; ++pos) {
+        const i16 pic = cards_[Index(cell, pile, pos)];
+        if (pos <= top) {
+          if (pic < 0 || pic >= n_) {
+            return fail("hole at " + std::to_string(cell) + "," + std::to_string(pile) + "," +
+                        std::to_string(pos));
+          }
+          ++seen[pic];
+          const OrvCard& c = v.cards[pic];
+          if (c.Cell != cell || c.Pile != pile || c.Pos != pos) {
+            return fail("view of card " + std::to_string(pic) + " disagrees with its slot");
+          }
+        } else if (pic != -1) {
+          return fail("card above top at " + std::to_string(cell) + "," + std::to_string(pile) +
+                      "," + std::to_string(pos));
+        }
+      }
+    }
+  }
+  for (int pic = 0; pic < n_; ++pic) {
+    if (seen[pic] != 1) {
+      return fail("card " + std::to_string(pic) + " lies in " + std::to_string(seen[pic]) + " slots");
+    }
+  }
+  return true;
+}
+
+}  // namespace marquell

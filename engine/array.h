@@ -1,0 +1,67 @@
+// cArray: where every card of the current game lies. MoveCard is the one way
+// cards change place: it turns up an uncovered card, logs the move, animates
+// the card, runs autoplay and checks for a win.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/random.h"
+#include "engine/types.h"
+
+namespace marquell {
+
+class Engine;
+
+class cArray {
+ public:
+  explicit cArray(Engine& engine) : e_(engine) {}
+
+  // Sizes and clears the store for the current variant, then shuffles.
+  void Init(const GameNo& game_no);
+  void RandomInit(const GameNo& game_no);
+  i16 GetRandom(int pic) const { return shuffle_[pic]; }
+  const std::vector<i16>& ShuffleOrder() const { return shuffle_; }
+  int Size() const { return n_; }
+
+  i16 GetTop(int cell, int pile) const { return top_[cell * kStorePiles + pile]; }
+  i16 GetPicID(int cell, int pile, int pos) const;
+  i16 GetTopPicID(int cell, int pile) const;
+  i16 TotalGoalCards() const;
+  i16 ClosedCards(int pile) const;
+
+  // Moves card pic and the m_cards cards lying on it to (dcell, dpile, dpos).
+  // t_mod may be changed to kMoveUncovered. d_face 0 turns the cards face up.
+  // The kind as finally used is written to t_mod_out when given.
+  void MoveCard(int pic, int dcell, int dpile, int dpos, i32 t_mod, int speed, int m_cards,
+                i32 d_face, int dis_auto_move, i32* t_mod_out = nullptr);
+
+  // Stock operations.
+  void AddtoWaste(int pic);
+  void Stock3Waste();
+
+  // Screen point of a slot as the layout gives it now.
+  int SlotX(int cell, int pile, int pos) const;
+  int SlotY(int cell, int pile, int pos) const;
+
+  // Consistency check used by tests and debug builds: every card in exactly one
+  // slot, tops agree with the slots, every card view's address agrees.
+  bool CheckConsistency(std::string* why = nullptr) const;
+
+ private:
+  void PlaceCard(int pic, int dcell, int dpile, int dpos, i32 t_mod, int speed, i32 d_face);
+  int Index(int cell, int pile, int pos) const { return (cell * kStorePiles + pile) * (n_ + 1) + pos; }
+  bool InRange(int cell, int pile, int pos) const {
+    return cell >= 0 && cell < kCells && pile >= 0 && pile < kStorePiles && pos >= 0 && pos <= n_;
+  }
+
+  Engine& e_;
+  int n_ = 0;
+  std::vector<i16> cards_;
+  std::array<i16, kCells * kStorePiles> top_{};
+  std::vector<i16> shuffle_;
+  DealRandom random_;
+};
+
+}  // namespace marquell

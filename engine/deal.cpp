@@ -1,0 +1,207 @@
+// The initial deal: foundation pre-fill, markers, stock, waste, reserve and
+// the tableau patterns, then the sinking of the kings.
+#include <cstdlib>
+
+#include "engine/engine.h"
+
+namespace marquell {
+namespace {
+constexpr i32 kUp = 0, kDown = 1;
+}  // namespace
+
+void Engine::PlaceMarker(OrvEmpty& marker, int cell, int pile, i16 picture) {
+  marker.Left = array_.SlotX(cell, pile, 0);
+  marker.Top = array_.SlotY(cell, pile, 0);
+  marker.Picture = picture;
+  marker.Visible = true;
+}
+
+void Engine::DealFromStock(int cell, int pile, int pos, i32 face) {
+  if (StockEmpty()) return;  // the tables always leave enough cards
+  array_.MoveCard(array_.GetTopPicID(kStock, 0), cell, pile, pos, kMoveDeal, 1, 0, face, 0);
+}
+
+void Engine::DealGame() {
+  DealFoundations();
+  DealMarkers();
+
+  const int n = array_.Size();
+  if (games_.StockNum() > 0) {
+    PlaceMarker(views_.stock_marker, kStock, 0, static_cast<i16>(games_.StockNum() + 14));
+  }
+  const i32 stock_face = games_.StockType() == 1 ? kUp : kDown;
+  for (int pic = 0; pic < n; ++pic) {
+    if (views_.cards[pic].Cell == kFoundation) continue;
+    array_.MoveCard(pic, kStock, 0, array_.GetTop(kStock, 0) + 1, kMoveDeal, 0, 0, stock_face, 0);
+  }
+
+  for (int d = 0; d < games_.Cards(kWaste); ++d) DealFromStock(kWaste, d, 0, kUp);
+  const int res_piles = games_.Piles(kReserve);
+  for (int i = 0; i < games_.Cards(kReserve) && res_piles > 0; ++i) {
+    DealFromStock(kReserve, i % res_piles, i / res_piles, kUp);
+  }
+
+  PlaySound("Start");
+  const bool complete = DealTableau();
+  if (complete && games_.MoveKings() == -1) SinkKings();
+}
+
+void Engine::DealFoundations() {
+  const i32 type = games_.GoalType();
+  if (type == 1) games_.SetGoalBase(1);
+  if (type == 12) games_.SetGoalBase(12);
+  const int goal_cards = games_.Cards(kFoundation);
+  const int goal_piles = games_.Piles(kFoundation);
+  const int n = array_.Size();
+  if (goal_cards > 0) {
+    if (type == 0 || type == 1 || type == 12) {
+      for (int t = 0; t < n; ++t) {
+        const OrvCard& c = views_.cards[t];
+        if (c.Num == type && c.Suitpile < goal_cards) {
+          array_.MoveCard(t, kFoundation, c.Suitpile, 0, kMoveDeal, 0, 0, kUp, 0);
+        }
+      }
+    } else if (type == 16) {
+      games_.SetGoalBase(views_.cards[0].Num);
+      array_.MoveCard(0, kFoundation, 0, 0, kMoveDeal, 0, 0, kUp, 0);
+      int placed = 1;
+      for (int t = 1; t < n && placed < goal_cards; ++t) {
+        if (views_.cards[t].Num == games_.GoalBase()) {
+          array_.MoveCard(t, kFoundation, placed, 0, kMoveDeal, 0, 0, kUp, 0);
+          ++placed;
+        }
+      }
+    } else if (type == 17) {
+      for (int t = 0; t < n; ++t) {
+        const OrvCard& c = views_.cards[t];
+        for (int u = 0; u < goal_piles; ++u) {
+          if (u % 4 == c.Suit && array_.GetTop(kFoundation, u) < 0) {
+            PlaceMarker(views_.goal_markers[u], kFoundation, u, c.Num);
+            array_.MoveCard(t, kFoundation, u, 0, kMoveDeal, 0, 0, kUp, 0);
+            break;
+          }
+        }
+      }
+    }
+  }
+  for (int e = 0; e < goal_piles && e < kMaxFoundation; ++e) {
+    if (type == 13) PlaceMarker(views_.goal_markers[e], kFoundation, e, kPicRun);
+    if (type == 0 || type == 1 || type == 12) {
+      PlaceMarker(views_.goal_markers[e], kFoundation, e, static_cast<i16>(type));
+    }
+    if (type == 16) PlaceMarker(views_.goal_markers[e], kFoundation, e, games_.GoalBase());
+  }
+}
+
+void Engine::DealMarkers() {
+  for (int r = 0; r < games_.Piles(kReserve) && r < kMaxReserve; ++r) {
+    PlaceMarker(views_.reserve_markers[r], kReserve, r, kPicEmpty);
+  }
+  if (games_.GameType() == 3) {
+    games_.SetEmptyNum(games_.GoalBase() == 0 ? 12 : static_cast<i16>(games_.GoalBase() - 1));
+  }
+  const i16 empty = games_.EmptyNum();
+  const i16 pic = (empty >= 0 && empty <= 13) ? empty : static_cast<i16>(kPicEmpty);
+  for (int t = 0; t < games_.Piles(kTableau) && t < kMaxTableau; ++t) {
+    PlaceMarker(views_.tableau_markers[t], kTableau, t, pic);
+  }
+  if (games_.Piles(kWaste) > 0) PlaceMarker(views_.waste_marker, kWaste, 0, kPicEmpty);
+}
+
+bool Engine::DealTableau() {
+  const int piles = games_.Piles(kTableau);
+  const int cards = games_.Cards(kTableau);
+  const int open = games_.CardsOpen();
+  switch (games_.HomeType()) {
+    case 0:
+      for (int i = 0; i < cards; ++i) {
+        const i32 face = (open > 0 && i < cards - open) ? kDown : kUp;
+        DealFromStock(kTableau, i % piles, i / piles, face);
+      }
+      break;
+    case 1:
+      for (int m = 0; m < piles && !StockEmpty(); ++m) {
+        for (int p = m; p < piles && !StockEmpty(); ++p) {
+          const i32 face = (p == m || open == 0) ? kUp : kDown;
+          DealFromStock(kTableau, p, m, face);
+        }
+      }
+      for (int p = 0; p < piles; ++p) {
+        const i16 top = array_.GetTopPicID(kTableau, p);
+        if (top >= 0) views_.cards[top].FaceMode = 0;
+      }
+      break;
+    case 2:
+      for (int i = 0; i < 52 && !StockEmpty(); ++i) {
+        const int suit = views_.cards[array_.GetTopPicID(kStock, 0)].Suit;
+        DealFromStock(kTableau, suit, array_.GetTop(kTableau, suit) + 1, kUp);
+      }
+      break;
+    case 6:
+      for (int i = 0; i < cards; ++i) {
+        const int p = i % piles, row = i / piles;
+        DealFromStock(kTableau, p, row, (row < 3 && p < 4) ? kDown : kUp);
+      }
+      break;
+    case 7:
+      for (int m = 0; m < piles; ++m) {
+        for (int p = 0; p < piles - m; ++p) {
+          if (StockEmpty()) return false;  // the whole deal step ends, kings stay
+          DealFromStock(kTableau, p, m, (p == 0 || open == 0) ? kUp : kDown);
+        }
+      }
+      break;
+    case 16:
+    case 18: {
+      const bool stair = games_.HomeType() == 16;
+      const int n_open = games_.Tag().empty() ? 5 : std::atoi(games_.Tag().c_str());
+      const int slots = cards + (stair ? 25 : 50);
+      for (int i = 0; i <= slots && !StockEmpty(); ++i) {
+        const int p = i % piles, pos = i / piles;
+        i32 face = kDown;
+        if (stair) {
+          if (p == 0 && pos > 0) continue;
+          if (p >= 1 && p <= 6 && pos > n_open + p - 1) continue;
+          face = (p <= 6 && pos >= p) ? kUp : kDown;
+        } else {
+          if (p == 0 && pos > 3) continue;
+          if (p >= 1 && p <= 8 && pos > p + 7) continue;
+          face = (p == 0 || (p <= 8 && pos >= p)) ? kUp : kDown;
+        }
+        DealFromStock(kTableau, p, pos, face);
+      }
+      break;
+    }
+    case 17:
+      for (int i = 0; i < cards; ++i) {
+        const int p = i % piles, pos = i / piles;
+        DealFromStock(kTableau, p, pos, (p <= 6 && pos >= p) ? kUp : kDown);
+      }
+      break;
+    default: break;
+  }
+  return true;
+}
+
+void Engine::SinkKings() {
+  bool swapped_any = false;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int p = 0; p < games_.Piles(kTableau); ++p) {
+      for (int e = array_.GetTop(kTableau, p); e >= 1; --e) {
+        const int king = array_.GetPicID(kTableau, p, e);
+        if (views_.cards[king].Num != 12) continue;
+        const int other = array_.GetPicID(kTableau, p, e - 1);
+        array_.MoveCard(king, kTableau, p, e - 1, kMoveRearrange, 0, 0, kUp, 0);
+        array_.MoveCard(other, kTableau, p, e, kMoveRearrange, 0, 0, kUp, 0);
+        swapped_any = true;
+      }
+      if (swapped_any) {
+        for (int pos = 0; pos <= array_.GetTop(kTableau, p); ++pos) {
+          views_.BringToFront(array_.GetPicID(kTableau, p, pos));
+        }
+      }
+    }
+  }
+}
+
+}  // namespace marquell

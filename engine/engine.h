@@ -1,0 +1,88 @@
+// The engine: owns the settings object, the variant definition, the card store,
+// the move log and the score store, and runs the life of a game.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/array.h"
+#include "engine/games.h"
+#include "engine/platform.h"
+#include "engine/views.h"
+#include "movelog/trans.h"
+#include "rules/rules.h"
+#include "scores/score.h"
+#include "settings/data.h"
+#include "settings/sounds.h"
+
+namespace marquell {
+
+struct Platform {
+  ISettingsStore& store;
+  ITableSurface& surface;
+  IDialogs& dialogs;
+  ISoundOutput& sound;
+  IClock& clock;
+};
+
+class Engine {
+ public:
+  explicit Engine(Platform platform);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  cData& Data() { return data_; }
+  cGames& Games() { return games_; }
+  cArray& Array() { return array_; }
+  cTrans& Trans() { return *trans_; }
+  cScore& Score() { return score_; }
+  TableViews& Views() { return views_; }
+  Rules& Play() { return rules_; }
+  ITableSurface& Surface() { return platform_.surface; }
+  IDialogs& Dialogs() { return platform_.dialogs; }
+  IClock& Clock() { return platform_.clock; }
+
+  // Start-up of the engine: session start, default player, catalogue.
+  void InitEngine();
+  void StartGame(const std::string& name, const GameNo& game_no);
+  void EndGame(i16 won);
+  void CheckWin();
+  void ConfigureVariant(const std::string& name);
+  i16 CurrentScore() const;
+  // Main window caption for the running game.
+  std::string Caption() const;
+
+  // Lays out a freshly shuffled deck (runs inside StartGame).
+  void DealGame();
+  // Gives each card view its card from the shuffled order.
+  void AssignCards();
+
+  // Replaces the move log by a new, empty one.
+  void NewLog() { trans_ = std::make_unique<cTrans>(*this); }
+
+  void PlaySound(const std::string& name) { sounds_.PlaySound(name); }
+
+  // Stock redeals used in the current game.
+  i16 RedealCount = 0;
+
+ private:
+  void PlaceMarker(OrvEmpty& marker, int cell, int pile, i16 picture);
+  void DealFoundations();
+  void DealMarkers();
+  bool DealTableau();  // false when the stock ran out in the reverse triangle
+  void SinkKings();
+  bool StockEmpty() { return array_.GetTop(kStock, 0) < 0; }
+  void DealFromStock(int cell, int pile, int pos, i32 face);
+
+  Platform platform_;
+  cData data_;
+  cGames games_;
+  TableViews views_;
+  cArray array_;
+  std::unique_ptr<cTrans> trans_;
+  cScore score_;
+  SoundPlayer sounds_;
+  Rules rules_;
+};
+
+}  // namespace marquell

@@ -1,0 +1,109 @@
+// cGames: the definition of the variant being played. Families configure it
+// through the six setters; the deal, the rules and the window only read it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/setter_args.h"
+#include "engine/types.h"
+
+namespace marquell {
+
+class cArray;
+
+struct CellGeometry {
+  i16 Piles = 0;
+  i16 Cards = 0;
+  i32 Order = 0;
+  i16 AK = 0;
+  i16 StartX = 0, StartY = 0;
+  i16 PileWidth = 0, PosWidth = 0;
+  i16 Div = 0, DivWidth = 0;
+  i32 PileOrder = 0;
+};
+
+struct Point {
+  int x = 0, y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+class cGames {
+ public:
+  void Home(const HomeArgs& a);
+  void Stock(const StockArgs& a);
+  void Waste(const WasteArgs& a);
+  void Goal(const GoalArgs& a);
+  void Res(const ResArgs& a);
+  void Ext(const ExtArgs& a);
+  // Reset of the optional parts before a variant is configured.
+  void NewGameStart();
+
+  const CellGeometry& Geometry(int cell) const { return cells_[cell]; }
+  i16 Piles(int cell) const { return cells_[cell].Piles; }
+  i16 Cards(int cell) const { return cells_[cell].Cards; }
+  i16 AK(int cell) const { return cells_[cell].AK; }
+  i32 Order(int cell, int pile) const;
+  i32 MultiOrder() const { return multi_order_ != 0 ? multi_order_ : cells_[kTableau].Order; }
+  i32 HomePileOrder() const { return cells_[kTableau].PileOrder; }
+
+  i32 HomeType() const { return home_type_; }
+  i16 MultiMove() const { return multi_move_ != 0 ? kTrue : kFalse; }
+  i32 SuitType() const { return suit_type_; }
+  i16 CardsOpen() const { return cards_open_; }
+  i32 EmptyFillType() const { return empty_fill_type_; }
+  i16 EmptyNum() const { return empty_num_; }
+  void SetEmptyNum(i16 v) { empty_num_ = v; }
+  i32 StockMove() const { return stock_move_; }
+  i16 StockNum() const { return stock_num_; }
+  void SetStockNum(i16 v) { stock_num_ = v; }
+  i32 StockType() const { return stock_type_; }
+  i32 GoalType() const { return goal_type_; }
+  i16 GoalUpDown() const { return goal_up_down_; }
+  i32 ResNum() const { return res_num_; }
+  i16 BaseX() const { return base_x_; }
+  i16 BaseY() const { return base_y_; }
+  i16 TotalCards() const { return total_cards_; }
+  i16 Redeals() const { return redeals_; }
+  const std::string& Tag() const { return tag_; }
+  i16 DisAutoPlay() const { return dis_auto_play_; }
+  void SetDisAutoPlay(i16 v) { dis_auto_play_ = v; }
+  i16 GoalDiv() const { return goal_div_; }
+  i32 GameType() const { return game_type_; }
+  i32 AutoFill() const { return auto_fill_; }
+  i32 RedealType() const { return redeal_type_; }
+  i16 MoveKings() const { return move_kings_; }
+  void SetMoveKings(i16 v) { move_kings_ = v; }
+  i16 HomeMaxCards() const { return home_max_cards_; }
+  void SetHomeMaxCards(i16 v) { home_max_cards_ = v; }
+  i16 NoH2HMove() const { return no_h2h_move_; }
+  void SetNoH2HMove(i16 v) { no_h2h_move_ = v; }
+
+  // Base rank of the foundations, chosen by the deal.
+  i16 GoalBase() const { return goal_base_; }
+  void SetGoalBase(i16 v) { goal_base_ = v; }
+
+  // Offset of a slot from the layout origin. closed is the number of face-down
+  // cards of the tableau pile with the same number.
+  Point PilePosition(int cell, int pile, int pos, int closed) const;
+  // Point of a slot on the table surface, in twips.
+  i16 GetCordX(int cell, int pile, int pos, int closed) const;
+  i16 GetCordY(int cell, int pile, int pos, int closed) const;
+
+ private:
+  std::array<CellGeometry, kCells> cells_{};
+  i32 home_type_ = 0, multi_order_ = 0, suit_type_ = 2, empty_fill_type_ = 0;
+  i16 multi_move_ = 0, cards_open_ = 0, empty_num_ = -1;
+  i32 stock_move_ = 0, stock_type_ = 0;
+  i16 stock_num_ = 0;
+  i32 goal_type_ = 0;
+  i16 goal_up_down_ = 0;
+  i32 res_num_ = 1;
+  i16 base_x_ = 0, base_y_ = 0, total_cards_ = 52, redeals_ = 0;
+  std::string tag_;
+  i16 dis_auto_play_ = 0, goal_div_ = 0;
+  i32 game_type_ = 0, auto_fill_ = 0, redeal_type_ = 0;
+  i16 move_kings_ = 0, home_max_cards_ = 0, no_h2h_move_ = 0, goal_base_ = 0;
+};
+
+}  // namespace marquell

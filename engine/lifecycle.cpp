@@ -1,0 +1,97 @@
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "variants/family.h"
+
+namespace marquell {
+namespace {
+
+std::string DateTimeText(const DateTime& t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return buf;
+}
+
+}  // namespace
+
+Engine::Engine(Platform platform)
+    : platform_(platform),
+      data_(platform.store),
+      array_(*this),
+      trans_(std::make_unique<cTrans>(*this)),
+      score_(data_, platform.clock),
+      sounds_(data_, platform.sound),
+      rules_(*this) {
+  data_.InitCD("Marquell", "5.0", "marquell.chm");
+}
+
+void Engine::InitEngine() {
+  data_.SesStartTime = DateTimeText(platform_.clock.Now());
+  views_.Reset();
+  if (data_.TotalPlayers() == 0) data_.SetPlayer(1, "Player1", kTrue);
+  if (data_.Games().TotalGroups() == 0) data_.Games().AddAllFamilies();
+}
+
+void Engine::ConfigureVariant(const std::string& name) {
+  games_.NewGameStart();
+  for (const Family* family : ConfigureOrder()) family->Configure(name, games_);
+}
+
+void Engine::StartGame(const std::string& name, const GameNo& game_no) {
+  if (data_.GameRunning == kTrue) EndGame(0);
+  data_.SetRecent(name);
+  ConfigureVariant(name);
+  data_.CurGNo = game_no;
+  data_.SetCurGName(name);
+  data_.CurTime = 0;
+  data_.CurMoves = 0;
+  data_.CurScore = 0;
+  array_.Init(game_no);
+  AssignCards();
+  NewLog();
+  data_.GameStartTime = DateTimeText(platform_.clock.Now());
+  DealGame();
+  data_.GameRunning = kTrue;
+  platform_.dialogs.GameStarted();
+  rules_.DoAutoplay();
+  RedealCount = 0;
+}
+
+void Engine::EndGame(i16 won) {
+  score_.AddScore(won);
+  score_.AddSesGame(won);
+  data_.GameRunning = kFalse;
+  views_.Reset();
+}
+
+void Engine::CheckWin() {
+  if (array_.TotalGoalCards() == games_.TotalCards()) platform_.dialogs.ShowGameOver();
+}
+
+i16 Engine::CurrentScore() const {
+  if (data_.GameRunning != kTrue) return 0;
+  const i16 goal = static_cast<i16>(10 * array_.TotalGoalCards());
+  const double v = goal - (data_.CurTime / 3.0 + data_.CurMoves / 2.0);
+  return ClampI16(RoundHalfEven(v));
+}
+
+std::string Engine::Caption() const {
+  return data_.ProdName() + " [" + data_.CurGName() + "] [" + data_.CurPlayer() + "] [" +
+         data_.CurGNo.Text() + "]";
+}
+
+void Engine::AssignCards() {
+  const int n = array_.Size();
+  const i32 suit_type = games_.SuitType();
+  for (int j = 0; j < n; ++j) {
+    const int c = array_.GetRandom(j);
+    i16 suit = 0;
+    if (suit_type == 1) suit = static_cast<i16>((c % 52) / 26);
+    if (suit_type == 2) suit = static_cast<i16>((c % 52) / 13);
+    views_.cards[j].SetValue(suit, static_cast<i16>(c % 13), static_cast<i16>(c / 13));
+    views_.BringToFront(j);
+  }
+}
+
+}  // namespace marquell

@@ -1,0 +1,113 @@
+#include "movelog/trans.h"
+
+#include "engine/engine.h"
+
+namespace marquell {
+namespace {
+constexpr std::size_t kGrowth = 100;
+constexpr int kMaxEntries = 32767;
+}  // namespace
+
+cTrans::cTrans(Engine& engine) : e_(engine), entries_(kGrowth + 1) {}
+
+void cTrans::SaveTrans(int pic, int dcell, int dpile, int dpos, int m_cards, i32 t_mod) {
+  if (trans_id_ >= kMaxEntries) return;  // the 16-bit entry numbers are used up
+  ++trans_id_;
+  last_trans_id_ = trans_id_;
+  if (static_cast<std::size_t>(trans_id_) >= entries_.size()) entries_.resize(entries_.size() + kGrowth);
+  const OrvCard& v = e_.Views().cards[pic];
+  TransRec& r = entries_[trans_id_];
+  r.PicID = static_cast<i16>(pic);
+  r.SCell = v.Cell;
+  r.SPile = v.Pile;
+  r.SPos = v.Pos;
+  r.DCell = static_cast<i16>(dcell);
+  r.DPile = static_cast<i16>(dpile);
+  r.DPos = static_cast<i16>(dpos);
+  r.mCards = static_cast<i16>(m_cards);
+  r.tMod = t_mod;
+  r.Multi = multi_active_;
+}
+
+void cTrans::EndMulti() {
+  entries_[trans_id_].Multi = 0;
+  multi_active_ = 0;
+}
+
+bool cTrans::Undo(i16& speed) {
+  while (trans_id_ > 0) {
+    const TransRec e = entries_[trans_id_];
+    if (e.Multi == 1) speed = 1;
+    if (speed > 3) e_.PlaySound("Undo");
+    TableViews& views = e_.Views();
+    if (e.tMod == kMoveUncovered) {
+      const i16 under = e_.Array().GetPicID(e.SCell, e.SPile, e.SPos - 1);
+      if (under >= 0) views.cards[under].FaceMode = 1;
+    }
+    e_.Array().MoveCard(e.PicID, e.SCell, e.SPile, e.SPos, kMoveRepeat, speed, e.mCards, 0, 0);
+    if (e.tMod == kMoveFromFaceDown) views.cards[e.PicID].FaceMode = 1;
+    if (e.tMod == kMoveTurnDown) views.cards[e.PicID].FaceMode = 0;
+    --trans_id_;
+    if (entries_[trans_id_].Multi != 1) return true;
+  }
+  return false;
+}
+
+bool cTrans::Redo(i16& speed) {
+  while (trans_id_ != last_trans_id_) {
+    if (entries_[trans_id_].Multi == 1) speed = 1;
+    ++trans_id_;
+    const TransRec e = entries_[trans_id_];
+    if (speed > 3) e_.PlaySound("Redo");
+    e_.Array().MoveCard(e.PicID, e.DCell, e.DPile, e.DPos, kMoveRepeat, speed, e.mCards, 0, 0);
+    TableViews& views = e_.Views();
+    if (e.tMod == kMoveUncovered) {
+      const i16 under = e_.Array().GetPicID(e.SCell, e.SPile, e.SPos - 1);
+      if (under >= 0) views.cards[under].FaceMode = 0;
+    }
+    if (e.tMod == kMoveFromFaceDown) views.cards[e.PicID].FaceMode = 0;
+    if (e.tMod == kMoveTurnDown) views.cards[e.PicID].FaceMode = 1;
+    if (e.Multi != 1) return true;
+  }
+  return false;
+}
+
+void cTrans::UndoAll(i16& speed) {
+  while (trans_id_ > 0) Undo(speed);
+}
+
+void cTrans::RedoAll(i16& speed) {
+  while (trans_id_ != last_trans_id_) Redo(speed);
+}
+
+std::string cTrans::ConvertCell(int cell) {
+  switch (cell) {
+    case kTableau: return "Tableau";
+    case kStock: return "Stock";
+    case kWaste: return "Waste";
+    case kFoundation: return "Foundation";
+    case kReserve: return "Reserve";
+    default: return "";
+  }
+}
+
+std::vector<HistoryRow> cTrans::CreateLV() const {
+  std::vector<HistoryRow> rows;
+  rows.reserve(static_cast<std::size_t>(last_trans_id_));
+  for (int i = 1; i <= last_trans_id_; ++i) {
+    const TransRec& e = entries_[i];
+    HistoryRow r;
+    r.number = i;
+    r.source = ConvertCell(e.SCell) + " (Pile " + std::to_string(e.SPile + 1) + ", Card " +
+               std::to_string(e.SPos + 1) + ")";
+    r.destination = ConvertCell(e.DCell) + " (Pile " + std::to_string(e.DPile + 1) + ", Card " +
+                    std::to_string(e.DPos + 1) + ")";
+    r.cards = e.mCards + 1;
+    if (i == trans_id_) r.mark = HistoryRow::Mark::kLastMove;
+    if (i > trans_id_) r.mark = HistoryRow::Mark::kUndone;
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+}  // namespace marquell

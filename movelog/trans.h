@@ -1,0 +1,59 @@
+// cTrans: the move log behind undo, redo, replay and the move history.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/types.h"
+
+namespace marquell {
+
+class Engine;
+
+struct TransRec {
+  i16 PicID = 0;
+  i16 SCell = 0, SPile = 0, SPos = 0;
+  i16 DCell = 0, DPile = 0, DPos = 0;
+  i16 mCards = 0;
+  i32 tMod = 0;
+  i16 Multi = 0;
+};
+
+// One row of the move history.
+struct HistoryRow {
+  int number = 0;
+  std::string source, destination;
+  int cards = 0;
+  enum class Mark { kNormal, kLastMove, kUndone } mark = Mark::kNormal;
+};
+
+class cTrans {
+ public:
+  explicit cTrans(Engine& engine);
+
+  void SaveTrans(int pic, int dcell, int dpile, int dpos, int m_cards, i32 t_mod);
+  void StartMulti() { multi_active_ = 1; }
+  void EndMulti();
+  // speed is shared with the caller: a group forces it to 1.
+  bool Undo(i16& speed);
+  bool Redo(i16& speed);
+  void UndoAll(i16& speed);
+  void RedoAll(i16& speed);
+
+  i16 GetTransID() const { return trans_id_; }
+  i16 LastTransID() const { return last_trans_id_; }
+  bool UndoPossible() const { return trans_id_ > 0; }
+  bool RedoPossible() const { return trans_id_ < last_trans_id_; }
+  const TransRec& Entry(int i) const { return entries_[i]; }
+  std::size_t Capacity() const { return entries_.size() - 1; }
+
+  static std::string ConvertCell(int cell);
+  std::vector<HistoryRow> CreateLV() const;
+
+ private:
+  Engine& e_;
+  std::vector<TransRec> entries_;
+  i16 trans_id_ = 0, last_trans_id_ = 0, multi_active_ = 0;
+};
+
+}  // namespace marquell

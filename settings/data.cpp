@@ -1,0 +1,102 @@
+#include "settings/data.h"
+
+#include <charconv>
+
+namespace marquell {
+namespace {
+
+constexpr const char* kData = "Data";
+constexpr const char* kUsers = "Users";
+constexpr const char* kRecent = "Recent";
+constexpr int kRecentSize = 5;
+
+// A stored value that is not a whole number in range reads as absent.
+template <typename T>
+bool ParseInt(const std::string& text, T& out) {
+  const char* b = text.data();
+  const char* e = b + text.size();
+  while (b < e && *b == ' ') ++b;
+  auto [p, ec] = std::from_chars(b, e, out);
+  return ec == std::errc() && p == e;
+}
+
+}  // namespace
+
+void cData::InitCD(const std::string& prod_name, const std::string& version,
+                   const std::string& help_file) {
+  prod_name_ = prod_name + " " + version;
+  version_ = version;
+  help_file_ = help_file;
+}
+
+void cData::SetCurGName(const std::string& name) {
+  cur_gname_ = name;
+  SetLastGName(name);
+}
+
+std::string cData::CurPlayer() const { return store_.Get(kUsers, "100").value_or(""); }
+void cData::SetCurPlayer(const std::string& name) { store_.Set(kUsers, "100", name); }
+
+i16 cData::ReadOption(const char* key, i16 def) const {
+  const auto v = store_.Get(kData, key);
+  i16 out = def;
+  if (v && ParseInt(*v, out)) return out;
+  return def;
+}
+
+void cData::WriteOption(const char* key, i16 value) {
+  store_.Set(kData, key, std::to_string(value));
+}
+
+i32 cData::CustomColor() const {
+  const auto v = store_.Get(kData, "CustomColor");
+  i32 out = 128;
+  if (v && ParseInt(*v, out)) return out;
+  return 128;
+}
+
+void cData::SetCustomColor(i32 v) { store_.Set(kData, "CustomColor", std::to_string(v)); }
+
+std::string cData::LastGName() const {
+  const auto v = store_.Get(kData, "LastGName");
+  return v ? *v : catalogue_.GetGame(1);
+}
+
+void cData::SetLastGName(const std::string& name) { store_.Set(kData, "LastGName", name); }
+
+std::string cData::GetPlayer(int i) const {
+  return store_.Get(kUsers, std::to_string(i)).value_or("");
+}
+
+void cData::SetPlayer(int i, const std::string& name, i16 cur_pl) {
+  store_.Set(kUsers, std::to_string(i), name);
+  if (cur_pl == kTrue) SetCurPlayer(name);
+}
+
+int cData::TotalPlayers() const {
+  int n = 0;
+  for (int i = 1; i <= 20; ++i) n += GetPlayer(i).empty() ? 0 : 1;
+  return n;
+}
+
+std::string cData::GetRecent(int i) const {
+  return store_.Get(kRecent, std::to_string(i)).value_or("");
+}
+
+void cData::SetRecent(const std::string& name) {
+  if (GetRecent(1) == name) return;
+  for (int i = kRecentSize; i > 1; --i) store_.Set(kRecent, std::to_string(i), GetRecent(i - 1));
+  store_.Set(kRecent, "1", name);
+}
+
+int cData::RecentCount() const {
+  int n = 0;
+  for (int i = 1; i <= kRecentSize; ++i) n += GetRecent(i).empty() ? 0 : 1;
+  return n;
+}
+
+void cData::ClearRecent() {
+  for (int i = 1; i <= kRecentSize; ++i) store_.Set(kRecent, std::to_string(i), "");
+}
+
+}  // namespace marquell

@@ -1,0 +1,114 @@
+// cData: the settings object. Typed access to the stored options, the recent
+// games and the current player (every read goes to the store, every write
+// straight through), the product constants, the session state of the running
+// game and the variant catalogue.
+#pragma once
+
+#include <string>
+
+#include "engine/platform.h"
+#include "engine/types.h"
+#include "variants/catalogue.h"
+
+namespace marquell {
+
+class cData {
+ public:
+  explicit cData(ISettingsStore& store) : store_(store) {}
+
+  // Product constants.
+  void InitCD(const std::string& prod_name, const std::string& version, const std::string& help_file);
+  const std::string& ProdName() const { return prod_name_; }
+  const std::string& Version() const { return version_; }
+  const std::string& HelpFile() const { return help_file_; }
+
+  Catalogue& Games() { return catalogue_; }
+  const Catalogue& Games() const { return catalogue_; }
+
+  // Session state of the current game.
+  i16 GameRunning = kFalse;
+  GameNo CurGNo;
+  i32 CurTime = 0;
+  i16 CurMoves = 0;
+  i16 CurScore = 0;
+  std::string SesStartTime;
+  std::string GameStartTime;
+  const std::string& CurGName() const { return cur_gname_; }
+  // Also stores the name as the last played game.
+  void SetCurGName(const std::string& name);
+  std::string CurPlayer() const;
+  void SetCurPlayer(const std::string& name);
+
+  // Options of section "Data".
+  i16 Autoplay() const { return ReadOption("Autoplay", 1); }
+  void SetAutoplay(i16 v) { WriteOption("Autoplay", v); }
+  i16 ShowToolbar() const { return ReadOption("ShowToolbar", 1); }
+  void SetShowToolbar(i16 v) { WriteOption("ShowToolbar", v); }
+  i16 CardSpeed() const { return ReadOption("CardSpeed", 5); }
+  void SetCardSpeed(i16 v) { WriteOption("CardSpeed", v); }
+  i16 UndoSpeed() const { return ReadOption("UndoSpeed", 5); }
+  void SetUndoSpeed(i16 v) { WriteOption("UndoSpeed", v); }
+  i16 UndoallSpeed() const { return ReadOption("UndoallSpeed", 2); }
+  void SetUndoallSpeed(i16 v) { WriteOption("UndoallSpeed", v); }
+  i16 ReplaySpeed() const { return ReadOption("ReplaySpeed", 7); }
+  void SetReplaySpeed(i16 v) { WriteOption("ReplaySpeed", v); }
+  i16 SoundStart() const { return ReadOption("SoundStart", -1); }
+  void SetSoundStart(i16 v) { WriteOption("SoundStart", v); }
+  i16 SoundCardDown() const { return ReadOption("SoundCardDown", 0); }
+  void SetSoundCardDown(i16 v) { WriteOption("SoundCardDown", v); }
+  i16 SoundCardUp() const { return ReadOption("SoundCardUp", 0); }
+  void SetSoundCardUp(i16 v) { WriteOption("SoundCardUp", v); }
+  i16 SoundUndo() const { return ReadOption("SoundUndo", -1); }
+  void SetSoundUndo(i16 v) { WriteOption("SoundUndo", v); }
+  i16 SoundRedo() const { return ReadOption("SoundRedo", -1); }
+  void SetSoundRedo(i16 v) { WriteOption("SoundRedo", v); }
+  i16 SoundAutoPlay() const { return ReadOption("SoundAutoPlay", -1); }
+  void SetSoundAutoPlay(i16 v) { WriteOption("SoundAutoPlay", v); }
+  i16 SoundWin() const { return ReadOption("SoundWin", -1); }
+  void SetSoundWin(i16 v) { WriteOption("SoundWin", v); }
+  i16 ShowTime() const { return ReadOption("ShowTime", 1); }
+  void SetShowTime(i16 v) { WriteOption("ShowTime", v); }
+  i16 ShowScore() const { return ReadOption("ShowScore", 1); }
+  void SetShowScore(i16 v) { WriteOption("ShowScore", v); }
+  i16 ShowMoves() const { return ReadOption("ShowMoves", 1); }
+  void SetShowMoves(i16 v) { WriteOption("ShowMoves", v); }
+  i16 BGIndex() const { return ReadOption("BGIndex", 1007); }
+  void SetBGIndex(i16 v) { WriteOption("BGIndex", v); }
+  i16 RangeIndex() const { return ReadOption("RangeIndex", 15); }
+  void SetRangeIndex(i16 v) { WriteOption("RangeIndex", v); }
+  i16 DeckIndex() const { return ReadOption("DeckIndex", 531); }
+  void SetDeckIndex(i16 v) { WriteOption("DeckIndex", v); }
+  i16 TvIndex() const { return ReadOption("TvIndex", 1); }
+  void SetTvIndex(i16 v) { WriteOption("TvIndex", v); }
+  i16 Fade() const { return ReadOption("Fade", 1); }
+  void SetFade(i16 v) { WriteOption("Fade", v); }
+  i32 CustomColor() const;
+  void SetCustomColor(i32 v);
+  std::string LastGName() const;
+  void SetLastGName(const std::string& name);
+
+  // Players, section "Users", keys "1" to "20".
+  std::string GetPlayer(int i) const;
+  // Stores name under key i; with cur_pl -1 it also becomes the current player.
+  void SetPlayer(int i, const std::string& name, i16 cur_pl);
+  int TotalPlayers() const;
+
+  // Recent games, section "Recent", keys "1" (newest) to "5".
+  std::string GetRecent(int i) const;
+  void SetRecent(const std::string& name);
+  int RecentCount() const;
+  void ClearRecent();
+
+  ISettingsStore& Store() { return store_; }
+
+ private:
+  i16 ReadOption(const char* key, i16 def) const;
+  void WriteOption(const char* key, i16 value);
+
+  ISettingsStore& store_;
+  Catalogue catalogue_;
+  std::string prod_name_, version_, help_file_;
+  std::string cur_gname_;
+};
+
+}  // namespace marquell

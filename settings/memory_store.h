@@ -1,0 +1,30 @@
+// A settings store held in memory, for tests and for runs that must not touch
+// the user's settings.
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "engine/platform.h"
+
+namespace marquell {
+
+class MemoryStore : public ISettingsStore {
+ public:
+  std::optional<std::string> Get(const std::string& section, const std::string& key) const override {
+    auto it = values_.find({section, key});
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+  }
+  void Set(const std::string& section, const std::string& key, const std::string& value) override {
+    values_[{section, key}] = value;
+  }
+  bool Has(const std::string& section, const std::string& key) const {
+    return values_.count({section, key}) != 0;
+  }
+
+ private:
+  std::map<std::pair<std::string, std::string>, std::string> values_;
+};
+
+}  // namespace marquell

@@ -1,0 +1,24 @@
+// Sound events of the game, each subject to its option.
+#pragma once
+
+#include <string>
+
+#include "engine/platform.h"
+
+namespace marquell {
+
+class cData;
+
+class SoundPlayer {
+ public:
+  SoundPlayer(cData& data, ISoundOutput& out) : data_(data), out_(out) {}
+  // Plays the event named name ("Start", "CardDown", "CardUp", "Undo", "Redo",
+  // "AutoPlay", "Win"). Only "Start" plays while no game runs.
+  void PlaySound(const std::string& name);
+
+ private:
+  cData& data_;
+  ISoundOutput& out_;
+};
+
+}  // namespace marquell

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "fixture.h"
+#include "variants/catalogue.h"
+#include "variants/family.h"
+
+namespace marquell::test {
+namespace {
+
+class CatalogueTest : public ::testing::Test {
+ protected:
+  void SetUp() override { c.AddAllFamilies(); }
+  Catalogue c;
+};
+
+TEST_F(CatalogueTest, CountsAndEnds) {
+  EXPECT_EQ(c.TotalGroups(), 11);
+  EXPECT_EQ(c.TotalGames(), 100);
+  EXPECT_EQ(c.GetGame(1), "Baker's Dozen");
+  EXPECT_EQ(c.GetGame(100), "Yukon");
+  EXPECT_EQ(c.GroupfromSiD(79), "Klondike");
+  EXPECT_EQ(c.MidfromSiD(79), 10);
+  EXPECT_EQ(c.GroupfromGiD(5), "Forty Thieves");
+}
+
+TEST_F(CatalogueTest, HelpTopicNumbers) {
+  struct Case {
+    const char* name;
+    int id;
+  };
+  for (const Case& k : {Case{"Freecell", 707}, Case{"freecell", 0}, Case{"", 0},
+                        Case{"Klondike", 810}, Case{"Tam o 'Shanter", 903}, Case{"Yukon", 1104},
+                        Case{"Baker's Dozen", 101}}) {
+    EXPECT_EQ(c.GetGameID(k.name), k.id) << k.name;
+  }
+  EXPECT_EQ(c.SidfromName("Tam o 'Shanter"), 88);
+  EXPECT_EQ(c.GidfromName("Spider"), 10);
+  EXPECT_EQ(c.MidfromName("Spider"), 5);
+  EXPECT_EQ(c.MidfromName("Spiderette"), 6);
+}
+
+TEST_F(CatalogueTest, OriginalMarks) {
+  std::set<std::string> originals;
+  for (i16 sid = 1; sid <= c.TotalGames(); ++sid) {
+    if (c.IsOriginal(sid)) originals.insert(c.GetGame(sid));
+  }
+  EXPECT_EQ(originals, (std::set<std::string>{"Double Baker's Game", "Double Freecell", "Double Yukon"}));
+  EXPECT_TRUE(c.IsOriginal(60));
+  EXPECT_FALSE(c.IsOriginal(79));
+}
+
+TEST_F(CatalogueTest, NamesUniqueAndMidsRunWithoutGaps) {
+  std::set<std::string> names;
+  for (i16 sid = 1; sid <= c.TotalGames(); ++sid) {
+    EXPECT_TRUE(names.insert(c.GetGame(sid)).second) << c.GetGame(sid);
+    EXPECT_EQ(c.GroupfromGiD(c.GidfromSiD(sid)), c.GroupfromSiD(sid));
+    if (sid > 1 && c.GidfromSiD(sid) == c.GidfromSiD(sid - 1)) {
+      EXPECT_EQ(c.MidfromSiD(sid), c.MidfromSiD(sid - 1) + 1);
+    } else {
+      EXPECT_EQ(c.MidfromSiD(sid), 1);
+    }
+  }
+}
+
+TEST_F(CatalogueTest, EveryFamilyNameIsOneOfItsVariants) {
+  for (i16 gid = 1; gid <= c.TotalGroups(); ++gid) {
+    EXPECT_EQ(c.GroupfromSiD(c.SidfromName(c.GroupfromGiD(gid))), c.GroupfromGiD(gid));
+  }
+}
+
+TEST(FamilyTables, KlondikeKnowsItsSixteenNamesOnly) {
+  Catalogue c;
+  c.AddAllFamilies();
+  const Family& k = KlondikeFamily();
+  EXPECT_EQ(k.variants.size(), 16u);
+  for (const VariantRecord& r : k.variants) {
+    EXPECT_EQ(c.GroupfromSiD(c.SidfromName(r.name)), "Klondike") << r.name;
+  }
+  EXPECT_EQ(k.Find("klondike"), nullptr);
+  EXPECT_EQ(k.Find("Freecell"), nullptr);
+}
+
+}  // namespace
+}  // namespace marquell::test

@@ -1,0 +1,90 @@
+#include "fixture.h"
+
+namespace marquell::test {
+
+void RecordingSurface::Repaint() {
+  ++repaints;
+  if (engine != nullptr && track >= 0) {
+    const OrvCard& c = engine->Views().cards[track];
+    track_path.push_back(Point{c.Left, c.Top});
+  }
+}
+
+int RecordingSound::Count(const std::string& resource) const {
+  int n = 0;
+  for (const auto& p : played) n += p == resource ? 1 : 0;
+  return n;
+}
+
+void RecordingDialogs::ShowGameOver() {
+  ++game_overs;
+  if (end_game_on_win && engine != nullptr) {
+    engine->PlaySound("Win");
+    engine->EndGame(1);
+  }
+}
+
+Table::Table() {
+  engine = std::make_unique<Engine>(Platform{store, surface, dialogs, sound, clock});
+  surface.engine = engine.get();
+  dialogs.engine = engine.get();
+  engine->InitEngine();
+}
+
+void Table::Start(const std::string& variant, std::int64_t number) {
+  engine->StartGame(variant, GameNo::Number(number));
+}
+
+void Table::Empty(const std::string& variant) {
+  engine->Data().GameRunning = kFalse;
+  engine->ConfigureVariant(variant);
+  engine->Data().SetCurGName(variant);
+  engine->Array().Init(GameNo::Number(1));
+  engine->Views().Reset();
+  engine->NewLog();
+}
+
+std::vector<int> Table::Pile(int cell, int pile) {
+  std::vector<int> out;
+  cArray& a = engine->Array();
+  for (int pos = 0; pos <= a.GetTop(cell, pile); ++pos) out.push_back(a.GetPicID(cell, pile, pos));
+  return out;
+}
+
+int Table::Count(int cell) {
+  int n = 0;
+  for (int p = 0; p < kStorePiles; ++p) n += engine->Array().GetTop(cell, p) + 1;
+  return n;
+}
+
+std::string Table::Check() {
+  std::string why;
+  if (!engine->Array().CheckConsistency(&why)) return why;
+  cArray& a = engine->Array();
+  for (int p = 0; p < engine->Games().Piles(kTableau); ++p) {
+    const int top = a.GetTop(kTableau, p);
+    if (top >= 0 && engine->Views().cards[a.GetPicID(kTableau, p, top)].FaceMode != 0) {
+      return "tableau top of pile " + std::to_string(p) + " is face down";
+    }
+  }
+  return "";
+}
+
+int Layout::Put(int cell, int pile, int num, int suit, bool face_down) {
+  Engine& e = t_.e();
+  const int pic = next_++;
+  e.Views().cards[pic].SetValue(static_cast<i16>(suit), static_cast<i16>(num), 0);
+  const int pos = e.Array().GetTop(cell, pile) + 1;
+  e.Array().MoveCard(pic, cell, pile, pos, kMoveDeal, 0, 0, face_down ? 1 : 0, 0);
+  return pic;
+}
+
+void Layout::RestToStock() {
+  Engine& e = t_.e();
+  while (next_ < e.Array().Size()) {
+    const int pic = next_++;
+    e.Array().MoveCard(pic, kStock, 0, e.Array().GetTop(kStock, 0) + 1, kMoveDeal, 0, 0, 1, 0);
+  }
+}
+
+}  // namespace marquell::test

@@ -1,0 +1,111 @@
+// marquell-cli: the game engine on the command line. Plays with the default
+// options and touches no user data.
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_state.h"
+#include "engine/engine.h"
+#include "engine/headless.h"
+
+namespace marquell {
+namespace {
+
+constexpr int kUsage = 2;
+
+int Usage() {
+  std::cerr << "usage:\n"
+               "  marquell-cli variants\n"
+               "  marquell-cli deal \"<variant>\" <game number> [--json]\n";
+  return kUsage;
+}
+
+struct Headless {
+  MemoryStore store;
+  NullSurface surface;
+  CallbackDialogs dialogs;
+  NullSound sound;
+  SystemClock clock;
+  Engine engine{Platform{store, surface, dialogs, sound, clock}};
+  Headless() { engine.InitEngine(); }
+};
+
+int Variants() {
+  Headless h;
+  const Catalogue& c = h.engine.Data().Games();
+  for (i16 sid = 1; sid <= c.TotalGames(); ++sid) {
+    const std::string& name = c.GetGame(sid);
+    std::cout << sid << '\t' << c.GidfromSiD(sid) << '\t' << c.MidfromSiD(sid) << '\t'
+              << c.GetGameID(name) << '\t' << c.GroupfromSiD(sid) << '\t' << name << '\n';
+  }
+  return 0;
+}
+
+// Checks the variant and game number; on failure prints why and returns false.
+bool ParseGame(Headless& h, const std::string& variant, const std::string& number, GameNo& out) {
+  if (h.engine.Data().Games().SidfromName(variant) == 0) {
+    std::cerr << "marquell-cli: unknown variant \"" << variant
+              << "\" (marquell-cli variants lists them)\n";
+    return false;
+  }
+  if (!GameNo::IsNumericText(number)) {
+    std::cerr << "marquell-cli: game number \"" << number << "\" is not a number\n";
+    return false;
+  }
+  out = GameNo::Typed(number);
+  return true;
+}
+
+std::string ShuffleJson(Engine& e) {
+  std::ostringstream o;
+  o << "[";
+  for (int j = 0; j < e.Array().Size(); ++j) o << (j ? ", " : "") << e.Array().GetRandom(j);
+  o << "]";
+  return o.str();
+}
+
+// Starts a game as StartGame does, keeping the table right after the deal.
+struct StartedGame {
+  std::string dealt;
+};
+
+void StartGame(Headless& h, const std::string& variant, const GameNo& no, StartedGame& s) {
+  // The table is captured when the game is marked running, before its first autoplay.
+  h.dialogs.on_game_started = [&] { s.dealt = StateJson(h.engine); };
+  h.engine.StartGame(variant, no);
+  h.dialogs.on_game_started = nullptr;
+}
+
+int Deal(const std::vector<std::string>& args) {
+  if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--json")) return Usage();
+  Headless h;
+  GameNo no;
+  if (!ParseGame(h, args[0], args[1], no)) return kUsage;
+  StartedGame s;
+  StartGame(h, args[0], no, s);
+  Engine& e = h.engine;
+  if (args.size() == 3) {
+    std::cout << "{\"variant\": " << JsonString(args[0]) << ", \"game_number\": "
+              << JsonString(no.Text()) << ", \"total_cards\": " << e.Games().TotalCards()
+              << ", \"shuffle\": " << ShuffleJson(e) << ", \"dealt\": " << s.dealt
+              << ", \"started\": " << StateJson(e) << "}\n";
+  } else {
+    std::cout << e.Data().ProdName() << " [" << args[0] << "] [" << no.Text() << "]\n"
+              << StateText(e);
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace marquell
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return marquell::Usage();
+  const std::string cmd = args[0];
+  args.erase(args.begin());
+  if (cmd == "variants" && args.empty()) return marquell::Variants();
+  if (cmd == "deal") return marquell::Deal(args);
+  return marquell::Usage();
+}
