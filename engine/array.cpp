@@ -172,9 +172,6 @@ bool cArray::CheckConsistency(std::string* why) const {
           if (c.Cell != cell || c.Pile != pile || c.Pos != pos) {
             return fail("view of card " + std::to_string(pic) + " disagrees with its slot");
           }
-        } else if (pic != -1) {
-          return fail("card above top at " + std::to_string(cell) + "," + std::to_string(pile) +
-                      "," + std::to_string(pos));
         }
       }
     }

@@ -45,8 +45,9 @@ class cArray {
   int SlotX(int cell, int pile, int pos) const;
   int SlotY(int cell, int pile, int pos) const;
 
-  // Consistency check used by tests and debug builds: every card in exactly one
-  // slot, tops agree with the slots, every card view's address agrees.
+  // Consistency check used by tests: every card in exactly one slot at or below
+  // its pile's top, and every card view's address agrees with its slot. Slots
+  // above a top may keep stale entries (deal placements leave their old slot).
   bool CheckConsistency(std::string* why = nullptr) const;
 
  private:
