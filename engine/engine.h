@@ -9,6 +9,7 @@
 #include "engine/games.h"
 #include "engine/platform.h"
 #include "engine/views.h"
+#include "movelog/replay.h"
 #include "movelog/trans.h"
 #include "rules/rules.h"
 #include "scores/score.h"
@@ -38,6 +39,7 @@ class Engine {
   cScore& Score() { return score_; }
   TableViews& Views() { return views_; }
   Rules& Play() { return rules_; }
+  Replay& Replayer() { return replay_; }
   ITableSurface& Surface() { return platform_.surface; }
   IDialogs& Dialogs() { return platform_.dialogs; }
   IClock& Clock() { return platform_.clock; }
@@ -83,6 +85,7 @@ class Engine {
   cScore score_;
   SoundPlayer sounds_;
   Rules rules_;
+  Replay replay_;
 };
 
 }  // namespace marquell

@@ -22,7 +22,8 @@ Engine::Engine(Platform platform)
       trans_(std::make_unique<cTrans>(*this)),
       score_(data_, platform.clock),
       sounds_(data_, platform.sound),
-      rules_(*this) {
+      rules_(*this),
+      replay_(*this) {
   data_.InitCD("Marquell", "5.0", "marquell.chm");
 }
 

@@ -15,6 +15,36 @@ class Rules {
   // True when card upper may lie on card lower by building code order.
   bool FitsOrder(int lower, int upper, i32 order, bool wrap) const;
 
+  // Pointer handlers of the card views; positions in twips, x and y within the
+  // view. Each ignores input while no game runs.
+  void PressCard(int pic, double x, double y);
+  void MoveOverCard(int pic, double x, double y);
+  void ReleaseCard(int pic);
+  // Click on the stock marker.
+  void ClickStockMarker();
+  // The status timer's refresh of the stock marker picture.
+  void RefreshStockMarker();
+
+  // Drag state.
+  i16 Dragging = 0;
+  i16 ExtraCards = 0;
+  i16 DownX = 0, DownY = 0, DownLeft = 0, DownTop = 0;
+
+  void PickUp(int pic, int cell, int pile, int pos);
+  bool MovableRun(int pic, int extra) const;
+  int EmptyPiles(int cell) const;
+  int FreeMoveLimit() const;
+  void DragCards(int pic, int pile, int pos, double x, double y);
+  void DropCards(int pic, int cell, int pile, int pos);
+  bool HitsSlot(int pic, int cell, int pile, int pos, int mode) const;
+  void ReturnCards(int pic, int pile, int pos);
+
+  // Stock and redeals.
+  void DealRow();
+  void Redeal();
+  void RedealWaste();
+  void RedealTableau();
+
   // Completed runs, cards to the foundations, auto-fill.
   void DoAutoplay();
   bool AutoplayCard(int pic);
@@ -25,6 +55,11 @@ class Rules {
   void CompletedRuns();
   void CardsToFoundations();
   void AutoFillPiles();
+  bool TryDrop(int pic, int cell, int pile, int mode);
+  // Fan offset of the i-th card lying on a dragged card.
+  int FanX(int i) const;
+  int FanY(int i) const;
+  void RedealDone();
 
   Engine& e_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_play.h"
 #include "cli_state.h"
 #include "engine/engine.h"
 #include "engine/headless.h"
@@ -17,7 +18,8 @@ constexpr int kUsage = 2;
 int Usage() {
   std::cerr << "usage:\n"
                "  marquell-cli variants\n"
-               "  marquell-cli deal \"<variant>\" <game number> [--json]\n";
+               "  marquell-cli deal \"<variant>\" <game number> [--json]\n"
+               "  marquell-cli play \"<variant>\" <game number> [--json] < SCRIPT\n";
   return kUsage;
 }
 
@@ -97,6 +99,47 @@ int Deal(const std::vector<std::string>& args) {
   return 0;
 }
 
+int Play(const std::vector<std::string>& args) {
+  if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--json")) return Usage();
+  Headless h;
+  GameNo no;
+  if (!ParseGame(h, args[0], args[1], no)) return kUsage;
+  Engine& e = h.engine;
+  int wins = 0;
+  std::string won_state;
+  i16 won_moves = 0;
+  h.dialogs.on_game_over = [&] {
+    // As the game-over dialog: the game ends as won; the table is kept for the report.
+    ++wins;
+    won_state = StateJson(e);
+    won_moves = e.Trans().GetTransID();
+    e.PlaySound("Win");
+    e.EndGame(1);
+  };
+  StartedGame s;
+  StartGame(h, args[0], no, s);
+  ScriptPlayer player(e);
+  std::string line, error;
+  for (int number = 1; std::getline(std::cin, line); ++number) {
+    if (!player.Apply(line, error)) {
+      std::cerr << "marquell-cli: line " << number << ": " << error << "\n";
+      return kUsage;
+    }
+  }
+  const std::string state = wins > 0 ? won_state : StateJson(e);
+  const int moves = wins > 0 ? won_moves : e.Trans().GetTransID();
+  if (args.size() == 3) {
+    std::cout << "{\"variant\": " << JsonString(args[0]) << ", \"game_number\": "
+              << JsonString(no.Text()) << ", \"state\": " << state << ", \"moves\": " << moves
+              << ", \"log\": " << LogJson(e) << ", \"won\": " << (wins > 0 ? "true" : "false")
+              << "}\n";
+  } else {
+    if (wins == 0) std::cout << StateText(e);
+    std::cout << "Moves: " << moves << "\n" << (wins > 0 ? "Won\n" : "Not won\n");
+  }
+  return 0;
+}
+
 }  // namespace
 }  // namespace marquell
 
@@ -107,5 +150,6 @@ int main(int argc, char** argv) {
   args.erase(args.begin());
   if (cmd == "variants" && args.empty()) return marquell::Variants();
   if (cmd == "deal") return marquell::Deal(args);
+  if (cmd == "play") return marquell::Play(args);
   return marquell::Usage();
 }

@@ -70,6 +70,15 @@ std::string Table::Check() {
   return "";
 }
 
+Snapshot Snap(Engine& e) {
+  Snapshot s;
+  for (int pic = 0; pic < e.Array().Size(); ++pic) {
+    const OrvCard& c = e.Views().cards[pic];
+    s.cards.push_back({c.Cell, c.Pile, c.Pos, c.FaceMode});
+  }
+  return s;
+}
+
 int Layout::Put(int cell, int pile, int num, int suit, bool face_down) {
   Engine& e = t_.e();
   const int pic = next_++;

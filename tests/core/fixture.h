@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,11 @@ class RecordingDialogs : public IDialogs {
   Engine* engine = nullptr;
   int game_overs = 0;
   bool end_game_on_win = true;  // as the game-over dialog does
+  std::function<void()> on_started;
   void ShowGameOver() override;
+  void GameStarted() override {
+    if (on_started) on_started();
+  }
 };
 
 // A table with one engine on recording fakes.
@@ -69,6 +74,13 @@ class Table {
   FixedClock clock;
   std::unique_ptr<Engine> engine;
 };
+
+// Where every card lies and which way up: for comparing whole tables.
+struct Snapshot {
+  std::vector<std::array<int, 4>> cards;  // cell, pile, pos, face per PicID
+  bool operator==(const Snapshot&) const = default;
+};
+Snapshot Snap(Engine& e);
 
 // Puts the card with the given rank and suit at a slot of a hand-made table:
 // used to build small fixtures without a deal.

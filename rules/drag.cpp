@@ -1,0 +1,140 @@
+// Pick-up and drag: what a press lifts, and how the lifted cards follow the pointer.
+#include "engine/engine.h"
+#include "rules/rules.h"
+
+namespace marquell {
+
+void Rules::PressCard(int pic, double x, double y) {
+  if (e_.Data().GameRunning != kTrue) return;
+  ExtraCards = 0;
+  const OrvCard& v = e_.Views().cards[pic];
+  DownX = ClampI16(RoundHalfEven(x));
+  DownY = ClampI16(RoundHalfEven(y));
+  DownLeft = static_cast<i16>(v.Left);
+  DownTop = static_cast<i16>(v.Top);
+  PickUp(pic, v.Cell, v.Pile, v.Pos);
+  e_.PlaySound("CardDown");
+}
+
+void Rules::MoveOverCard(int pic, double x, double y) {
+  if (e_.Data().GameRunning != kTrue || Dragging != kTrue) return;
+  const OrvCard& v = e_.Views().cards[pic];
+  DragCards(pic, v.Pile, v.Pos, x, y);
+}
+
+void Rules::ReleaseCard(int pic) {
+  if (e_.Data().GameRunning != kTrue || Dragging != kTrue) return;
+  Dragging = 0;
+  const OrvCard& v = e_.Views().cards[pic];
+  DropCards(pic, v.Cell, v.Pile, v.Pos);
+  e_.PlaySound("CardUp");
+}
+
+void Rules::PickUp(int pic, int cell, int pile, int pos) {
+  cArray& a = e_.Array();
+  const cGames& g = e_.Games();
+  switch (cell) {
+    case kTableau: {
+      const int top = a.GetTop(kTableau, pile);
+      if (pos == top) {
+        Dragging = kTrue;
+        return;
+      }
+      ExtraCards = static_cast<i16>(top - pos);
+      if (e_.Views().cards[pic].FaceMode != 0) return;
+      if (!MovableRun(pic, ExtraCards)) return;
+      if (g.MultiMove() == kFalse) return;
+      if ((g.GameType() == 1 || g.GameType() == 3) && ExtraCards > FreeMoveLimit()) return;
+      Dragging = kTrue;
+      for (int p = pos; p <= pos + ExtraCards; ++p) e_.Views().BringToFront(a.GetPicID(kTableau, pile, p));
+      return;
+    }
+    case kStock:
+      if (g.StockType() == 1) {
+        if (pic == a.GetTopPicID(kStock, 0)) Dragging = kTrue;
+        return;
+      }
+      if (g.StockMove() == 2) {
+        DealRow();
+      } else if (g.StockMove() == 4) {
+        a.Stock3Waste();
+      } else if (a.GetTop(kStock, 0) >= 0) {
+        a.AddtoWaste(a.GetTopPicID(kStock, 0));
+      }
+      return;
+    case kWaste:
+    case kFoundation:
+    case kReserve:
+      if (pic == a.GetTopPicID(cell, pile)) Dragging = kTrue;
+      return;
+    default: return;
+  }
+}
+
+bool Rules::MovableRun(int pic, int extra) const {
+  const OrvCard& v = e_.Views().cards[pic];
+  const cArray& a = e_.Array();
+  const i32 order = e_.Games().MultiOrder();
+  const bool wrap = e_.Games().AK(kTableau) != 0;
+  for (int i = v.Pos; i < v.Pos + extra; ++i) {
+    if (!FitsOrder(a.GetPicID(kTableau, v.Pile, i), a.GetPicID(kTableau, v.Pile, i + 1), order, wrap)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+int Rules::EmptyPiles(int cell) const {
+  int n = 0;
+  for (int p = 0; p < e_.Games().Piles(cell); ++p) n += e_.Array().GetTop(cell, p) < 0 ? 1 : 0;
+  return n;
+}
+
+int Rules::FreeMoveLimit() const {
+  const int empty = EmptyPiles(kTableau);
+  const int free = EmptyPiles(kReserve);
+  return empty * (free + 1) + free;
+}
+
+int Rules::FanX(int i) const {
+  const i32 order = e_.Games().HomePileOrder();
+  return order == 2 || order == 3 ? 180 * i : 0;
+}
+
+int Rules::FanY(int i) const {
+  const i32 order = e_.Games().HomePileOrder();
+  return order == 2 || order == 3 ? 0 : 250 * i;
+}
+
+void Rules::DragCards(int pic, int pile, int pos, double x, double y) {
+  TableViews& views = e_.Views();
+  OrvCard& v = views.cards[pic];
+  const int left = static_cast<int>(RoundHalfEven(v.Left + x - DownX));
+  const int top = static_cast<int>(RoundHalfEven(v.Top + y - DownY));
+  v.Left = left;
+  v.Top = top;
+  views.BringToFront(pic);
+  for (int i = 1; i <= ExtraCards; ++i) {
+    const int follower = e_.Array().GetPicID(kTableau, pile, pos + i);
+    if (follower < 0) break;
+    views.cards[follower].Left = left + FanX(i);
+    views.cards[follower].Top = top + FanY(i);
+    views.BringToFront(follower);
+  }
+  e_.Surface().Repaint();
+}
+
+void Rules::ReturnCards(int pic, int pile, int pos) {
+  TableViews& views = e_.Views();
+  views.cards[pic].Left = DownLeft;
+  views.cards[pic].Top = DownTop;
+  for (int i = 1; i <= ExtraCards; ++i) {
+    const int follower = e_.Array().GetPicID(kTableau, pile, pos + i);
+    if (follower < 0) break;
+    views.cards[follower].Left = DownLeft + FanX(i);
+    views.cards[follower].Top = DownTop + FanY(i);
+  }
+  e_.Surface().Repaint();
+}
+
+}  // namespace marquell

@@ -1,0 +1,88 @@
+// The drop: the first target hit and allowed takes the cards, first by the
+// card's centre, then by overlap; otherwise they go back.
+#include <cstdlib>
+
+#include "engine/engine.h"
+#include "rules/rules.h"
+
+namespace marquell {
+
+bool Rules::HitsSlot(int pic, int cell, int pile, int pos, int mode) const {
+  const OrvCard& v = e_.Views().cards[pic];
+  const int x = e_.Array().SlotX(cell, pile, pos);
+  const int y = e_.Array().SlotY(cell, pile, pos);
+  if (mode == 0) {
+    const double cx = RoundHalfEven(v.Left + 532.5);
+    const double cy = v.Top + 720.0;
+    return cx > x && cx < x + kCardWidth && cy > y && cy < y + kCardHeight;
+  }
+  return std::abs(v.Left - x) < kCardWidth && std::abs(v.Top - y) < kCardHeight;
+}
+
+void Rules::DropCards(int pic, int cell, int pile, int pos) {
+  const cGames& g = e_.Games();
+  for (int mode : {0, -1}) {
+    for (int t = 0; t < g.Piles(kTableau); ++t) {
+      if (TryDrop(pic, kTableau, t, mode)) return;
+    }
+    for (int r = 0; r < g.Piles(kReserve); ++r) {
+      if (TryDrop(pic, kReserve, r, mode)) return;
+    }
+    if (g.GameType() != 2) {
+      for (int f = 0; f < g.Piles(kFoundation); ++f) {
+        if (TryDrop(pic, kFoundation, f, mode)) return;
+      }
+    }
+  }
+  (void)cell;
+  ReturnCards(pic, pile, pos);
+}
+
+bool Rules::TryDrop(int pic, int cell, int pile, int mode) {
+  cArray& a = e_.Array();
+  const cGames& g = e_.Games();
+  const OrvCard& card = e_.Views().cards[pic];
+  const int top = a.GetTop(cell, pile);
+  switch (cell) {
+    case kTableau: {
+      if (!HitsSlot(pic, kTableau, pile, top, mode)) return false;
+      if (top < 0) {
+        const i16 empty = g.EmptyNum();
+        if (card.Num != empty && empty != -1) return false;
+        if (g.EmptyFillType() == 2 && card.Cell != kStock && card.Cell != kWaste) return false;
+      } else {
+        if (card.Cell == kTableau && card.Pile == pile) return false;
+        if (g.NoH2HMove() == kTrue && card.Cell == kTableau) return false;
+        if (g.HomeMaxCards() != 0 && top >= g.HomeMaxCards() - 1) return false;
+        if (!FitsOrder(a.GetPicID(kTableau, pile, top), pic, g.Order(kTableau, pile),
+                       g.AK(kTableau) != 0)) {
+          return false;
+        }
+      }
+      a.MoveCard(pic, kTableau, pile, top + 1, kMovePlain, 1, ExtraCards, 0, 0);
+      return true;
+    }
+    case kReserve:
+      if (!HitsSlot(pic, kReserve, pile, 0, mode)) return false;
+      if (top >= 0 || ExtraCards != 0 || g.ResNum() != 0) return false;
+      a.MoveCard(pic, kReserve, pile, 0, kMovePlain, 1, 0, 0, 0);
+      return true;
+    case kFoundation:
+      if (!HitsSlot(pic, kFoundation, pile, 0, mode)) return false;
+      if (ExtraCards != 0) return false;
+      if (top < 0) {
+        if (card.Num != g.GoalBase()) return false;
+      } else {
+        if (top == 12) return false;
+        if (!FitsOrder(a.GetPicID(kFoundation, pile, top), pic, g.Order(kFoundation, pile),
+                       g.AK(kFoundation) != 0)) {
+          return false;
+        }
+      }
+      a.MoveCard(pic, kFoundation, pile, top + 1, kMovePlain, 1, 0, 0, 0);
+      return true;
+    default: return false;
+  }
+}
+
+}  // namespace marquell

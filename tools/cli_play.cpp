@@ -1,0 +1,150 @@
+// marquell-cli play: applies a script of player actions through the same
+// handlers that the table window's mouse and menus use.
+#include "cli_play.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iostream>
+#include <sstream>
+
+#include "cli_state.h"
+#include "engine/engine.h"
+
+namespace marquell {
+namespace {
+
+bool ParseCell(const std::string& word, int& cell) {
+  static const char* kNames[kCells] = {"tableau", "stock", "waste", "foundation", "reserve"};
+  std::string w = word;
+  std::transform(w.begin(), w.end(), w.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (int c = 0; c < kCells; ++c) {
+    if (w == kNames[c] || w == std::to_string(c)) {
+      cell = c;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ParseIndex(const std::string& word, int& out) {
+  if (word.empty() || word.size() > 4) return false;
+  for (char c : word) {
+    if (c < '0' || c > '9') return false;
+  }
+  out = std::stoi(word);
+  return true;
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(Engine& e) : e_(e) {}
+
+bool ScriptPlayer::CardAt(int cell, int pile, int pos, int& pic) const {
+  if (cell != kStock && pile >= e_.Games().Piles(cell)) return false;
+  if (cell == kStock && pile != 0) return false;
+  if (pos > e_.Array().GetTop(cell, pile)) return false;
+  pic = e_.Array().GetPicID(cell, pile, pos);
+  return pic >= 0;
+}
+
+void ScriptPlayer::Drag(int pic, int cell, int pile) {
+  Rules& r = e_.Play();
+  const double cx = kCardWidth / 2.0, cy = kCardHeight / 2.0;
+  r.PressCard(pic, cx, cy);
+  if (r.Dragging == kTrue) {
+    const OrvCard& v = e_.Views().cards[pic];
+    const int next = e_.Array().GetTop(cell, pile) + 1;
+    const int x = e_.Array().SlotX(cell, pile, next);
+    const int y = e_.Array().SlotY(cell, pile, next);
+    r.MoveOverCard(pic, x - v.Left + r.DownX, y - v.Top + r.DownY);
+  }
+  r.ReleaseCard(pic);
+}
+
+void ScriptPlayer::Press(int pic) {
+  Rules& r = e_.Play();
+  r.PressCard(pic, kCardWidth / 2.0, kCardHeight / 2.0);
+  r.ReleaseCard(pic);
+}
+
+bool ScriptPlayer::Apply(const std::string& line, std::string& error) {
+  std::istringstream in(line);
+  std::vector<std::string> w;
+  for (std::string word; in >> word;) w.push_back(word);
+  if (w.empty() || w[0][0] == '#') return true;
+  const std::string& cmd = w[0];
+  const bool running = e_.Data().GameRunning == kTrue;
+  auto no_args = [&] {
+    if (w.size() != 1) error = "\"" + cmd + "\" takes no arguments";
+    return w.size() == 1;
+  };
+  if (cmd == "drag") {
+    int scell, spile, spos, dcell, dpile;
+    if (w.size() != 7 || w[4] != "to" || !ParseCell(w[1], scell) || !ParseIndex(w[2], spile) ||
+        !ParseIndex(w[3], spos) || !ParseCell(w[5], dcell) || !ParseIndex(w[6], dpile)) {
+      error = "expected: drag CELL PILE POS to CELL PILE";
+      return false;
+    }
+    int pic;
+    if (CardAt(scell, spile, spos, pic) && (dcell == kStock ? dpile == 0 : dpile < e_.Games().Piles(dcell))) {
+      Drag(pic, dcell, dpile);
+    }
+    return true;
+  }
+  if (cmd == "press") {
+    int cell, pile, pos;
+    if (w.size() != 4 || !ParseCell(w[1], cell) || !ParseIndex(w[2], pile) || !ParseIndex(w[3], pos)) {
+      error = "expected: press CELL PILE POS";
+      return false;
+    }
+    int pic;
+    if (CardAt(cell, pile, pos, pic)) Press(pic);
+    return true;
+  }
+  if (!no_args()) return false;
+  Replay& replay = e_.Replayer();
+  const bool commands = running && !replay.Running();
+  if (cmd == "marker") {
+    e_.Play().ClickStockMarker();
+  } else if (cmd == "undo") {
+    i16 speed = e_.Data().UndoSpeed();
+    if (commands) e_.Trans().Undo(speed);
+  } else if (cmd == "redo") {
+    i16 speed = e_.Data().UndoSpeed();
+    if (commands) e_.Trans().Redo(speed);
+  } else if (cmd == "undoall") {
+    i16 speed = e_.Data().UndoallSpeed();
+    if (commands) e_.Trans().UndoAll(speed);
+  } else if (cmd == "redoall") {
+    i16 speed = e_.Data().UndoallSpeed();
+    if (commands) e_.Trans().RedoAll(speed);
+  } else if (cmd == "autoplay") {
+    if (running && e_.Games().DisAutoPlay() == 0) e_.Play().ToggleAutoplay();
+  } else if (cmd == "back") {
+    if (running) replay.TickBackward();
+  } else if (cmd == "forward") {
+    if (running) replay.TickForward();
+  } else {
+    error = "unknown action \"" + cmd + "\"";
+    return false;
+  }
+  return true;
+}
+
+std::string LogJson(Engine& e) {
+  std::ostringstream o;
+  o << "[";
+  bool first = true;
+  for (const HistoryRow& r : e.Trans().CreateLV()) {
+    o << (first ? "" : ", ") << "{\"number\": " << r.number << ", \"source\": "
+      << JsonString(r.source) << ", \"destination\": " << JsonString(r.destination)
+      << ", \"cards\": " << r.cards << ", \"last\": "
+      << (r.mark == HistoryRow::Mark::kLastMove ? "true" : "false")
+      << ", \"undone\": " << (r.mark == HistoryRow::Mark::kUndone ? "true" : "false") << "}";
+    first = false;
+  }
+  o << "]";
+  return o.str();
+}
+
+}  // namespace marquell
