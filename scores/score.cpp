@@ -1,11 +1,151 @@
 #include "scores/score.h"
 
+#include "scores/score_line.h"
 #include "settings/data.h"
+#include "settings/dates.h"
+#include "settings/folders.h"
 
 namespace marquell {
 
-void cScore::AddScore(i16 /*won*/) {
-  // Writing the player's score file comes with the score files themselves.
+cScore::cScore(cData& data, IClock& clock)
+    : data_(data),
+      clock_(clock),
+      files_(&own_files_),
+      locale_(&own_locale_),
+      messages_(&own_messages_) {}
+
+void cScore::SetPlatform(IFileSystem& files, ILocale& locale, IMessageBox& messages) {
+  files_ = &files;
+  locale_ = &locale;
+  messages_ = &messages;
+}
+
+void cScore::Tell(const std::string& text, MsgIcon icon) const { messages_->Show(text, icon); }
+
+void cScore::AddScore(i16 won) {
+  if (data_.AppDir().empty()) return;
+  const std::string player = data_.CurPlayer();
+  const std::string path = ScoreFile(data_, player);
+  if (path.empty()) {
+    Tell("The score of this game could not be saved: the player name \"" + player +
+             "\" cannot be used as a file name.",
+         MsgIcon::kCritical);
+    return;
+  }
+  ScoreRec r;
+  r.GDate = GeneralDate(clock_.Now(), *locale_);
+  r.GName = data_.CurGName();
+  r.GNo = data_.CurGNo;
+  r.Time = data_.CurTime;
+  r.Moves = data_.CurMoves;
+  r.Score = data_.CurScore;
+  r.Won = won;
+  if (!files_->AppendLine(path, ScoreLine(r))) {
+    Tell("The score of this game could not be saved to the file \"" + path + "\".",
+         MsgIcon::kCritical);
+  }
+}
+
+i32 cScore::Intern(std::string_view name, std::vector<std::string>& names,
+                   std::unordered_map<std::string, i32>& ids) {
+  const auto [it, added] = ids.try_emplace(std::string(name), static_cast<i32>(names.size()));
+  if (added) names.emplace_back(name);
+  return it->second;
+}
+
+i32 cScore::Find(const std::string& name, const std::unordered_map<std::string, i32>& ids) {
+  const auto it = ids.find(name);
+  return it == ids.end() ? -1 : it->second;
+}
+
+void cScore::OpenScore(const std::string& player) {
+  const std::string path = ScoreFile(data_, player);
+  if (path.empty() || !files_->Exists(path)) return;
+  const auto text = files_->ReadAll(path);
+  if (!text) {
+    ++unread_files_;
+    return;
+  }
+  const i32 who = Intern(player, players_, player_ids_);
+  ForEachLine(*text, [&](std::string_view line) {
+    auto f = ParseScoreFields(line);
+    if (!f) {
+      ++skipped_lines_;
+      return;
+    }
+    Rec& r = table_.emplace_back();
+    r.date = f->GDate;
+    r.gno = std::move(f->GNo);
+    r.time = f->Time;
+    r.moves = f->Moves;
+    r.score = f->Score;
+    r.won = f->Won;
+    r.game = Intern(f->GName, names_, name_ids_);
+    r.player = who;
+  });
+  ResetCaches();
+}
+
+void cScore::OpenAllScore() {
+  CloseScore();
+  const int n = data_.TotalPlayers();
+  for (int i = 1; i <= n; ++i) OpenScore(data_.GetPlayer(i));
+}
+
+void cScore::CloseScore() {
+  table_.clear();
+  table_.shrink_to_fit();
+  names_.clear();
+  players_.clear();
+  name_ids_.clear();
+  player_ids_.clear();
+  skipped_lines_ = 0;
+  unread_files_ = 0;
+  top_.clear();
+  ResetCaches();
+}
+
+void cScore::ResetCaches() {
+  totals_ = Totals{};
+  dates_.clear();
+  dates_ready_ = false;
+}
+
+ScoreRec cScore::Materialise(const Rec& r) const {
+  ScoreRec s;
+  s.GDate = r.date;
+  s.GName = names_[r.game];
+  s.GNo = r.gno;
+  s.Time = r.time;
+  s.Moves = r.moves;
+  s.Score = r.score;
+  s.Won = r.won;
+  s.Player = players_[r.player];
+  return s;
+}
+
+ScoreRec cScore::GetScore(i32 index) const {
+  if (index < 1 || index > ScoreTop()) return {};
+  return Materialise(table_[index - 1]);
+}
+
+bool cScore::ClearStat() {
+  if (!messages_->Ask("Are you sure you want to clear the Statistics, High Score and Log for all "
+                      "Players and all Games ?",
+                      MsgIcon::kQuestion))
+    return false;
+  std::string failed;
+  const int n = data_.TotalPlayers();
+  for (int i = 1; i <= n; ++i) {
+    const std::string path = ScoreFile(data_, data_.GetPlayer(i));
+    if (!path.empty() && files_->Exists(path) && !files_->Remove(path)) failed += "\n" + path;
+  }
+  if (!failed.empty()) {
+    Tell("These score files could not be deleted:" + failed, MsgIcon::kCritical);
+    return false;
+  }
+  Tell("Statistics, High Score and Log have been Cleared.", MsgIcon::kInformation);
+  return true;
 }
 
 void cScore::AddSesGame(i16 won) {
@@ -18,6 +158,49 @@ void cScore::AddSesGame(i16 won) {
   r.Won = won;
   r.Player = data_.CurPlayer();
   session_.push_back(std::move(r));
+}
+
+StatRec cScore::GetSesStat() const {
+  StatRec s;
+  for (const ScoreRec& r : session_) {
+    ++s.Played;
+    s.Won += r.Won == 1;
+    s.Score += r.Score;
+    s.Moves += r.Moves;
+    s.Time += r.Time;
+  }
+  s.Lost = s.Played - s.Won;
+  return s;
+}
+
+bool cScore::AddFav(const std::string& gname, const GameNo& gno) {
+  const std::string path = FavFile(data_);
+  if (path.empty()) return false;
+  if (files_->AppendLine(path, FavLine(FavRec{gname, gno}))) return true;
+  Tell("The favourite could not be saved to the file \"" + path + "\".", MsgIcon::kCritical);
+  return false;
+}
+
+void cScore::OpenFav() {
+  favs_.clear();
+  fav_skipped_ = 0;
+  const std::string path = FavFile(data_);
+  if (path.empty() || !files_->Exists(path)) return;
+  const auto text = files_->ReadAll(path);
+  if (!text) return;
+  ForEachLine(*text, [&](std::string_view line) {
+    if (auto f = ParseFavLine(line))
+      favs_.push_back(std::move(*f));
+    else
+      ++fav_skipped_;
+  });
+}
+
+bool cScore::ClearFav() {
+  const std::string path = FavFile(data_);
+  if (path.empty() || !files_->Exists(path) || files_->Remove(path)) return true;
+  Tell("The favourites file \"" + path + "\" could not be deleted.", MsgIcon::kCritical);
+  return false;
 }
 
 }  // namespace marquell

@@ -64,6 +64,19 @@ std::string cData::LastGName() const {
 
 void cData::SetLastGName(const std::string& name) { store_.Set(kData, "LastGName", name); }
 
+void cData::SetDataRoot(const std::string& root) {
+  data_root_ = root;
+  while (data_root_.size() > 1 && data_root_.back() == '/') data_root_.pop_back();
+}
+
+std::string cData::AppCompDir() const {
+  return data_root_.empty() ? std::string() : data_root_ + "/Orvane";
+}
+
+std::string cData::AppDir() const {
+  return data_root_.empty() ? std::string() : AppCompDir() + "/" + prod_name_ + "/";
+}
+
 std::string cData::GetPlayer(int i) const {
   return store_.Get(kUsers, std::to_string(i)).value_or("");
 }

@@ -17,7 +17,8 @@ class cData {
   explicit cData(ISettingsStore& store) : store_(store) {}
 
   // Product constants.
-  void InitCD(const std::string& prod_name, const std::string& version, const std::string& help_file);
+  void InitCD(const std::string& prod_name, const std::string& version,
+              const std::string& help_file);
   const std::string& ProdName() const { return prod_name_; }
   const std::string& Version() const { return version_; }
   const std::string& HelpFile() const { return help_file_; }
@@ -99,6 +100,14 @@ class cData {
   int RecentCount() const;
   void ClearRecent();
 
+  // Data folders. root is the user's application-data folder ("" when the
+  // platform has none, and then there are no data folders and no files).
+  void SetDataRoot(const std::string& root);
+  // root + "/Orvane".
+  std::string AppCompDir() const;
+  // AppCompDir + "/" + ProdName + "/", with the trailing separator.
+  std::string AppDir() const;
+
   ISettingsStore& Store() { return store_; }
 
  private:
@@ -109,6 +118,7 @@ class cData {
   Catalogue catalogue_;
   std::string prod_name_, version_, help_file_;
   std::string cur_gname_;
+  std::string data_root_;
 };
 
 }  // namespace marquell

@@ -1,0 +1,62 @@
+#include "scores/format.h"
+
+#include <cstdio>
+
+namespace marquell {
+namespace {
+
+double RoundTo2(double v) { return RoundHalfEven(v * 100.0) / 100.0; }
+
+}  // namespace
+
+std::string FormatElapsed(i64 seconds) {
+  if (seconds < 0) return "-" + FormatElapsed(-seconds);
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%lld:%02d:%02d", static_cast<long long>(seconds / 3600),
+                static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+  return buf;
+}
+
+std::string FormatNumber(double v, const ILocale& locale) {
+  if (v == 0) v = 0;  // no "-0"
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  std::string s = buf;
+  if (const auto dot = s.find('.'); dot != std::string::npos)
+    s.replace(dot, 1, locale.DecimalSeparator());
+  return s;
+}
+
+std::string WinPercent(const StatRec& s, const ILocale& locale) {
+  const double p = s.Played == 0 ? 1.0 : static_cast<double>(s.Played);
+  return FormatNumber(RoundTo2(static_cast<double>(s.Won) * 100.0 / p), locale) + "%";
+}
+
+std::string PlayerWinPercent(const StatRec& s, const ILocale& locale) {
+  const double p = s.Played == 0 ? 1.0 : static_cast<double>(s.Played);
+  return FormatNumber(100.0 * RoundTo2(static_cast<double>(s.Won) / p), locale) + "%";
+}
+
+std::vector<std::string> GeneralSummary(const StatRec& s, const ILocale& locale) {
+  const i64 p = s.Played == 0 ? 1 : s.Played;
+  const i64 t = s.Time == 0 ? 1 : s.Time;
+  const auto n = [](i64 v) { return std::to_string(v); };
+  const i64 per_game = static_cast<i64>(RoundHalfEven(static_cast<double>(s.Time) / p));
+  return {
+      "Games Played : " + n(s.Played),
+      "Games Won : " + n(s.Won),
+      "Games Lost : " + n(s.Lost),
+      "Total Moves : " + n(s.Moves),
+      "Total Score : " + n(s.Score),
+      "Total Time : " + FormatElapsed(s.Time),
+      "Moves Per Game : " + n(s.Moves / p),
+      "Score Per Game : " + n(s.Score / p),
+      "Time Per Game : " + FormatElapsed(per_game),
+      "Games Per Hour : " + n(s.Played * 3600 / t),
+      "Moves Per Hour : " + n(s.Moves * 3600 / t),
+      "Score Per Hour : " + n(s.Score * 3600 / t),
+      "Winning Percentage : " + WinPercent(s, locale),
+  };
+}
+
+}  // namespace marquell

@@ -1,0 +1,62 @@
+// Text files and folders of the user's data, and the message boxes that report
+// on them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace marquell {
+
+class IFileSystem {
+ public:
+  virtual ~IFileSystem() = default;
+  virtual bool Exists(const std::string& path) const = 0;
+  virtual bool IsFolder(const std::string& path) const = 0;
+  // Creates the last level of path only.
+  virtual bool MakeFolder(const std::string& path) = 0;
+  // The whole content; nullopt when the file cannot be read.
+  virtual std::optional<std::string> ReadAll(const std::string& path) const = 0;
+  // Appends one line (the text with its line end), starting it on a line of its
+  // own when the file does not end with one, and syncs it to disk. The file is
+  // created when missing. On failure the file is left as it was.
+  virtual bool AppendLine(const std::string& path, std::string_view line) = 0;
+  // Writes the file from scratch, replacing an existing one, and syncs it.
+  virtual bool Replace(const std::string& path, std::string_view text) = 0;
+  virtual bool Remove(const std::string& path) = 0;
+  // Fails when another file already has the new name.
+  virtual bool Rename(const std::string& from, const std::string& to) = 0;
+};
+
+// The real file system.
+class DiskFileSystem : public IFileSystem {
+ public:
+  bool Exists(const std::string& path) const override;
+  bool IsFolder(const std::string& path) const override;
+  bool MakeFolder(const std::string& path) override;
+  std::optional<std::string> ReadAll(const std::string& path) const override;
+  bool AppendLine(const std::string& path, std::string_view line) override;
+  bool Replace(const std::string& path, std::string_view text) override;
+  bool Remove(const std::string& path) override;
+  bool Rename(const std::string& from, const std::string& to) override;
+};
+
+enum class MsgIcon { kInformation, kQuestion, kCritical };
+
+// Message boxes captioned with the product name.
+class IMessageBox {
+ public:
+  virtual ~IMessageBox() = default;
+  virtual void Show(const std::string& text, MsgIcon icon) = 0;
+  // A Yes/No question; true for Yes.
+  virtual bool Ask(const std::string& text, MsgIcon icon) = 0;
+};
+
+// Shows nothing and answers No: for runs without a window.
+class SilentMessages : public IMessageBox {
+ public:
+  void Show(const std::string&, MsgIcon) override {}
+  bool Ask(const std::string&, MsgIcon) override { return false; }
+};
+
+}  // namespace marquell

@@ -1,0 +1,64 @@
+#include "settings/folders.h"
+
+#include <cctype>
+
+namespace marquell {
+namespace {
+
+bool IsDeviceName(const std::string& name) {
+  std::string base = name.substr(0, name.find('.'));
+  while (!base.empty() && base.back() == ' ') base.pop_back();
+  for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
+  return base.size() == 4 && (base.starts_with("COM") || base.starts_with("LPT")) &&
+         base[3] >= '1' && base[3] <= '9';
+}
+
+}  // namespace
+
+bool EnsureDataFolders(const cData& data, IFileSystem& files) {
+  const std::string comp = data.AppCompDir();
+  if (comp.empty()) return false;
+  std::string app = data.AppDir();
+  app.pop_back();
+  if (!files.IsFolder(comp)) files.MakeFolder(comp);
+  if (!files.IsFolder(app)) files.MakeFolder(app);
+  return files.IsFolder(app);
+}
+
+bool IsSafeFileName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (const char ch : name) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c == 0x7F) return false;
+    switch (c) {
+      case '/':
+      case '\\':
+      case ':':
+      case '*':
+      case '?':
+      case '"':
+      case '<':
+      case '>':
+      case '|':
+        return false;
+      default:
+        break;
+    }
+  }
+  if (name.back() == '.' || name.back() == ' ') return false;
+  return !IsDeviceName(name);
+}
+
+std::string ScoreFile(const cData& data, const std::string& player) {
+  const std::string dir = data.AppDir();
+  if (dir.empty() || !IsSafeFileName(player)) return {};
+  return dir + player + ".sre";
+}
+
+std::string FavFile(const cData& data) {
+  const std::string dir = data.AppDir();
+  return dir.empty() ? std::string() : dir + "fav.dat";
+}
+
+}  // namespace marquell

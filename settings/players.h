@@ -1,0 +1,54 @@
+// The player list: adding, renaming and deleting players together with their
+// score files, and the checks of the name dialog.
+#pragma once
+
+#include <string>
+
+#include "settings/data.h"
+#include "settings/files.h"
+
+namespace marquell {
+
+inline constexpr int kMaxPlayers = 20;
+inline constexpr int kMaxNameLength = 25;  // characters
+
+enum class NameCheck { kOk, kEmpty, kExists, kNotAFileName };
+
+// The message the name dialog shows for a refused name (empty for kOk).
+std::string NameCheckMessage(NameCheck check);
+
+class Players {
+ public:
+  Players(cData& data, IFileSystem& files, IMessageBox& messages)
+      : data_(data), files_(files), messages_(messages) {}
+
+  // Start-up: "Player1" in slot 1, made current, when the list is empty.
+  void EnsureDefaultPlayer();
+
+  // The "New" button: false, after "Maximum 20 Players Only!", when the list is full.
+  bool CanAdd();
+
+  // The checks of the name dialog's OK, without messages.
+  NameCheck Check(const std::string& name) const;
+
+  // The name dialog's OK: old_name empty adds name, otherwise renames old_name
+  // to name with its score file. Shows the refusal or the file failure and
+  // returns false when the dialog stays open.
+  bool SubmitName(const std::string& old_name, const std::string& name);
+
+  // Deletes a player (never the current one) with the score file, closing the
+  // gap in the list. A score file that cannot be deleted keeps the player.
+  bool Delete(const std::string& name);
+
+  // Slot holding exactly name, 0 when none.
+  int SlotOf(const std::string& name) const;
+
+ private:
+  void CloseGap();
+
+  cData& data_;
+  IFileSystem& files_;
+  IMessageBox& messages_;
+};
+
+}  // namespace marquell
