@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "variants/catalogue.h"
+#include "variants/family.h"
+
+namespace marquell::test {
+namespace {
+
+const std::int64_t kNumbers[] = {1, 123, 31999, 1000000};
+
+void StartDeal(Table& t, const std::string& name, std::int64_t number) {
+  t.e().Data().SetAutoplay(0);
+  t.Start(name, number);
+}
+
+std::vector<int> Sizes(Table& t, int cell) {
+  std::vector<int> sizes;
+  for (int p = 0; p < t.e().Games().Piles(cell); ++p) {
+    sizes.push_back(t.e().Array().GetTop(cell, p) + 1);
+  }
+  return sizes;
+}
+
+// Face-down cards at the bottom of each tableau pile; -1 for a pile where a
+// face-down card lies above a face-up one.
+std::vector<int> ClosedAtBottom(Table& t) {
+  std::vector<int> closed;
+  for (int p = 0; p < t.e().Games().Piles(kTableau); ++p) {
+    int n = 0;
+    bool open_seen = false, mixed = false;
+    for (int pic : t.Pile(kTableau, p)) {
+      const bool down = t.e().Views().cards[pic].FaceMode != 0;
+      mixed = mixed || (down && open_seen);
+      n += down ? 1 : 0;
+      open_seen = open_seen || !down;
+    }
+    closed.push_back(mixed ? -1 : n);
+  }
+  return closed;
+}
+
+TEST(YukonTable, NamesFollowTheCatalogueAndNoOtherNameMatches) {
+  Catalogue c;
+  c.AddAllFamilies();
+  const Family& f = YukonFamily();
+  ASSERT_EQ(f.variants.size(), 4u);
+  for (std::size_t i = 0; i < f.variants.size(); ++i) {
+    const i16 sid = c.SidfromName(f.variants[i].name);
+    EXPECT_EQ(c.GroupfromSiD(sid), "Yukon") << f.variants[i].name;
+    EXPECT_EQ(c.MidfromSiD(sid), static_cast<i16>(i + 1)) << f.variants[i].name;
+  }
+  for (const char* other : {"yukon", "Russian solitaire", "Klondike", "Canfield", ""}) {
+    EXPECT_EQ(f.Find(other), nullptr) << other;
+  }
+}
+
+struct DealCase {
+  const char* name;
+  int tableau, stock;
+  std::vector<int> piles;   // cards per tableau pile
+  std::vector<int> closed;  // face-down cards at the bottom of each pile
+};
+
+TEST(YukonDeal, CardsPerCellPileAndFace) {
+  const std::vector<int> stair = {1, 6, 7, 8, 9, 10, 11};
+  const std::vector<int> stair_closed = {0, 1, 2, 3, 4, 5, 6};
+  const DealCase cases[] = {
+      {"Aunt Mary", 36, 16, std::vector<int>(6, 6), {0, 1, 2, 3, 4, 5}},
+      {"Double Yukon", 104, 0, {4, 9, 10, 11, 12, 13, 14, 15, 16}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+      {"Russian Solitaire", 52, 0, stair, stair_closed},
+      {"Yukon", 52, 0, stair, stair_closed},
+  };
+  for (const DealCase& c : cases) {
+    for (std::int64_t number : kNumbers) {
+      SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(number));
+      Table t;
+      StartDeal(t, c.name, number);
+      EXPECT_EQ(t.Count(kTableau), c.tableau);
+      EXPECT_EQ(t.Count(kStock), c.stock);
+      EXPECT_EQ(t.Count(kWaste), 0);
+      EXPECT_EQ(t.Count(kFoundation), 0);
+      EXPECT_EQ(t.Count(kReserve), 0);
+      EXPECT_EQ(c.tableau + c.stock, t.e().Games().TotalCards());
+      EXPECT_EQ(Sizes(t, kTableau), c.piles);
+      EXPECT_EQ(ClosedAtBottom(t), c.closed);
+      EXPECT_EQ(t.e().Games().Piles(kReserve), 0);
+      for (int pic : t.Pile(kStock, 0)) EXPECT_NE(t.e().Views().cards[pic].FaceMode, 0);
+      EXPECT_EQ(t.Check(), "");
+    }
+  }
+}
+
+TEST(YukonDeal, AnyFaceUpCardLiftsWithItsPileAndOnlyKingsFillEmptyPiles) {
+  struct Case {
+    const char* name;
+    i32 order;
+  };
+  for (const Case& c : {Case{"Aunt Mary", 4}, Case{"Double Yukon", 4}, Case{"Russian Solitaire", 1},
+                        Case{"Yukon", 4}}) {
+    SCOPED_TRACE(c.name);
+    Table t;
+    StartDeal(t, c.name, 3);
+    const cGames& g = t.e().Games();
+    EXPECT_EQ(g.Order(kTableau, 0), c.order);
+    EXPECT_EQ(g.MultiOrder(), 9);
+    EXPECT_NE(g.MultiMove(), 0);
+    EXPECT_EQ(g.GameType(), 0);
+    EXPECT_EQ(g.EmptyNum(), 12);
+    for (int p = 0; p < g.Piles(kTableau); ++p) {
+      EXPECT_EQ(t.e().Views().tableau_markers[p].Picture, 12);
+    }
+    EXPECT_EQ(g.Order(kFoundation, 0), 2);
+    EXPECT_EQ(g.GoalBase(), 0);
+  }
+}
+
+TEST(YukonDeal, OnlyAuntMaryKeepsAStockAndAWaste) {
+  struct Case {
+    const char* name;
+    i16 waste_piles;
+    bool marker;
+  };
+  for (const Case& c : {Case{"Aunt Mary", 1, true}, Case{"Double Yukon", 0, false},
+                        Case{"Russian Solitaire", 0, false}, Case{"Yukon", 0, false}}) {
+    SCOPED_TRACE(c.name);
+    Table t;
+    StartDeal(t, c.name, 3);
+    EXPECT_EQ(t.e().Games().Piles(kWaste), c.waste_piles);
+    EXPECT_EQ(t.e().Views().waste_marker.Visible, c.waste_piles > 0);
+    EXPECT_EQ(t.e().Views().stock_marker.Visible, c.marker);
+    EXPECT_EQ(t.e().Games().Redeals(), 0);
+  }
+  Table t;
+  StartDeal(t, "Aunt Mary", 3);
+  EXPECT_EQ(t.e().Games().StockMove(), 1);
+  EXPECT_EQ(t.e().Games().StockNum(), 1);
+  EXPECT_EQ(t.e().Views().stock_marker.Picture, kPicStop);
+}
+
+TEST(YukonDeal, DoubleYukonFoundationsStartHalfACardRightOfTheTableau) {
+  Table t;
+  StartDeal(t, "Double Yukon", 3);
+  const TableViews& v = t.e().Views();
+  ASSERT_EQ(t.e().Games().Piles(kFoundation), 8);
+  EXPECT_EQ(v.goal_markers[0].Left - v.tableau_markers[0].Left, 582);
+  // The layout is 10385 twips wide, so every pile starts on a half twip and
+  // rounds to the even neighbour: the piles lie 1165 twips apart give or take one.
+  for (int f = 1; f < 8; ++f) {
+    EXPECT_NEAR(v.goal_markers[f].Left, v.goal_markers[0].Left + 1165 * f, 1);
+  }
+}
+
+TEST(YukonDeal, AutoplayAfterTheDealKeepsTopsFaceUp) {
+  int moved = 0;
+  for (const VariantRecord& r : YukonFamily().variants) {
+    for (std::int64_t number = 1; number <= 30; ++number) {
+      Table t;
+      t.Start(r.name, number);
+      EXPECT_EQ(t.Check(), "") << r.name << " #" << number;
+      EXPECT_EQ(t.Count(kTableau) + t.Count(kStock) + t.Count(kFoundation),
+                t.e().Games().TotalCards());
+      moved += t.Count(kFoundation);
+    }
+  }
+  EXPECT_GT(moved, 0);
+}
+
+}  // namespace
+}  // namespace marquell::test
