@@ -111,10 +111,15 @@ TEST(Splash, WhiteGroundTitleAndColouredBand) {
   EXPECT_GT(MeanDifference(img, noVersion), 0.1);
 }
 
-TEST(TitleArt, FitsAnyRectangleWithoutSpilling) {
-  for (QSize size : {QSize(400, 200), QSize(200, 300), QSize(600, 150)}) {
+class TitlePictures : public testing::TestWithParam<bool> {};
+
+TEST_P(TitlePictures, FitAnyRectangleWithoutSpilling) {
+  const bool withName = GetParam();
+  for (QSize size : {QSize(400, 200), QSize(200, 300), QSize(600, 150), QSize(120, 120)}) {
     QImage image = Render(size + QSize(40, 40), 1, [&](QPainter& p, const QRectF&) {
-      art::PaintTitleArt(p, QRectF(QPointF(20, 20), QSizeF(size)));
+      const QRectF box(QPointF(20, 20), QSizeF(size));
+      if (withName) art::PaintTitleArt(p, box);
+      else art::PaintCardFan(p, box);
     });
     const QImage img = Plain(image);
     long inside = 0, outside = 0;
@@ -128,3 +133,5 @@ TEST(TitleArt, FitsAnyRectangleWithoutSpilling) {
     EXPECT_GT(inside, size.width() * size.height() / 10);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(TitleAndFan, TitlePictures, testing::Bool());

@@ -156,6 +156,8 @@ QImage ProgramIconImage(int pixels = 256);
 // The product's title picture: a fan of cards and the name "Marquell" on a transparent
 // background, laid out to fit `rect` (best at an aspect of about 3:2 to 2:1).
 void PaintTitleArt(QPainter& painter, const QRectF& rect);
+// The fan of cards alone (for a box that shows the name in its own label), fitted to `rect`.
+void PaintCardFan(QPainter& painter, const QRectF& rect);
 // The whole splash picture: white ground, title picture, the `versionLine` (for instance
 // "Version : 5.0") and a coloured band along the bottom.
 void PaintSplash(QPainter& painter, const QRectF& rect, const QString& versionLine);

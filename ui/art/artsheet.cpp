@@ -1,9 +1,12 @@
 // marquell-artsheet: renders contact sheets of the artwork to PNG files for review.
 //
 //   marquell-artsheet [output folder] [--scale N]
+//   marquell-artsheet --icons <folder>
 //
 // Writes faces, backs, markers, tiles (each repeated 2 x 2 to show the joins), colour
 // backgrounds, icons, the title and splash pictures, the program icon, and a sample table.
+// With --icons it writes only the program icon for desktop entries: marquell.svg and
+// marquell-<size>.png for the usual sizes.
 #include "ui/art/art.h"
 
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSvgGenerator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +76,24 @@ QImage Grid(int count, int columns, QSizeF cell, qreal scale, QColor ground, F p
   return image;
 }
 
+bool ExportIcons(const QString& dir) {
+  if (!QDir().mkpath(dir)) return false;
+  bool ok = true;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+    ok &= Save(art::ProgramIconImage(size), dir, QStringLiteral("marquell-%1.png").arg(size));
+  QSvgGenerator svg;
+  svg.setFileName(QDir(dir).filePath(QStringLiteral("marquell.svg")));
+  svg.setSize(QSize(256, 256));
+  svg.setViewBox(QRect(0, 0, 256, 256));
+  svg.setTitle(QStringLiteral("Marquell"));
+  QPainter p;
+  if (!p.begin(&svg)) return false;
+  art::PaintProgramIcon(p, QRectF(0, 0, 256, 256));
+  ok &= p.end();
+  if (ok) std::printf("%s\n", qPrintable(svg.fileName()));
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +104,7 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == QLatin1String("--scale") && i + 1 < args.size()) scale = args[++i].toDouble();
+    else if (args[i] == QLatin1String("--icons") && i + 1 < args.size()) return ExportIcons(args[++i]) ? 0 : 1;
     else dir = args[i];
   }
   if (!(scale > 0) || !QDir().mkpath(dir)) {

@@ -134,7 +134,7 @@ CourtPalette PaletteFor(int suit, int num) {
     case kDiamonds:
       return {QColor(0xe0, 0x4a, 0x1e), QColor(0x9b, 0x2a, 0x0c), QColor(0xc8, 0x10, 0x2e), gold,
               QColor(0xfd, 0xf3, 0xde), num == 12 ? QColor(0x8a, 0x55, 0x2a)
-                                                  : QColor(0xe3, 0xb0, 0x4b)};
+                                                  : QColor(0xa8, 0x4a, 0x22)};
     case kSpades:
       return {QColor(0x23, 0x2d, 0x4a), QColor(0x11, 0x16, 0x26), QColor(0x3f, 0x63, 0xb5), gold,
               QColor(0xee, 0xf1, 0xf8), num == 12 ? QColor(0x9a, 0x9a, 0xa0)
@@ -199,25 +199,35 @@ void Tiara(QPainter& p, const CourtPalette& c) {
 }
 
 void Cap(QPainter& p, const CourtPalette& c) {
-  // A flat cap with a feather sweeping back.
-  QPainterPath feather;
-  feather.moveTo(392, 190);
-  feather.cubicTo(430, 150, 470, 140, 500, 150);
-  feather.cubicTo(470, 160, 440, 180, 405, 210);
-  feather.closeSubpath();
-  p.setPen(QPen(c.trim.darker(150), 4));
-  p.setBrush(c.trim);
-  p.drawPath(feather);
-  QPainterPath cap;
-  cap.moveTo(284, 222);
-  cap.cubicTo(280, 168, 330, 150, 365, 152);
-  cap.cubicTo(410, 154, 436, 180, 430, 222);
-  cap.closeSubpath();
+  // A soft beret tipped to one side, with a plume sweeping back.
+  QPainterPath plume;
+  plume.moveTo(396, 196);
+  plume.cubicTo(420, 150, 470, 128, 512, 140);
+  plume.cubicTo(480, 150, 452, 170, 436, 196);
+  plume.cubicTo(462, 176, 490, 170, 508, 176);
+  plume.cubicTo(470, 190, 440, 206, 410, 214);
+  plume.closeSubpath();
+  p.setPen(QPen(kLine, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::white);
+  p.drawPath(plume);
+  QPainterPath beret;
+  beret.moveTo(290, 226);
+  beret.cubicTo(270, 196, 300, 160, 352, 158);
+  beret.cubicTo(410, 156, 440, 186, 428, 214);
+  beret.cubicTo(400, 204, 330, 208, 290, 226);
+  beret.closeSubpath();
   p.setPen(QPen(kLine, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(c.accent);
-  p.drawPath(cap);
+  p.drawPath(beret);
+  QPainterPath band;
+  band.moveTo(292, 228);
+  band.cubicTo(330, 210, 400, 206, 428, 216);
+  p.setPen(QPen(c.trim, 10, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(band);
+  p.setPen(QPen(kLine, 3));
   p.setBrush(c.trim);
-  p.drawRect(QRectF(286, 206, 142, 18));
+  p.drawEllipse(QPointF(402, 208), 9, 9);
 }
 
 void Face(QPainter& p, int num, const CourtPalette& c) {
@@ -301,7 +311,9 @@ void Robe(QPainter& p, int suit, int num, const CourtPalette& c) {
   robe.closeSubpath();
   QLinearGradient shade(178, 0, 532, 0);
   shade.setColorAt(0, c.robeDark);
-  shade.setColorAt(0.4, c.robe);
+  shade.setColorAt(0.18, c.robe);
+  shade.setColorAt(0.6, c.robe.lighter(108));
+  shade.setColorAt(0.85, c.robe);
   shade.setColorAt(1, c.robeDark);
   p.setPen(QPen(kLine, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(shade);
@@ -318,7 +330,7 @@ void Robe(QPainter& p, int suit, int num, const CourtPalette& c) {
   if (num == 12) {
     p.setPen(Qt::NoPen);
     p.setBrush(kLine);
-    for (qreal x : {226.0, 282.0, 428.0, 484.0}) p.drawEllipse(QPointF(x, x < 355 ? 372 : 372), 3.5, 5);
+    for (qreal x : {226.0, 282.0, 428.0, 484.0}) p.drawEllipse(QPointF(x, 372), 3.5, 5);
   }
   // Front panel with the suit.
   QPainterPath panel;

@@ -313,8 +313,8 @@ void ProgramIconOnGrid(QPainter& p) {
 
 // ---- Title picture ----------------------------------------------------------------------
 
-void PaintTitleOnGrid(QPainter& p, qreal w, qreal h) {
-  // A fan of the four aces on the left, the name on the right.
+// The four aces fanned out, in a box 1.06 h wide and h high.
+void PaintFanOnGrid(QPainter& p, qreal h) {
   const qreal cardH = h * 0.66;
   const qreal cardW = cardH * kPictureWidth / kPictureHeight;
   const QPointF pivot(h * 0.53, h * 0.5 + cardH * 0.62);
@@ -330,6 +330,11 @@ void PaintTitleOnGrid(QPainter& p, qreal w, qreal h) {
     PaintFace(p, card, suits[i], 0);
     p.restore();
   }
+}
+
+void PaintTitleOnGrid(QPainter& p, qreal w, qreal h) {
+  // The fan on the left, the name on the right.
+  PaintFanOnGrid(p, h);
   const QRectF nameBox(h * 1.1, h * 0.2, w - h * 1.12, h * 0.42);
   const QPainterPath name = detail::TextPath(QStringLiteral("Marquell"), nameBox, true);
   const QRectF nb = name.boundingRect();
@@ -421,6 +426,15 @@ void PaintTitleArt(QPainter& painter, const QRectF& rect) {
   painter.restore();
 }
 
+void PaintCardFan(QPainter& painter, const QRectF& rect) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const qreal h = std::min(rect.height(), rect.width() / 1.06);
+  painter.translate(rect.center().x() - h * 0.53, rect.center().y() - h / 2);
+  PaintFanOnGrid(painter, h);
+  painter.restore();
+}
+
 void PaintSplash(QPainter& painter, const QRectF& rect, const QString& versionLine) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
@@ -429,7 +443,7 @@ void PaintSplash(QPainter& painter, const QRectF& rect, const QString& versionLi
   PaintTitleArt(painter, QRectF(rect.left() + rect.width() * 0.03, rect.top() + rect.height() * 0.04,
                                 rect.width() * 0.94, rect.height() * 0.72));
   if (!versionLine.isEmpty()) {
-    const qreal th = rect.height() * 0.07;
+    const qreal th = rect.height() * 0.058;
     QPainterPath text = detail::TextPath(versionLine, QRectF(0, 0, rect.width() * 0.5, th), false,
                                          QFont::Normal);
     const QRectF tb = text.boundingRect();

@@ -298,6 +298,10 @@ std::uint32_t HashInts(int x, int y, std::uint32_t seed) {
 namespace {
 
 int Wrap(int i, int period) {
+  // Lattice indices are nearly always within one period of the range; avoid the division.
+  if (i >= 0 && i < period) return i;
+  if (i >= period && i < 2 * period) return i - period;
+  if (i < 0 && i >= -period) return i + period;
   const int m = i % period;
   return m < 0 ? m + period : m;
 }

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 namespace marquell::art {
 namespace {
@@ -69,14 +71,27 @@ class Canvas {
   // Logical size of one device pixel, for edge smoothing.
   double px() const { return 1.0 / sx_; }
 
-  // Sets every pixel from f(x, y) with x, y the logical position of its centre.
+  // Sets every pixel from f(x, y) with x, y the logical position of its centre. `f` must
+  // be free of side effects: bands of rows are computed on separate threads.
   template <typename F>
   void Field(F f) {
-    for (int j = 0; j < image_.height(); ++j) {
-      auto* line = reinterpret_cast<QRgb*>(image_.scanLine(j));
-      const double y = (j + 0.5) / sy_;
-      for (int i = 0; i < image_.width(); ++i) line[i] = ToRgb(f((i + 0.5) / sx_, y));
-    }
+    uchar* bits = image_.bits();  // detached here, before the threads start
+    const qsizetype stride = image_.bytesPerLine();
+    const int width = image_.width(), height = image_.height();
+    auto rows = [&](int from, int to) {
+      for (int j = from; j < to; ++j) {
+        auto* line = reinterpret_cast<QRgb*>(bits + j * stride);
+        const double y = (j + 0.5) / sy_;
+        for (int i = 0; i < width; ++i) line[i] = ToRgb(f((i + 0.5) / sx_, y));
+      }
+    };
+    const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1,
+                                 std::max(1, width * height / 8192));
+    std::vector<std::thread> workers;
+    for (int b = 1; b < bands; ++b)
+      workers.emplace_back(rows, height * b / bands, height * (b + 1) / bands);
+    rows(0, height / bands);
+    for (std::thread& t : workers) t.join();
   }
 
   // Vector drawing in logical coordinates, repeated across the edges.
