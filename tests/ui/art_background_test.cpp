@@ -278,16 +278,19 @@ double RoughestStep(const QImage& image) {
 
 TEST(PaintBackground, ZoomedTablesShowNoJoins) {
   // A zoomed table draws the tiles scaled; they must still meet without gaps or lines.
-  for (qreal zoom : {1.5, 0.8, 1.25}) {
-    QImage image = Surface({480, 480});
-    QPainter p(&image);
-    p.scale(zoom, zoom);
-    ASSERT_TRUE(art::PaintBackground(p, QRect(0, 0, int(480 / zoom), int(480 / zoom)), 51, false, 0));
-    p.end();
-    const QImage img = Plain(image);
-    for (int y = 0; y < img.height(); y += 7)
-      for (int x = 0; x < img.width(); ++x) ASSERT_NE(img.pixel(x, y), qRgb(255, 0, 255)) << x << "," << y;
-    EXPECT_LT(RoughestStep(img), RoughestStep(art::TileImage(51, zoom)) + 1.5) << zoom;
+  // Tile 22 is 125 pixels, so at 1.5 its joins fall between device pixels.
+  for (int tile : {51, 22}) {
+    for (qreal zoom : {1.5, 0.8, 1.25}) {
+      QImage image = Surface({480, 480});
+      QPainter p(&image);
+      p.scale(zoom, zoom);
+      ASSERT_TRUE(art::PaintBackground(p, QRect(0, 0, int(480 / zoom), int(480 / zoom)), tile, false, 0));
+      p.end();
+      const QImage img = Plain(image);
+      for (int y = 0; y < img.height(); y += 7)
+        for (int x = 0; x < img.width(); ++x) ASSERT_NE(img.pixel(x, y), qRgb(255, 0, 255)) << x << "," << y;
+      EXPECT_LT(RoughestStep(img), RoughestStep(art::TileImage(tile, zoom)) + 1.5) << tile << " at " << zoom;
+    }
   }
 }
 
