@@ -1,0 +1,122 @@
+#include "score_fixture.h"
+#include "settings/data.h"
+
+namespace marquell::test {
+namespace {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  SettingsTest() {
+    data.InitCD("Marquell", "5.0", "marquell.chm");
+    data.Games().AddAllFamilies();
+  }
+  MemoryStore store;
+  cData data{store};
+};
+
+TEST_F(SettingsTest, FreshStoreReadsDefaultsAndCreatesNoKey) {
+  struct Case {
+    const char* key;
+    i16 (cData::*get)() const;
+    i16 def;
+  };
+  const Case cases[] = {
+      {"Autoplay", &cData::Autoplay, 1},
+      {"ShowToolbar", &cData::ShowToolbar, 1},
+      {"CardSpeed", &cData::CardSpeed, 5},
+      {"UndoSpeed", &cData::UndoSpeed, 5},
+      {"UndoallSpeed", &cData::UndoallSpeed, 2},
+      {"ReplaySpeed", &cData::ReplaySpeed, 7},
+      {"SoundStart", &cData::SoundStart, -1},
+      {"SoundCardDown", &cData::SoundCardDown, 0},
+      {"SoundCardUp", &cData::SoundCardUp, 0},
+      {"SoundUndo", &cData::SoundUndo, -1},
+      {"SoundRedo", &cData::SoundRedo, -1},
+      {"SoundAutoPlay", &cData::SoundAutoPlay, -1},
+      {"SoundWin", &cData::SoundWin, -1},
+      {"ShowTime", &cData::ShowTime, 1},
+      {"ShowScore", &cData::ShowScore, 1},
+      {"ShowMoves", &cData::ShowMoves, 1},
+      {"BGIndex", &cData::BGIndex, 1007},
+      {"RangeIndex", &cData::RangeIndex, 15},
+      {"DeckIndex", &cData::DeckIndex, 531},
+      {"TvIndex", &cData::TvIndex, 1},
+      {"Fade", &cData::Fade, 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ((data.*c.get)(), c.def) << c.key;
+    EXPECT_FALSE(store.Has("Data", c.key)) << c.key;
+  }
+  EXPECT_EQ(data.CustomColor(), 128);
+  EXPECT_EQ(data.LastGName(), "Baker's Dozen");
+  EXPECT_FALSE(store.Has("Data", "LastGName"));
+}
+
+TEST_F(SettingsTest, OptionsWriteThroughAsDecimalText) {
+  data.SetRangeIndex(9);
+  EXPECT_EQ(store.Get("Data", "RangeIndex"), "9");
+  store.Set("Data", "RangeIndex", "12");
+  EXPECT_EQ(data.RangeIndex(), 12);
+  data.SetCustomColor(16777215);
+  EXPECT_EQ(data.CustomColor(), 16777215);
+  // Text that is no number in range reads as the default.
+  for (const char* bad : {"abc", "", "70000", "5x"}) {
+    store.Set("Data", "CardSpeed", bad);
+    EXPECT_EQ(data.CardSpeed(), 5) << bad;
+  }
+  data.SetCurGName("Yukon");
+  EXPECT_EQ(data.LastGName(), "Yukon");
+}
+
+TEST_F(SettingsTest, RecentListShiftsOnlyPastTheTopEntry) {
+  struct Case {
+    std::vector<std::string> started;
+    std::vector<std::string> list;  // entries 1 to 5
+  };
+  const Case cases[] = {
+      {{"A", "A"}, {"A", "", "", "", ""}},
+      {{"A", "B", "A"}, {"A", "B", "A", "", ""}},
+      {{"A", "B", "C", "D", "E", "F"}, {"F", "E", "D", "C", "B"}},
+      {{"a", "A"}, {"A", "a", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    data.ClearRecent();
+    for (const auto& name : c.started) data.SetRecent(name);
+    std::vector<std::string> list;
+    for (int i = 1; i <= 5; ++i) list.push_back(data.GetRecent(i));
+    EXPECT_EQ(list, c.list) << c.started.size() << " started";
+  }
+  data.ClearRecent();
+  EXPECT_EQ(data.RecentCount(), 0);
+  EXPECT_EQ(store.Get("Recent", "1"), "");
+}
+
+TEST_F(SettingsTest, SetPlayerMakesCurrentOnlyWithMinusOne) {
+  data.SetPlayer(1, "Ann", kTrue);
+  data.SetPlayer(2, "Bob", kFalse);
+  data.SetPlayer(3, "Cy", 1);
+  EXPECT_EQ(data.CurPlayer(), "Ann");
+  EXPECT_EQ(store.Get("Users", "100"), "Ann");
+  EXPECT_EQ(data.TotalPlayers(), 3);
+  EXPECT_EQ(data.GetPlayer(21), "");
+}
+
+TEST_F(SettingsTest, DataFolders) {
+  EXPECT_EQ(data.AppCompDir(), "");
+  EXPECT_EQ(data.AppDir(), "");
+  data.SetDataRoot("/home/u/.local/share/");
+  EXPECT_EQ(data.AppCompDir(), "/home/u/.local/share/Orvane");
+  EXPECT_EQ(data.AppDir(), "/home/u/.local/share/Orvane/Marquell 5.0/");
+
+  TempDir tmp;
+  DiskFileSystem files;
+  data.SetDataRoot(tmp.path());
+  EXPECT_TRUE(EnsureDataFolders(data, files));
+  EXPECT_TRUE(EnsureDataFolders(data, files));  // both there already
+  EXPECT_TRUE(std::filesystem::is_directory(data.AppDir()));
+  data.SetDataRoot(tmp.path() + "/missing/deeper");  // only the last levels are made
+  EXPECT_FALSE(EnsureDataFolders(data, files));
+}
+
+}  // namespace
+}  // namespace marquell::test
