@@ -1,0 +1,67 @@
+#include "engine/commands.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "engine/engine.h"
+
+namespace marquell {
+namespace {
+
+// Seconds since 1970 of a local date and time, ignoring daylight saving: both
+// ends of an elapsed time are read the same way.
+std::int64_t SecondsOf(const DateTime& t) {
+  using namespace std::chrono;
+  const sys_days day = year_month_day{year{t.year}, month{static_cast<unsigned>(t.month)},
+                                      std::chrono::day{static_cast<unsigned>(t.day)}};
+  return day.time_since_epoch().count() * 86400LL + t.hour * 3600LL + t.minute * 60LL + t.second;
+}
+
+bool ParseDateTime(const std::string& text, DateTime& out) {
+  DateTime t;
+  if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &t.year, &t.month, &t.day, &t.hour, &t.minute,
+                  &t.second) != 6) {
+    return false;
+  }
+  out = t;
+  return true;
+}
+
+}  // namespace
+
+CommandState ComputeCommands(Engine& e) {
+  CommandState s;
+  cData& d = e.Data();
+  s.toolbar_checked = d.ShowToolbar() != 0;
+  s.game_running = d.GameRunning == kTrue;
+  s.autoplay_checked = d.Autoplay() != 0;
+  s.autoplay_enabled = e.Games().DisAutoPlay() == 0;
+  const Replay& r = e.Replayer();
+  if (s.game_running && !r.Running()) {
+    const cTrans& t = e.Trans();
+    s.undo = s.undo_all = s.replay_back = t.UndoPossible();
+    s.redo = s.redo_all = s.replay_forward = t.RedoPossible();
+    s.replay_all = s.undo || s.redo;
+  }
+  s.replay_stop = r.StopEnabled();
+  return s;
+}
+
+i32 ElapsedSeconds(Engine& e) {
+  if (e.Data().GameRunning != kTrue) return 0;
+  DateTime start;
+  if (!ParseDateTime(e.Data().GameStartTime, start)) return 0;
+  const std::int64_t s = SecondsOf(e.Clock().Now()) - SecondsOf(start);
+  return static_cast<i32>(std::clamp<std::int64_t>(s, 0, INT32_MAX));
+}
+
+std::int64_t RandomGameNumber(int range_index, std::uint64_t draw) {
+  range_index = std::clamp(range_index, 1, 15);
+  std::uint64_t limit = 1;
+  for (int i = 0; i < range_index; ++i) limit *= 10;
+  const auto n = static_cast<std::int64_t>(draw % limit);
+  return n == 0 ? 1 : n;
+}
+
+}  // namespace marquell

@@ -1,0 +1,36 @@
+// What the table window's commands may do at this moment, the elapsed time of
+// the running game and random game numbers: computed from the engine alone so
+// the window and the tests share one answer.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/types.h"
+
+namespace marquell {
+
+class Engine;
+
+// Enabled and checked states of the menu items and toolbar buttons that follow
+// the game, recomputed by the window every 100 ms.
+struct CommandState {
+  bool toolbar_checked = false;   // Game > View Toolbar
+  bool game_running = false;      // Restart, Close Game, Add to Favorites, History
+  bool autoplay_checked = false;  // Game > Autoplay and its toolbar button
+  bool autoplay_enabled = false;
+  bool undo = false, redo = false, undo_all = false, redo_all = false;
+  bool replay_forward = false, replay_back = false, replay_all = false;
+  bool replay_stop = false;
+  bool operator==(const CommandState&) const = default;
+};
+
+CommandState ComputeCommands(Engine& e);
+
+// Whole seconds since the running game was dealt; 0 while no game runs.
+i32 ElapsedSeconds(Engine& e);
+
+// A game number from 1 to 10^range_index - 1 drawn from the 64-bit value draw
+// (a draw of 0 becomes 1). range_index is clamped to 1..15.
+std::int64_t RandomGameNumber(int range_index, std::uint64_t draw);
+
+}  // namespace marquell

@@ -1,0 +1,31 @@
+// Marquell: start-up in order. The settings store first, then the hidden table
+// window with the engine ready, the splash, and when it closes the table
+// window maximised with the game selection over it.
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "engine/engine.h"
+#include "ui/art/art.h"
+#include "ui/main_window.h"
+#include "ui/settings_store.h"
+#include "ui/splash.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Marquell");
+  QApplication::setOrganizationName("Orvane");
+  QApplication::setWindowIcon(marquell::art::ProgramIcon());
+
+  marquell::ui::QtSettingsStore store("Marquell 5.0");
+  marquell::ui::MainWindow window(
+      store, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+
+  auto* splash = new marquell::ui::Splash(QString::fromStdString(window.engine().Data().Version()));
+  splash->on_closed = [&window] {
+    window.ShowAtStart();
+    QTimer::singleShot(0, &window, [&window] { window.SelectGame(); });
+  };
+  splash->show();
+  return app.exec();
+}

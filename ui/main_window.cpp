@@ -1,0 +1,375 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+
+#include "engine/commands.h"
+#include "engine/engine.h"
+#include "scores/format.h"
+#include "settings/folders.h"
+#include "ui/about_box.h"
+#include "ui/art/art.h"
+#include "ui/select_dialog.h"
+#include "ui/table_view.h"
+
+namespace marquell::ui {
+namespace {
+
+constexpr char kZoomKey[] = "ZoomToFit";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget* parent)
+    : QMainWindow(parent),
+      store_(store),
+      messages_(this, QStringLiteral("Marquell 5.0")),
+      table_(new TableView(this)) {
+  setObjectName("frmMain");
+  engine_ = std::make_unique<Engine>(Platform{store_, *table_, *this, sound_, clock_});
+  table_->SetEngine(engine_.get());
+  setCentralWidget(table_);
+  setWindowIcon(art::ProgramIcon());
+
+  cData& d = engine_->Data();
+  d.SetDataRoot(data_root.toStdString());
+  engine_->Score().SetPlatform(files_, locale_, messages_);
+  BuildMenus();
+  BuildToolbar();
+  engine_->InitEngine();
+  RefreshRecentMenu();
+  table_->SetZoomToFit(store_.Get("Data", kZoomKey).value_or("0") == "1");
+  LayoutTable();
+  ApplyBackground();
+  if (!data_root.isEmpty()) EnsureDataFolders(d, files_);
+  setWindowTitle(Q(d.ProdName()));
+
+  tmr_main_.setInterval(100);
+  tmr_time_.setInterval(500);
+  tmr_forward_.setInterval(500);
+  tmr_backward_.setInterval(500);
+  connect(&tmr_main_, &QTimer::timeout, this, [this] {
+    UpdateCommands();
+    UpdateToolbar();
+  });
+  connect(&tmr_time_, &QTimer::timeout, this, [this] { ClockStep(); });
+  connect(&tmr_forward_, &QTimer::timeout, this, [this] {
+    engine_->Replayer().TickForward();
+    SyncReplayTimers();
+  });
+  connect(&tmr_backward_, &QTimer::timeout, this, [this] {
+    engine_->Replayer().TickBackward();
+    SyncReplayTimers();
+  });
+  tmr_main_.start();
+  tmr_time_.start();
+  UpdateCommands();
+  UpdateToolbar();
+}
+
+MainWindow::~MainWindow() {
+  tmr_main_.stop();
+  tmr_time_.stop();
+  tmr_forward_.stop();
+  tmr_backward_.stop();
+  table_->SetEngine(nullptr);
+}
+
+void MainWindow::ShowAtStart() {
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect avail = screen->availableGeometry();
+    const QSize size(avail.width() * 4 / 5, avail.height() * 4 / 5);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, avail));
+  }
+  showMaximized();
+}
+
+void MainWindow::ApplyBackground() {
+  const cData& d = engine_->Data();
+  table_->SetBackground(d.BGIndex(), d.Fade() == 1, d.CustomColor());
+}
+
+// ---- Game commands -----------------------------------------------------------------------
+
+void MainWindow::StartGame(const std::string& name, const GameNo& number) {
+  if (dealing_) return;
+  engine_->Replayer().StopReplay();
+  SyncReplayTimers();
+  dealing_ = true;
+  engine_->StartGame(name, number);
+  dealing_ = false;
+  table_->update();
+  UpdateCommands();
+  UpdateToolbar();
+  ClockStep();
+}
+
+void MainWindow::NewGame() {
+  const cData& d = engine_->Data();
+  std::string name = d.LastGName();
+  if (d.Games().SidfromName(name) == 0) name = "Klondike";
+  StartGame(name, GameNo::Number(
+                      RandomGameNumber(d.RangeIndex(), QRandomGenerator::global()->generate64())));
+}
+
+void MainWindow::SelectGame() {
+  if (dealing_) return;
+  SelectDialog dialog(engine_->Data().Games(), engine_->Data().LastGName(), this);
+  if (dialog.exec() != QDialog::Accepted || dialog.Selected().empty()) return;
+  const cData& d = engine_->Data();
+  StartGame(dialog.Selected(), GameNo::Number(RandomGameNumber(
+                                   d.RangeIndex(), QRandomGenerator::global()->generate64())));
+}
+
+void MainWindow::RestartGame() {
+  if (engine_->Data().GameRunning != kTrue) return;
+  const cData& d = engine_->Data();
+  StartGame(d.CurGName(), d.CurGNo);
+}
+
+void MainWindow::CloseGame() {
+  if (dealing_ || engine_->Data().GameRunning != kTrue) return;
+  engine_->Replayer().StopReplay();
+  SyncReplayTimers();
+  engine_->EndGame(0);
+  table_->update();
+  ClockStep();
+}
+
+// A plain stand-in for the game-number dialog: a number for the last variant.
+void MainWindow::SelectNumber() {
+  if (dealing_) return;
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(this, QStringLiteral("Select a Number"), QStringLiteral("Game number:"),
+                            QLineEdit::Normal, QString(), &ok)
+          .trimmed();
+  if (!ok || !GameNo::IsNumericText(text.toStdString())) return;
+  std::string name = engine_->Data().LastGName();
+  if (engine_->Data().Games().SidfromName(name) == 0) name = "Klondike";
+  StartGame(name, GameNo::Typed(text.toStdString()));
+}
+
+void MainWindow::PlayRecent(int k) {
+  const std::string name = engine_->Data().GetRecent(k);
+  if (name.empty()) return;
+  StartGame(name, GameNo::Number(RandomGameNumber(engine_->Data().RangeIndex(),
+                                                  QRandomGenerator::global()->generate64())));
+}
+
+void MainWindow::Exit() {
+  if (dealing_) return;
+  exiting_ = true;
+  close();
+}
+
+void MainWindow::Undo() {
+  i16 speed = engine_->Data().UndoSpeed();
+  if (engine_->Data().GameRunning == kTrue) engine_->Trans().Undo(speed);
+  table_->update();
+}
+
+void MainWindow::Redo() {
+  i16 speed = engine_->Data().UndoSpeed();
+  if (engine_->Data().GameRunning == kTrue) engine_->Trans().Redo(speed);
+  table_->update();
+}
+
+void MainWindow::UndoAll() {
+  i16 speed = engine_->Data().UndoallSpeed();
+  if (engine_->Data().GameRunning == kTrue) engine_->Trans().UndoAll(speed);
+  table_->update();
+}
+
+void MainWindow::RedoAll() {
+  i16 speed = engine_->Data().UndoallSpeed();
+  if (engine_->Data().GameRunning == kTrue) engine_->Trans().RedoAll(speed);
+  table_->update();
+}
+
+void MainWindow::ToggleAutoplay() {
+  engine_->Play().ToggleAutoplay();
+  table_->update();
+  UpdateCommands();
+  UpdateToolbar();
+}
+
+void MainWindow::ToggleToolbar() {
+  cData& d = engine_->Data();
+  d.SetShowToolbar(d.ShowToolbar() == 1 ? 0 : 1);
+  LayoutTable();
+  UpdateCommands();
+}
+
+void MainWindow::ToggleZoom() {
+  const bool on = !table_->ZoomToFit();
+  store_.Set("Data", kZoomKey, on ? "1" : "0");
+  table_->SetZoomToFit(on);
+  UpdateCommands();
+}
+
+void MainWindow::LayoutTable() {
+  if (isMinimized()) return;
+  toolbar_->setVisible(engine_->Data().ShowToolbar() == 1);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) LayoutTable();
+}
+
+// ---- Replay ------------------------------------------------------------------------------
+
+void MainWindow::SyncReplayTimers() {
+  const Replay& r = engine_->Replayer();
+  if (r.ForwardOn() != tmr_forward_.isActive())
+    r.ForwardOn() ? tmr_forward_.start() : tmr_forward_.stop();
+  if (r.BackwardOn() != tmr_backward_.isActive())
+    r.BackwardOn() ? tmr_backward_.start() : tmr_backward_.stop();
+  UpdateCommands();
+  UpdateToolbar();
+}
+
+void MainWindow::ReplayForward() {
+  if (engine_->Data().GameRunning != kTrue) return;
+  engine_->Replayer().Forward();
+  SyncReplayTimers();
+}
+
+void MainWindow::ReplayBack() {
+  if (engine_->Data().GameRunning != kTrue) return;
+  engine_->Replayer().Back();
+  SyncReplayTimers();
+}
+
+void MainWindow::ReplayAll() {
+  if (engine_->Data().GameRunning != kTrue) return;
+  engine_->Replayer().All();
+  table_->update();
+  SyncReplayTimers();
+}
+
+void MainWindow::ReplayStop() {
+  engine_->Replayer().StopReplay();
+  SyncReplayTimers();
+}
+
+// ---- Help --------------------------------------------------------------------------------
+
+// The help viewer arrives with the sounds and help; until then Rules and
+// Contents do nothing.
+void MainWindow::ShowRules() {}
+
+void MainWindow::ShowAbout() {
+  AboutBox box(Q(engine_->Data().ProdName()), this);
+  box.exec();
+}
+
+// ---- Timers ------------------------------------------------------------------------------
+
+void MainWindow::UpdateCommands() {
+  const CommandState s = ComputeCommands(*engine_);
+  a_toolbar_->setChecked(s.toolbar_checked);
+  a_zoom_->setChecked(table_->ZoomToFit());
+  a_restart_->setEnabled(s.game_running);
+  a_close_->setEnabled(s.game_running);
+  a_add_fav_->setEnabled(s.game_running);
+  a_history_->setEnabled(s.game_running);
+  a_autoplay_->setChecked(s.autoplay_checked);
+  a_autoplay_->setEnabled(s.autoplay_enabled);
+  a_undo_->setEnabled(s.undo);
+  a_undo_all_->setEnabled(s.undo_all);
+  a_redo_->setEnabled(s.redo);
+  a_redo_all_->setEnabled(s.redo_all);
+  a_forward_->setEnabled(s.replay_forward);
+  a_back_->setEnabled(s.replay_back);
+  a_replay_all_->setEnabled(s.replay_all);
+  a_stop_->setEnabled(s.replay_stop);
+  RefreshRecentMenu();
+}
+
+void MainWindow::UpdateToolbar() {
+  buttons_[3]->setEnabled(a_restart_->isEnabled());
+  buttons_[7]->setEnabled(a_undo_->isEnabled());
+  buttons_[8]->setEnabled(a_redo_->isEnabled());
+  buttons_[5]->setChecked(engine_->Data().Autoplay() != 0);
+  buttons_[5]->setEnabled(a_autoplay_->isEnabled());
+  buttons_[10]->setEnabled(a_back_->isEnabled());
+  buttons_[11]->setEnabled(a_stop_->isEnabled());
+  buttons_[12]->setEnabled(a_forward_->isEnabled());
+}
+
+void MainWindow::ClockStep() {
+  cData& d = engine_->Data();
+  const bool running = d.GameRunning == kTrue;
+  QString score, time, moves;
+  if (running && d.ShowScore() == 1) score = "Score :" + QString::number(engine_->CurrentScore());
+  if (running && d.ShowTime() == 1) time = "Time :" + Q(FormatElapsed(ElapsedSeconds(*engine_)));
+  if (running && d.ShowMoves() == 1)
+    moves = "Moves :" + QString::number(engine_->Trans().GetTransID());
+  m_score_->setText(score);
+  m_time_->setText(time);
+  m_moves_->setText(moves);
+  if (!running) return;
+  d.CurScore = engine_->CurrentScore();
+  d.CurTime = ElapsedSeconds(*engine_);
+  d.CurMoves = engine_->Trans().GetTransID();
+  const i16 before = engine_->Views().stock_marker.Picture;
+  engine_->Play().RefreshStockMarker();
+  if (engine_->Views().stock_marker.Picture != before) table_->update();
+}
+
+void MainWindow::RefreshRecentMenu() {
+  for (int k = 1; k <= 5; ++k) {
+    QAction* a = a_recent_[k - 1];
+    const std::string r = engine_->Data().GetRecent(k);
+    if (!r.empty()) {
+      a->setText(QString("&%1 ").arg(k) + Q(r));
+      a->setVisible(true);
+    } else {
+      a->setText(QString());
+      a->setVisible(k == 1);
+    }
+  }
+}
+
+// ---- Engine requests and closing ---------------------------------------------------------
+
+void MainWindow::GameStarted() {
+  setWindowTitle(Q(engine_->Caption()));
+  RefreshRecentMenu();
+}
+
+// The game-over dialog arrives with the game flow windows; until then the game
+// is recorded as won at once and a short message follows the last move.
+void MainWindow::ShowGameOver() {
+  engine_->EndGame(1);
+  QTimer::singleShot(0, this, [this] {
+    table_->update();
+    QMessageBox::information(this, Q(engine_->Data().ProdName()),
+                             QStringLiteral("Congratulations, you have won this game!"));
+  });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (dealing_) {
+    event->ignore();
+    return;
+  }
+  if (!exiting_ && engine_->Data().GameRunning == kTrue) engine_->EndGame(0);
+  tmr_main_.stop();
+  tmr_time_.stop();
+  tmr_forward_.stop();
+  tmr_backward_.stop();
+  event->accept();
+}
+
+}  // namespace marquell::ui

@@ -1,0 +1,112 @@
+// The table window: menus, toolbar, the status items in the menu bar, the
+// table and the four timers. It owns the engine and answers the engine's
+// dialog requests.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/platform.h"
+#include "engine/types.h"
+#include "settings/files.h"
+#include "settings/locale.h"
+#include "ui/qt_platform.h"
+
+class QAction;
+class QMenu;
+class QToolBar;
+
+namespace marquell {
+class Engine;
+}
+
+namespace marquell::ui {
+
+class TableView;
+
+class MainWindow : public QMainWindow, public IDialogs {
+ public:
+  // Creates the engine and readies it (the window stays hidden). data_root is
+  // the per-user application-data folder; empty means no files are written.
+  MainWindow(ISettingsStore& store, const QString& data_root, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  Engine& engine() { return *engine_; }
+  TableView* table() const { return table_; }
+
+  // Shows the window maximised, centred when restored.
+  void ShowAtStart();
+
+  // Commands.
+  void StartGame(const std::string& name, const GameNo& number);
+  void NewGame();
+  void SelectGame();
+  void RestartGame();
+  void CloseGame();
+  void SelectNumber();
+  void PlayRecent(int k);
+  void Exit();
+  void Undo();
+  void Redo();
+  void UndoAll();
+  void RedoAll();
+  void ToggleAutoplay();
+  void ToggleToolbar();
+  void ToggleZoom();
+  void ReplayForward();
+  void ReplayBack();
+  void ReplayAll();
+  void ReplayStop();
+  void ShowRules();
+  void ShowAbout();
+
+  // Timer steps (public so tests can drive them without waiting).
+  void UpdateCommands();
+  void UpdateToolbar();
+  void ClockStep();
+  void LayoutTable();
+  void RefreshRecentMenu();
+
+  // IDialogs.
+  void ShowGameOver() override;
+  void GameStarted() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildToolbar();
+  QAction* Act(QMenu* menu, const char* name, const QString& text, QKeySequence key = {});
+  void SyncReplayTimers();
+  void ApplyBackground();
+
+  ISettingsStore& store_;
+  QtClock clock_;
+  SilentSound sound_;
+  DiskFileSystem files_;
+  CLocale locale_;
+  QtMessages messages_;
+  TableView* table_ = nullptr;
+  std::unique_ptr<Engine> engine_;
+
+  QToolBar* toolbar_ = nullptr;
+  QTimer tmr_main_, tmr_time_, tmr_forward_, tmr_backward_;
+  QAction *a_restart_ = nullptr, *a_close_ = nullptr, *a_undo_ = nullptr, *a_redo_ = nullptr;
+  QAction *a_autoplay_ = nullptr, *a_undo_all_ = nullptr, *a_redo_all_ = nullptr;
+  QAction *a_toolbar_ = nullptr, *a_zoom_ = nullptr;
+  QAction *a_forward_ = nullptr, *a_back_ = nullptr, *a_replay_all_ = nullptr, *a_stop_ = nullptr;
+  QAction *a_add_fav_ = nullptr, *a_history_ = nullptr;
+  std::array<QAction*, 5> a_recent_{};
+  QAction *m_score_ = nullptr, *m_time_ = nullptr, *m_moves_ = nullptr;
+  // Toolbar buttons by position 1..16 (separators included; index 0 unused).
+  std::array<QAction*, 17> buttons_{};
+  bool dealing_ = false;
+  bool exiting_ = false;
+};
+
+}  // namespace marquell::ui

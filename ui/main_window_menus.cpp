@@ -1,0 +1,170 @@
+// The menus and the toolbar of the table window. Items keep the numbering of
+// their menus (separators count) so the toolbar can run them by number.
+#include <QAction>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include "ui/art/art.h"
+#include "ui/main_window.h"
+
+namespace marquell::ui {
+
+QAction* MainWindow::Act(QMenu* menu, const char* name, const QString& text, QKeySequence key) {
+  QAction* a = menu->addAction(text);
+  a->setObjectName(name);
+  if (!key.isEmpty()) a->setShortcut(key);
+  return a;
+}
+
+void MainWindow::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  auto on = [this](QAction* a, void (MainWindow::*fn)()) {
+    connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
+    return a;
+  };
+
+  QMenu* file = bar->addMenu("&File");
+  file->setObjectName("mnuFile");
+  on(Act(file, "actNew", "&New Game", Qt::Key_F2), &MainWindow::NewGame);
+  on(Act(file, "actSelect", "&Select Game", Qt::Key_F3), &MainWindow::SelectGame);
+  file->addSeparator();
+  a_restart_ =
+      on(Act(file, "actRestart", "&Restart Game", Qt::CTRL | Qt::Key_F2), &MainWindow::RestartGame);
+  a_close_ = on(Act(file, "actClose", "&Close Game", Qt::Key_F12), &MainWindow::CloseGame);
+  file->addSeparator();
+  on(Act(file, "actNumber", "Select a Number", Qt::CTRL | Qt::Key_F12), &MainWindow::SelectNumber);
+  file->addSeparator();
+  QMenu* recent = file->addMenu("Recent Games");
+  recent->setObjectName("mnuRecent");
+  for (int k = 1; k <= 5; ++k) {
+    QAction* a = recent->addAction(QString());
+    a->setObjectName(QString("actRecent%1").arg(k));
+    connect(a, &QAction::triggered, this, [this, k] { PlayRecent(k); });
+    a_recent_[k - 1] = a;
+  }
+  file->addSeparator();
+  on(Act(file, "actExit", "E&xit"), &MainWindow::Exit);
+
+  QMenu* game = bar->addMenu("&Game");
+  game->setObjectName("mnuGame");
+  a_undo_ = on(Act(game, "actUndo", "&Undo", Qt::CTRL | Qt::Key_Z), &MainWindow::Undo);
+  a_redo_ = on(Act(game, "actRedo", "&Redo", Qt::CTRL | Qt::Key_X), &MainWindow::Redo);
+  game->addSeparator();
+  a_autoplay_ = on(Act(game, "actAutoplay", "Autoplay", Qt::Key_F7), &MainWindow::ToggleAutoplay);
+  a_autoplay_->setCheckable(true);
+  game->addSeparator();
+  a_undo_all_ =
+      on(Act(game, "actUndoAll", "U&ndo All", Qt::CTRL | Qt::Key_C), &MainWindow::UndoAll);
+  a_redo_all_ =
+      on(Act(game, "actRedoAll", "R&edo All", Qt::CTRL | Qt::Key_V), &MainWindow::RedoAll);
+  game->addSeparator();
+  a_toolbar_ = on(Act(game, "actToolbar", "View Toolbar"), &MainWindow::ToggleToolbar);
+  a_toolbar_->setCheckable(true);
+  a_zoom_ = on(Act(game, "actZoom", "Zoom to Fit"), &MainWindow::ToggleZoom);
+  a_zoom_->setCheckable(true);
+
+  QMenu* replay = bar->addMenu("&Replay");
+  replay->setObjectName("mnuReplay");
+  a_forward_ =
+      on(Act(replay, "actForward", "&Forward", Qt::SHIFT | Qt::Key_F1), &MainWindow::ReplayForward);
+  a_back_ = on(Act(replay, "actBack", "&Back", Qt::SHIFT | Qt::Key_F2), &MainWindow::ReplayBack);
+  replay->addSeparator();
+  a_replay_all_ = on(Act(replay, "actReplayAll", "Replay &All"), &MainWindow::ReplayAll);
+  replay->addSeparator();
+  a_stop_ = on(Act(replay, "actStop", "Sto&p"), &MainWindow::ReplayStop);
+  a_stop_->setEnabled(false);
+
+  // Favourites, statistics and tools open windows that other parts of the
+  // program add; their items are in place and enabled as the game allows.
+  QMenu* fav = bar->addMenu("Favorites");
+  fav->setObjectName("mnuFavorites");
+  a_add_fav_ = Act(fav, "actAddFav", "&Add to Favorites", Qt::CTRL | Qt::Key_A);
+  Act(fav, "actOrganizeFav", "&Organize Favorites", Qt::CTRL | Qt::Key_F);
+  fav->addSeparator();
+  Act(fav, "actPlayFav", "&Play from Favorites", Qt::CTRL | Qt::Key_P);
+
+  QMenu* stats = bar->addMenu("Statistics");
+  stats->setObjectName("mnuStatistics");
+  Act(stats, "actGameStats", "&Game Statistics", Qt::Key_F4);
+  Act(stats, "actSessionStats", "&Session Statistics");
+  stats->addSeparator();
+  Act(stats, "actHighScores", "&High Scores", Qt::Key_F9);
+  stats->addSeparator();
+  Act(stats, "actLogStats", "&Log Statistics");
+
+  QMenu* tools = bar->addMenu("&Tools");
+  tools->setObjectName("mnuTools");
+  Act(tools, "actCustomize", "Customize", Qt::CTRL | Qt::Key_U);
+  tools->addSeparator();
+  Act(tools, "actPlayers", "&Players", Qt::CTRL | Qt::Key_L);
+  tools->addSeparator();
+  a_history_ = Act(tools, "actHistory", "&History", Qt::CTRL | Qt::Key_H);
+
+  QMenu* help = bar->addMenu("&Help");
+  help->setObjectName("mnuHelp");
+  on(Act(help, "actRules", "Rules", Qt::Key_F1), &MainWindow::ShowRules);
+  on(Act(help, "actContents", "Contents"), &MainWindow::ShowRules);
+  help->addSeparator();
+  on(Act(help, "actAbout", "About..."), &MainWindow::ShowAbout);
+
+  for (int i = 0; i < 3; ++i) bar->addAction(QString())->setObjectName(QString("mSpace%1").arg(i));
+  m_score_ = bar->addAction(QString());
+  m_score_->setObjectName("mScore");
+  m_time_ = bar->addAction(QString());
+  m_time_->setObjectName("mTime");
+  m_moves_ = bar->addAction(QString());
+  m_moves_->setObjectName("mMoves");
+}
+
+void MainWindow::BuildToolbar() {
+  toolbar_ = addToolBar("Toolbar1");
+  toolbar_->setObjectName("Toolbar1");
+  toolbar_->setMovable(false);
+  toolbar_->setFloatable(false);
+  toolbar_->setIconSize(QSize(22, 22));
+  toolbar_->setContextMenuPolicy(Qt::PreventContextMenu);
+  toolbar_->toggleViewAction()->setVisible(false);
+  struct Button {
+    const char* key;
+    const char* tip;
+    const char* action;  // the menu item it runs
+  };
+  static constexpr Button kButtons[16] = {
+      {"New", "New Game", "actNew"},
+      {"Select", "Select Game", "actSelect"},
+      {"Restart", "Restart Game", "actRestart"},
+      {nullptr, nullptr, nullptr},
+      {"Autoplay", "Autoplay", "actAutoplay"},
+      {nullptr, nullptr, nullptr},
+      {"Undo", "Undo", "actUndo"},
+      {"Redo", "Redo", "actRedo"},
+      {nullptr, nullptr, nullptr},
+      {"Back", "Replay Back", "actBack"},
+      {"ReplayStop", "Replay Stop", "actStop"},
+      {"Forward", "Replay Forward", "actForward"},
+      {nullptr, nullptr, nullptr},
+      {"Statistics", "Statistics", "actGameStats"},
+      {nullptr, nullptr, nullptr},
+      {"Help", "Help", "actRules"},
+  };
+  for (int i = 0; i < 16; ++i) {
+    const Button& b = kButtons[i];
+    if (!b.key) {
+      buttons_[i + 1] = toolbar_->addSeparator();
+      continue;
+    }
+    QAction* menu_item = findChild<QAction*>(b.action);
+    QAction* a = toolbar_->addAction(art::ToolbarIcon(*art::ToolIconForKey(b.key)), b.tip);
+    a->setObjectName(QString("tb") + b.key);
+    a->setToolTip(b.tip);
+    if (QString(b.key) == "Autoplay") a->setCheckable(true);
+    connect(a, &QAction::triggered, menu_item, [menu_item, a] {
+      // A two-state button flips itself; the menu command decides the state.
+      if (a->isCheckable()) a->setChecked(!a->isChecked());
+      menu_item->trigger();
+    });
+    buttons_[i + 1] = a;
+  }
+}
+
+}  // namespace marquell::ui

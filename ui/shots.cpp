@@ -1,0 +1,42 @@
+// marquell-shots: deals a game in the table window at a given size and saves a
+// picture of the window, for the screenshots of the documentation.
+//   marquell-shots <out.png> <variant> <game number> [background index] [fade 0|1]
+//                  [width height]
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+#include "engine/engine.h"
+#include "settings/memory_store.h"
+#include "ui/main_window.h"
+#include "ui/table_view.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: marquell-shots out.png variant number [bg] [fade] [w h]\n");
+    return 2;
+  }
+  marquell::MemoryStore store;
+  if (argc > 4) store.Set("Data", "BGIndex", argv[4]);
+  if (argc > 5) store.Set("Data", "Fade", argv[5]);
+  const int w = argc > 7 ? std::atoi(argv[6]) : 1920;
+  const int h = argc > 7 ? std::atoi(argv[7]) : 1080;
+  marquell::ui::MainWindow window(store, QString());
+  window.setGeometry(0, 0, w, h);
+  window.show();
+  window.table()->SetPacing(false);
+  QTimer::singleShot(200, &window, [&] {
+    window.StartGame(argv[2], marquell::GameNo::Typed(argv[3]));
+    window.ClockStep();
+    window.UpdateCommands();
+    window.UpdateToolbar();
+    QTimer::singleShot(200, &window, [&] {
+      const bool ok = window.grab().save(QString::fromLocal8Bit(argv[1]));
+      QApplication::exit(ok ? 0 : 1);
+    });
+  });
+  return app.exec();
+}

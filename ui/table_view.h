@@ -1,0 +1,86 @@
+// The table: the area below the toolbar (PicMain) with the fixed table surface
+// (PicBack) inside it. Card and marker views are drawn as sprites from the
+// engine's views, stacked by their Z order and hit-tested here; mouse events on
+// a card go to the play rules with the position inside that card in twips.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QRectF>
+#include <QWidget>
+#include <cstdint>
+
+#include "engine/platform.h"
+
+namespace marquell {
+class Engine;
+}
+
+namespace marquell::ui {
+
+inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kSurfaceWidth = 15480;   // twips
+inline constexpr int kSurfaceHeight = 11205;  // twips
+inline constexpr int kCardWidth = 1065;
+inline constexpr int kCardHeight = 1440;
+
+class TableView : public QWidget, public ITableSurface {
+ public:
+  explicit TableView(QWidget* parent = nullptr);
+
+  void SetEngine(Engine* engine) { engine_ = engine; }
+
+  // ITableSurface: paints at once, paced to the display frame rate so each
+  // animation step is seen; no input is handled here.
+  void Repaint() override;
+  // The deal's pause after each card: repaints and timers, but no user input.
+  void ProcessEvents() override;
+
+  // Scales the surface to fill the area (off: the surface keeps 15 twips a pixel).
+  void SetZoomToFit(bool on);
+  bool ZoomToFit() const { return zoom_; }
+  void SetBackground(int index, bool fade, std::int32_t custom_colour);
+  // Frame pacing of animation steps (off in tests).
+  void SetPacing(bool on) { pacing_ = on; }
+
+  // The surface in this widget's logical pixels.
+  QRectF SurfaceRect() const;
+  double Scale() const;  // logical pixels per surface pixel
+  // A card view's rectangle in this widget's logical pixels.
+  QRectF CardRect(int pic) const;
+  QRectF ViewRect(int left, int top) const;
+  // Topmost visible card under a point, -1 when none.
+  int CardAt(QPointF pos) const;
+  bool StockMarkerAt(QPointF pos) const;
+  // The card holding the pointer capture, -1 when none.
+  int CapturedCard() const { return captured_; }
+  int PaintCount() const { return paints_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QPointF InCardTwips(int pic, QPointF pos) const;
+  void RebuildBackground();
+  std::uint64_t Signature() const;
+
+  Engine* engine_ = nullptr;
+  bool zoom_ = false;
+  int bg_index_ = 1007;
+  bool bg_fade_ = true;
+  std::int32_t bg_custom_ = 128;
+  QPixmap bg_cache_;
+  bool pacing_ = true;
+  bool in_drag_ = false;
+  int captured_ = -1;
+  bool marker_pressed_ = false;
+  std::uint64_t painted_signature_ = 0;
+  QElapsedTimer frame_clock_;
+  int paints_ = 0;
+};
+
+}  // namespace marquell::ui
