@@ -1,0 +1,61 @@
+# marquell-cli export and stats on a made-up user: settings and data folders
+# pointed at WORK through the XDG variables.
+file(REMOVE_RECURSE "${WORK}")
+set(conf "${WORK}/config/Orvane/Marquell 5.0.conf")
+set(dir "${WORK}/data/Orvane/Marquell 5.0")
+file(WRITE "${conf}" "[Users]\n1=Ann\n2=Bob\n100=Ann\n")
+file(WRITE "${dir}/Ann.sre"
+  "\"12/15/26 23:59:00\",\"Klondike\",815,10,30,100,1\r\n"
+  "not a score line\r\n"
+  "\"12/16/26 09:00:00\",\"Yukon\",\"00123\",11,41,-20,0\r\n")
+file(WRITE "${dir}/Bob.sre" "\"12/16/26 10:00:00\",\"Spider\",7,3600,1,5,0\r\n")
+
+function(run_cli out_var err_var code_var)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env "XDG_CONFIG_HOME=${WORK}/config" "XDG_DATA_HOME=${WORK}/data"
+            LC_ALL=C ${CLI} ${ARGN}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+  set(${out_var} "${out}" PARENT_SCOPE)
+  set(${err_var} "${err}" PARENT_SCOPE)
+  set(${code_var} "${code}" PARENT_SCOPE)
+endfunction()
+
+run_cli(out err code stats)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "stats failed (${code}): ${err}")
+endif()
+set(want "Games Played : 3\nGames Won : 1\nGames Lost : 2\nTotal Moves : 72\nTotal Score : 85\n"
+         "Total Time : 1:00:21\nMoves Per Game : 24\nScore Per Game : 28\n"
+         "Time Per Game : 0:20:07\nGames Per Hour : 2\nMoves Per Hour : 71\n"
+         "Score Per Hour : 84\nWinning Percentage : 33.33%\n")
+string(JOIN "" want ${want})
+if(NOT out STREQUAL want)
+  message(FATAL_ERROR "stats printed:\n${out}\nexpected:\n${want}")
+endif()
+if(NOT err MATCHES "1 score lines were not readable")
+  message(FATAL_ERROR "stats did not report the skipped line: ${err}")
+endif()
+
+run_cli(out err code export "${WORK}/Scoreboard")
+if(NOT code EQUAL 0 OR NOT out STREQUAL "Statistics Successfully Exported to ${WORK}/Scoreboard\n")
+  message(FATAL_ERROR "export (${code}) printed: ${out}${err}")
+endif()
+file(READ "${WORK}/Scoreboard" report)
+foreach(part "Marquell 5.0 Score Board\r\n" "Created By    Ann\r\n"
+             "Bob            1             0             1            1:00:00"
+             "     00123\r\n" "      7 \r\n")
+  string(FIND "${report}" "${part}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the report lacks \"${part}\":\n${report}")
+  endif()
+endforeach()
+
+run_cli(out err code export "${WORK}/no/such/folder/report.txt")
+if(NOT code EQUAL 1 OR NOT err MATCHES "could not be exported")
+  message(FATAL_ERROR "export to a missing folder gave ${code}: ${out}${err}")
+endif()
+run_cli(out err code stats extra)
+if(NOT code EQUAL 2)
+  message(FATAL_ERROR "stats with an argument should exit 2, got ${code}")
+endif()
+message(STATUS "cli scores tests passed")
