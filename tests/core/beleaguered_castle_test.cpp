@@ -1,0 +1,291 @@
+// Beleaguered Castle family: the deal of every variant, the foundation
+// pre-fills and bases, the stock markers and the auto-fill after the deal.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/games.h"
+#include "fixture.h"
+#include "variants/catalogue.h"
+#include "variants/family.h"
+
+namespace marquell::test {
+namespace {
+
+constexpr std::int64_t kNumbers[] = {1, 77, 4711, 123456, 2000000};
+
+const OrvCard& Card(Table& t, int pic) { return t.e().Views().cards[pic]; }
+bool FaceUp(Table& t, int pic) { return Card(t, pic).FaceMode == 0; }
+
+std::vector<int> PileSizes(Table& t) {
+  std::vector<int> sizes;
+  for (int p = 0; p < t.e().Games().Piles(kTableau); ++p) {
+    sizes.push_back(static_cast<int>(t.Pile(kTableau, p).size()));
+  }
+  return sizes;
+}
+
+std::string TestName(const char* variant) {
+  std::string s;
+  for (const char* p = variant; *p != '\0'; ++p) {
+    if (std::isalnum(static_cast<unsigned char>(*p))) s += *p;
+  }
+  return s;
+}
+
+// Empty places and dealt cards as card-sized boxes on the table surface, by
+// pile. A stock that holds no cards and shows no marker is left out: variants
+// without stock play may put it anywhere, even under another pile.
+struct Box {
+  int cell, pile, x, y;
+};
+
+std::vector<Box> Boxes(Table& t) {
+  const cGames& g = t.e().Games();
+  cArray& a = t.e().Array();
+  std::vector<Box> boxes;
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (cell == kStock && g.StockNum() == 0 && a.GetTop(kStock, 0) < 0) continue;
+    const int piles = cell == kStock ? 1 : g.Piles(cell);
+    for (int p = 0; p < piles; ++p) {
+      boxes.push_back({cell, p, g.GetCordX(cell, p, 0, 0), g.GetCordY(cell, p, 0, 0)});
+      for (int pos = 0; pos <= a.GetTop(cell, p); ++pos) {
+        const OrvCard& c = t.e().Views().cards[a.GetPicID(cell, p, pos)];
+        boxes.push_back({cell, p, c.Left, c.Top});
+      }
+    }
+  }
+  return boxes;
+}
+
+// Describes the first box off the surface or overlapping a box of another
+// pile; empty when there is none.
+std::string LayoutFault(Table& t) {
+  const std::vector<Box> boxes = Boxes(t);
+  auto name = [](const Box& b) {
+    return "cell " + std::to_string(b.cell) + " pile " + std::to_string(b.pile);
+  };
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const Box& a = boxes[i];
+    if (a.x < 0 || a.y < 0 || a.x + kCardWidth > kSurfaceWidth ||
+        a.y + kCardHeight > kSurfaceHeight) {
+      return name(a) + " lies off the table";
+    }
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& b = boxes[j];
+      if (a.cell == b.cell && a.pile == b.pile) continue;
+      if (std::abs(a.x - b.x) < kCardWidth && std::abs(a.y - b.y) < kCardHeight) {
+        return name(a) + " overlaps " + name(b);
+      }
+    }
+  }
+  return "";
+}
+
+TEST(BeleagueredCastleTable, HoldsTheCatalogueNamesInOrder) {
+  Catalogue c;
+  c.AddAllFamilies();
+  std::vector<std::string> expected;
+  for (i16 sid = 1; sid <= c.TotalGames(); ++sid) {
+    if (c.GroupfromSiD(sid) == "Beleaguered Castle") expected.push_back(c.GetGame(sid));
+  }
+  std::vector<std::string> names;
+  for (const VariantRecord& r : BeleagueredCastleFamily().variants) names.push_back(r.name);
+  EXPECT_EQ(names.size(), 8u);
+  EXPECT_EQ(names, expected);
+  cGames g;
+  EXPECT_FALSE(BeleagueredCastleFamily().Configure("beleaguered castle", g));
+  EXPECT_FALSE(BeleagueredCastleFamily().Configure("Forty Thieves", g));
+}
+
+struct Deal {
+  const char* variant;
+  int deck;
+  std::vector<int> piles;
+  int stock, foundation, waste_piles;
+};
+
+// clang-format off
+const Deal kDeals[] = {
+    // variant                deck  tableau pile sizes                stock found waste
+    {"Beleaguered Castle",     52, {6, 6, 6, 6, 6, 6, 6, 6},             0, 4, 0},
+    {"Congress",              104, {1, 1, 1, 1, 1, 1, 1, 1},            96, 0, 1},
+    {"Diplomat",              104, {4, 4, 4, 4, 4, 4, 4, 4},            72, 0, 1},
+    {"Fortress",               52, {6, 6, 5, 5, 5, 5, 5, 5, 5, 5},       0, 0, 0},
+    {"Lady Palk",             104, {4, 4, 4, 4, 4, 4, 4, 4},            72, 0, 1},
+    {"Parliament",            104, {1, 1, 1, 1, 1, 1, 1, 1},            88, 8, 1},
+    {"Streets and Alleys",     52, {7, 7, 7, 7, 6, 6, 6, 6},             0, 0, 0},
+    {"Twin Queens",           104, {1, 1, 1, 1, 1, 1, 1, 1},            96, 0, 1},
+};
+// clang-format on
+
+class BeleagueredCastleDeal : public ::testing::TestWithParam<Deal> {};
+
+TEST_P(BeleagueredCastleDeal, CardsInEveryCell) {
+  const Deal& d = GetParam();
+  for (std::int64_t n : kNumbers) {
+    SCOPED_TRACE(n);
+    Table t;
+    t.e().Data().SetAutoplay(0);
+    t.Start(d.variant, n);
+    ASSERT_EQ(t.e().Array().Size(), d.deck);
+    EXPECT_EQ(PileSizes(t), d.piles);
+    int tableau = 0;
+    for (int s : d.piles) tableau += s;
+    EXPECT_EQ(t.Count(kTableau), tableau);
+    EXPECT_EQ(t.Count(kStock), d.stock);
+    EXPECT_EQ(t.Count(kFoundation), d.foundation);
+    EXPECT_EQ(t.Count(kWaste), 0);
+    EXPECT_EQ(t.Count(kReserve), 0);
+    EXPECT_EQ(t.e().Games().Piles(kReserve), 0);
+    EXPECT_EQ(t.e().Games().Piles(kWaste), d.waste_piles);
+    EXPECT_EQ(t.e().Views().waste_marker.Visible, d.waste_piles > 0);
+    // Every tableau card is dealt face up; the stock lies face down.
+    for (int p = 0; p < t.e().Games().Piles(kTableau); ++p) {
+      for (int pic : t.Pile(kTableau, p)) EXPECT_TRUE(FaceUp(t, pic)) << "pile " << p;
+    }
+    for (int pic : t.Pile(kStock, 0)) EXPECT_FALSE(FaceUp(t, pic));
+    EXPECT_EQ(t.Check(), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BeleagueredCastle, BeleagueredCastleDeal, ::testing::ValuesIn(kDeals),
+                         [](const auto& info) { return TestName(info.param.variant); });
+
+TEST(BeleagueredCastleFoundations, AcesStartOnTheirRunsFoundations) {
+  struct Case {
+    const char* variant;
+    int piles;
+  };
+  for (const Case& c : {Case{"Beleaguered Castle", 4}, Case{"Parliament", 8}}) {
+    for (std::int64_t n : {std::int64_t{5}, std::int64_t{424242}}) {
+      SCOPED_TRACE(std::string(c.variant) + " #" + std::to_string(n));
+      Table t;
+      t.e().Data().SetAutoplay(0);
+      t.Start(c.variant, n);
+      ASSERT_EQ(t.e().Games().Piles(kFoundation), c.piles);
+      EXPECT_EQ(t.e().Games().GoalBase(), 0);
+      for (int f = 0; f < c.piles; ++f) {
+        const std::vector<int> pile = t.Pile(kFoundation, f);
+        ASSERT_EQ(pile.size(), 1u);
+        EXPECT_EQ(Card(t, pile[0]).Num, 0);
+        EXPECT_EQ(Card(t, pile[0]).Suitpile, f);
+        EXPECT_TRUE(FaceUp(t, pile[0]));
+      }
+      for (int p = 0; p < 8; ++p) {
+        for (int pic : t.Pile(kTableau, p)) EXPECT_NE(Card(t, pic).Num, 0);
+      }
+    }
+  }
+}
+
+// Twin Queens starts its foundations with kings and builds them round the
+// corner: king, ace, two ... queen.
+TEST(BeleagueredCastleFoundations, TwinQueensStartsFromKings) {
+  Table t;
+  t.e().Data().SetAutoplay(0);
+  t.Start("Twin Queens", 8);
+  const cGames& g = t.e().Games();
+  EXPECT_EQ(g.GoalBase(), 12);
+  EXPECT_NE(g.AK(kFoundation), 0);
+  EXPECT_EQ(g.Order(kTableau, 0), 1);  // down in suit
+  for (int f = 0; f < 8; ++f) {
+    EXPECT_TRUE(t.Pile(kFoundation, f).empty());
+    EXPECT_TRUE(t.e().Views().goal_markers[f].Visible);
+    EXPECT_EQ(t.e().Views().goal_markers[f].Picture, 12);
+  }
+}
+
+// With autoplay on, the kings dealt to the tableau go up at once and the piles
+// they leave are refilled from the stock.
+TEST(BeleagueredCastleAutoplay, TwinQueensSendsKingsUp) {
+  Table t;
+  t.Start("Twin Queens", 8);
+  ASSERT_GT(t.Count(kFoundation), 0) << "this deal should send a king up";
+  for (int f = 0; f < 8; ++f) {
+    const std::vector<int> pile = t.Pile(kFoundation, f);
+    if (!pile.empty()) {
+      EXPECT_EQ(Card(t, pile[0]).Num, 12) << "foundation " << f;
+    }
+  }
+  EXPECT_EQ(PileSizes(t), std::vector<int>(8, 1));
+  EXPECT_EQ(t.Count(kStock) + t.Count(kFoundation), 96);
+  EXPECT_EQ(t.Check(), "");
+}
+
+TEST(BeleagueredCastleRules, BuildingRules) {
+  struct Case {
+    const char* variant;
+    int order;
+    i16 multi_move;
+  };
+  const Case cases[] = {
+      {"Beleaguered Castle", 7, kFalse}, {"Streets and Alleys", 7, kFalse},
+      {"Fortress", 3, kFalse},           {"Diplomat", 7, kFalse},
+      {"Lady Palk", 7, kTrue},           {"Twin Queens", 1, kFalse},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variant);
+    Table t;
+    t.e().ConfigureVariant(c.variant);
+    const cGames& g = t.e().Games();
+    EXPECT_EQ(g.Order(kTableau, 0), c.order);
+    EXPECT_EQ(g.MultiMove(), c.multi_move);
+    EXPECT_EQ(g.EmptyNum(), -1);
+    EXPECT_EQ(g.Order(kFoundation, 0), 2);
+    EXPECT_EQ(g.GameType(), 0);
+  }
+}
+
+TEST(BeleagueredCastleStock, MarkersAndRedeals) {
+  struct Case {
+    const char* variant;
+    int stock_num, redeals, auto_fill;
+  };
+  const Case cases[] = {
+      {"Beleaguered Castle", 0, 0, 0}, {"Fortress", 0, 0, 0},    {"Streets and Alleys", 0, 0, 0},
+      {"Congress", 1, 0, 1},           {"Diplomat", 1, 0, 0},    {"Lady Palk", 1, 0, 0},
+      {"Parliament", 1, 0, 1},         {"Twin Queens", 2, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variant);
+    Table t;
+    t.Start(c.variant, 12);
+    const cGames& g = t.e().Games();
+    EXPECT_EQ(g.StockNum(), c.stock_num);
+    EXPECT_EQ(g.Redeals(), c.redeals);
+    EXPECT_EQ(g.AutoFill(), c.auto_fill);
+    EXPECT_EQ(g.StockMove(), c.stock_num > 0 ? 1 : 0);
+    const OrvEmpty& marker = t.e().Views().stock_marker;
+    EXPECT_EQ(marker.Visible, c.stock_num > 0);
+    if (c.stock_num > 0) {
+      EXPECT_EQ(marker.Picture, c.stock_num == 2 ? kPicRedeal : kPicStop);
+    }
+  }
+}
+
+// Parliament refills a pile emptied by autoplay right after the deal from the
+// stock (the waste is still empty).
+TEST(BeleagueredCastleAutoplay, ParliamentRefillsEmptiedPiles) {
+  Table t;
+  t.Start("Parliament", 1);
+  ASSERT_GT(t.Count(kFoundation), 8) << "this deal should send a two up";
+  EXPECT_EQ(PileSizes(t), std::vector<int>(8, 1));
+  EXPECT_EQ(t.Count(kStock) + t.Count(kFoundation), 96);
+  EXPECT_EQ(t.Check(), "");
+}
+
+TEST(BeleagueredCastleLayout, PilesDoNotOverlapAndStayOnTheTable) {
+  for (const VariantRecord& r : BeleagueredCastleFamily().variants) {
+    Table t;
+    t.e().Data().SetAutoplay(0);
+    t.Start(r.name, 5);
+    EXPECT_EQ(LayoutFault(t), "") << r.name;
+  }
+}
+
+}  // namespace
+}  // namespace marquell::test

@@ -1,0 +1,272 @@
+// Fan family: the deal of every variant, the empty-fan rules, the redeal
+// marker, the Shamrocks pile limit and the sinking of its kings.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/games.h"
+#include "fixture.h"
+#include "variants/catalogue.h"
+#include "variants/family.h"
+
+namespace marquell::test {
+namespace {
+
+constexpr std::int64_t kNumbers[] = {1, 77, 4711, 123456, 2000000};
+
+const OrvCard& Card(Table& t, int pic) { return t.e().Views().cards[pic]; }
+bool FaceUp(Table& t, int pic) { return Card(t, pic).FaceMode == 0; }
+
+std::vector<int> PileSizes(Table& t) {
+  std::vector<int> sizes;
+  for (int p = 0; p < t.e().Games().Piles(kTableau); ++p) {
+    sizes.push_back(static_cast<int>(t.Pile(kTableau, p).size()));
+  }
+  return sizes;
+}
+
+std::string TestName(const char* variant) {
+  std::string s;
+  for (const char* p = variant; *p != '\0'; ++p) {
+    if (std::isalnum(static_cast<unsigned char>(*p))) s += *p;
+  }
+  return s;
+}
+
+// Empty places and dealt cards as card-sized boxes on the table surface, by
+// pile. A stock that holds no cards and shows no marker is left out: variants
+// without stock play may put it anywhere, even under another pile.
+struct Box {
+  int cell, pile, x, y;
+};
+
+std::vector<Box> Boxes(Table& t) {
+  const cGames& g = t.e().Games();
+  cArray& a = t.e().Array();
+  std::vector<Box> boxes;
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (cell == kStock && g.StockNum() == 0 && a.GetTop(kStock, 0) < 0) continue;
+    const int piles = cell == kStock ? 1 : g.Piles(cell);
+    for (int p = 0; p < piles; ++p) {
+      boxes.push_back({cell, p, g.GetCordX(cell, p, 0, 0), g.GetCordY(cell, p, 0, 0)});
+      for (int pos = 0; pos <= a.GetTop(cell, p); ++pos) {
+        const OrvCard& c = t.e().Views().cards[a.GetPicID(cell, p, pos)];
+        boxes.push_back({cell, p, c.Left, c.Top});
+      }
+    }
+  }
+  return boxes;
+}
+
+// Describes the first box off the surface or overlapping a box of another
+// pile; empty when there is none.
+std::string LayoutFault(Table& t) {
+  const std::vector<Box> boxes = Boxes(t);
+  auto name = [](const Box& b) {
+    return "cell " + std::to_string(b.cell) + " pile " + std::to_string(b.pile);
+  };
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const Box& a = boxes[i];
+    if (a.x < 0 || a.y < 0 || a.x + kCardWidth > kSurfaceWidth ||
+        a.y + kCardHeight > kSurfaceHeight) {
+      return name(a) + " lies off the table";
+    }
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& b = boxes[j];
+      if (a.cell == b.cell && a.pile == b.pile) continue;
+      if (std::abs(a.x - b.x) < kCardWidth && std::abs(a.y - b.y) < kCardHeight) {
+        return name(a) + " overlaps " + name(b);
+      }
+    }
+  }
+  return "";
+}
+
+TEST(FanTable, HoldsTheCatalogueNamesInOrder) {
+  Catalogue c;
+  c.AddAllFamilies();
+  std::vector<std::string> expected;
+  for (i16 sid = 1; sid <= c.TotalGames(); ++sid) {
+    if (c.GroupfromSiD(sid) == "Fan") expected.push_back(c.GetGame(sid));
+  }
+  std::vector<std::string> names;
+  for (const VariantRecord& r : FanFamily().variants) names.push_back(r.name);
+  EXPECT_EQ(names.size(), 6u);
+  EXPECT_EQ(names, expected);
+  cGames g;
+  EXPECT_FALSE(FanFamily().Configure("fan", g));
+  EXPECT_FALSE(FanFamily().Configure("Baker's Dozen", g));
+}
+
+// Sixteen fans of three and two of two: card k of the deal goes to fan k mod 18.
+const std::vector<int> kEighteenFans = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 2};
+
+struct Deal {
+  const char* variant;
+  std::vector<int> piles;
+  int foundation;
+};
+
+const Deal kDeals[] = {
+    {"Fan", kEighteenFans, 0},
+    {"La Belle Lucie", kEighteenFans, 0},
+    {"Scotch Patience", kEighteenFans, 0},
+    {"Shamrocks", kEighteenFans, 0},
+    {"Super Flower Garden", kEighteenFans, 0},
+    {"Trefoil", std::vector<int>(16, 3), 4},
+};
+
+class FanDeal : public ::testing::TestWithParam<Deal> {};
+
+TEST_P(FanDeal, CardsInEveryCell) {
+  const Deal& d = GetParam();
+  for (std::int64_t n : kNumbers) {
+    SCOPED_TRACE(n);
+    Table t;
+    t.e().Data().SetAutoplay(0);
+    t.Start(d.variant, n);
+    ASSERT_EQ(t.e().Array().Size(), 52);
+    EXPECT_EQ(PileSizes(t), d.piles);
+    EXPECT_EQ(t.Count(kTableau), 52 - d.foundation);
+    EXPECT_EQ(t.Count(kFoundation), d.foundation);
+    // The whole pack is dealt: no stock, no waste, no reserve.
+    EXPECT_EQ(t.Count(kStock), 0);
+    EXPECT_EQ(t.Count(kWaste), 0);
+    EXPECT_EQ(t.Count(kReserve), 0);
+    EXPECT_EQ(t.e().Games().Piles(kWaste), 0);
+    EXPECT_EQ(t.e().Games().Piles(kReserve), 0);
+    EXPECT_EQ(t.e().Games().Piles(kFoundation), 4);
+    for (int p = 0; p < t.e().Games().Piles(kTableau); ++p) {
+      for (int pic : t.Pile(kTableau, p)) EXPECT_TRUE(FaceUp(t, pic)) << "fan " << p;
+    }
+    EXPECT_EQ(t.Check(), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fan, FanDeal, ::testing::ValuesIn(kDeals),
+                         [](const auto& info) { return TestName(info.param.variant); });
+
+TEST(FanFoundations, TrefoilAcesStartOnTheFoundations) {
+  for (std::int64_t n : kNumbers) {
+    SCOPED_TRACE(n);
+    Table t;
+    t.e().Data().SetAutoplay(0);
+    t.Start("Trefoil", n);
+    for (int f = 0; f < 4; ++f) {
+      const std::vector<int> pile = t.Pile(kFoundation, f);
+      ASSERT_EQ(pile.size(), 1u);
+      EXPECT_EQ(Card(t, pile[0]).Num, 0);
+      EXPECT_EQ(Card(t, pile[0]).Suit, f);
+    }
+    for (int p = 0; p < 16; ++p) {
+      for (int pic : t.Pile(kTableau, p)) EXPECT_NE(Card(t, pic).Num, 0);
+    }
+  }
+}
+
+// Which card may fill an empty fan, shown by the fan markers, and the redeal
+// marker of the variants that gather and re-deal the fans.
+TEST(FanRules, EmptyFansAndRedeals) {
+  struct Case {
+    const char* variant;
+    int empty_num, stock_num, redeals, game_type, redeal_type, home_order, goal_order;
+  };
+  const Case cases[] = {
+      {"Fan", 12, 0, 0, 0, 0, 1, 2},
+      {"La Belle Lucie", -10, 2, 2, 5, 1, 1, 2},
+      {"Scotch Patience", -10, 0, 0, 0, 0, 7, 5},
+      {"Shamrocks", -10, 0, 0, 0, 0, 12, 2},
+      {"Super Flower Garden", -10, 2, 2, 5, 1, 7, 2},
+      {"Trefoil", -10, 2, 2, 5, 1, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variant);
+    Table t;
+    t.Start(c.variant, 21);
+    const cGames& g = t.e().Games();
+    EXPECT_EQ(g.EmptyNum(), c.empty_num);
+    const int fan_picture = c.empty_num >= 0 ? c.empty_num : int{kPicEmpty};
+    for (int p = 0; p < g.Piles(kTableau); ++p) {
+      EXPECT_TRUE(t.e().Views().tableau_markers[p].Visible);
+      EXPECT_EQ(t.e().Views().tableau_markers[p].Picture, fan_picture);
+    }
+    EXPECT_EQ(g.StockNum(), c.stock_num);
+    EXPECT_EQ(g.StockMove(), 0);
+    EXPECT_EQ(g.Redeals(), c.redeals);
+    EXPECT_EQ(g.GameType(), c.game_type);
+    EXPECT_EQ(g.RedealType(), c.redeal_type);
+    EXPECT_EQ(t.e().Views().stock_marker.Visible, c.stock_num > 0);
+    if (c.stock_num > 0) {
+      EXPECT_EQ(t.e().Views().stock_marker.Picture, kPicRedeal);
+    }
+    EXPECT_EQ(g.Order(kTableau, 0), c.home_order);
+    EXPECT_EQ(g.Order(kFoundation, 0), c.goal_order);
+    EXPECT_EQ(g.MultiMove(), kFalse);
+  }
+}
+
+TEST(FanRules, OnlyShamrocksLimitsFansToThreeCards) {
+  for (const VariantRecord& r : FanFamily().variants) {
+    SCOPED_TRACE(r.name);
+    Table t;
+    t.e().ConfigureVariant(r.name);
+    const bool shamrocks = std::string(r.name) == "Shamrocks";
+    EXPECT_EQ(t.e().Games().HomeMaxCards(), shamrocks ? 3 : 0);
+    EXPECT_EQ(t.e().Games().MoveKings(), shamrocks ? -1 : 0);
+    EXPECT_EQ(t.e().Games().NoH2HMove(), 0);
+  }
+}
+
+// Shamrocks and Scotch Patience lay the same pack out the same way; Shamrocks
+// then sinks its kings. Each fan keeps its cards, the kings go to the bottom
+// and the other cards keep their order above them.
+TEST(FanKings, ShamrocksSinksKingsToTheBottomOfTheirFans) {
+  bool any_moved = false;
+  for (std::int64_t n : kNumbers) {
+    SCOPED_TRACE(n);
+    Table plain;
+    plain.e().Data().SetAutoplay(0);
+    plain.Start("Scotch Patience", n);
+    Table sunk;
+    sunk.e().Data().SetAutoplay(0);
+    sunk.Start("Shamrocks", n);
+    for (int p = 0; p < 18; ++p) {
+      const std::vector<int> before = plain.Pile(kTableau, p);
+      const std::vector<int> after = sunk.Pile(kTableau, p);
+      std::vector<int> kings, others;
+      for (int pic : before) (Card(plain, pic).Num == 12 ? kings : others).push_back(pic);
+      std::vector<int> expected_ranks;
+      for (std::size_t k = 0; k < kings.size(); ++k) expected_ranks.push_back(12);
+      for (int pic : others) expected_ranks.push_back(Card(plain, pic).Num);
+      std::vector<int> ranks;
+      for (int pic : after) ranks.push_back(Card(sunk, pic).Num);
+      EXPECT_EQ(ranks, expected_ranks) << "fan " << p;
+      // The non-kings are the same cards in the same order.
+      std::vector<int> after_others;
+      for (int pic : after) {
+        if (Card(sunk, pic).Num != 12) after_others.push_back(pic);
+      }
+      EXPECT_EQ(after_others, others) << "fan " << p;
+      for (int pic : after) EXPECT_TRUE(FaceUp(sunk, pic));
+      any_moved = any_moved || after != before;
+    }
+    EXPECT_EQ(sunk.Check(), "");
+  }
+  EXPECT_TRUE(any_moved) << "no deal had a king to sink";
+}
+
+TEST(FanLayout, PilesDoNotOverlapAndStayOnTheTable) {
+  for (const VariantRecord& r : FanFamily().variants) {
+    Table t;
+    t.e().Data().SetAutoplay(0);
+    t.Start(r.name, 5);
+    EXPECT_EQ(LayoutFault(t), "") << r.name;
+  }
+}
+
+}  // namespace
+}  // namespace marquell::test
