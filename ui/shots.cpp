@@ -1,7 +1,7 @@
 // marquell-shots: deals a game in the table window at a given size and saves a
 // picture of the window, for the screenshots of the documentation.
 //   marquell-shots <out.png> <variant> <game number> [background index] [fade 0|1]
-//                  [width height]
+//                  [zoom to fit 0|1]
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -16,16 +16,16 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   if (argc < 4) {
-    std::fprintf(stderr, "usage: marquell-shots out.png variant number [bg] [fade] [w h]\n");
+    std::fprintf(stderr, "usage: marquell-shots out.png variant number [bg] [fade] [zoom]\n");
     return 2;
   }
   marquell::MemoryStore store;
   if (argc > 4) store.Set("Data", "BGIndex", argv[4]);
   if (argc > 5) store.Set("Data", "Fade", argv[5]);
-  const int w = argc > 7 ? std::atoi(argv[6]) : 1920;
-  const int h = argc > 7 ? std::atoi(argv[7]) : 1080;
+  if (argc > 6) store.Set("Data", "ZoomToFit", argv[6]);
+  const QSize size = QApplication::primaryScreen()->size();
   marquell::ui::MainWindow window(store, QString());
-  window.setGeometry(0, 0, w, h);
+  window.setGeometry(QRect(QPoint(0, 0), size));
   window.show();
   window.table()->SetPacing(false);
   QTimer::singleShot(200, &window, [&] {
