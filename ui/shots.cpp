@@ -1,7 +1,7 @@
 // marquell-shots: deals a game in the table window at a given size and saves a
 // picture of the window, for the screenshots of the documentation.
 //   marquell-shots <out.png> <variant> <game number> [background index] [fade 0|1]
-//                  [zoom to fit 0|1]
+//                  [zoom to fit 0|1] [seconds to stay open afterwards, game running]
 #include <QApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     window.UpdateToolbar();
     QTimer::singleShot(200, &window, [&] {
       const bool ok = window.grab().save(QString::fromLocal8Bit(argv[1]));
-      QApplication::exit(ok ? 0 : 1);
+      const int stay = argc > 7 ? std::atoi(argv[7]) : 0;
+      QTimer::singleShot(stay * 1000, &window, [ok] { QApplication::exit(ok ? 0 : 1); });
     });
   });
   return app.exec();
