@@ -12,6 +12,11 @@
 
 namespace marquell {
 
+// Product constants, handed to InitCD.
+inline constexpr const char* kProductName = "Marquell";
+inline constexpr const char* kProductVersion = "5.0";
+inline constexpr const char* kHelpFileName = "marquell.chm";
+
 class cData {
  public:
   explicit cData(ISettingsStore& store) : store_(store) {}

@@ -140,7 +140,7 @@ class Reader {
   bool Literal(std::string_view lit) {
     for (std::size_t k = 0; k < lit.size();) {
       if (const std::size_t b = BlankAt(lit, k)) {
-        if (!SkipBlanks()) return false;
+        SkipBlanks();
         k += b;
         continue;
       }

@@ -1,11 +1,12 @@
 // marquell-cli: the game engine on the command line. Plays with the default
-// options and touches no user data.
+// options and touches no user data; export and stats only read the scores.
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli_play.h"
+#include "cli_scores.h"
 #include "cli_state.h"
 #include "engine/engine.h"
 #include "engine/headless.h"
@@ -19,6 +20,8 @@ int Usage() {
   std::cerr << "usage:\n"
                "  marquell-cli variants\n"
                "  marquell-cli deal \"<variant>\" <game number> [--json]\n"
+               "  marquell-cli export FILE\n"
+               "  marquell-cli stats\n"
                "  marquell-cli play \"<variant>\" <game number> [--json] < SCRIPT\n";
   return kUsage;
 }
@@ -151,5 +154,6 @@ int main(int argc, char** argv) {
   if (cmd == "variants" && args.empty()) return marquell::Variants();
   if (cmd == "deal") return marquell::Deal(args);
   if (cmd == "play") return marquell::Play(args);
+  if (cmd == "export" || cmd == "stats") return marquell::ScoresCommand(cmd, args);
   return marquell::Usage();
 }

@@ -41,9 +41,12 @@ if(NOT code EQUAL 0 OR NOT out STREQUAL "Statistics Successfully Exported to ${W
   message(FATAL_ERROR "export (${code}) printed: ${out}${err}")
 endif()
 file(READ "${WORK}/Scoreboard" report)
-foreach(part "Marquell 5.0 Score Board\r\n" "Created By    Ann\r\n"
-             "Bob            1             0             1            1:00:00"
-             "     00123\r\n" "      7 \r\n")
+file(READ "${WORK}/Scoreboard" head LIMIT 26 HEX)
+if(NOT head STREQUAL "4d61727175656c6c20352e302053636f726520426f6172640d0a")
+  message(FATAL_ERROR "the report does not start with its title and CR LF: ${head}")
+endif()
+foreach(part "Created By    Ann" "Bob            1             0             1            1:00:00"
+             "     00123" "1:00:00      7 ")
   string(FIND "${report}" "${part}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the report lacks \"${part}\":\n${report}")

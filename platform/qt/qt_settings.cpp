@@ -1,0 +1,40 @@
+#include "platform/qt/qt_settings.h"
+
+#include <QStandardPaths>
+
+namespace marquell {
+namespace {
+
+QString Key(const std::string& section, const std::string& key) {
+  return QString::fromStdString(section + "/" + key);
+}
+
+}  // namespace
+
+QtSettingsStore::QtSettingsStore(const std::string& application)
+    : settings_(QSettings::NativeFormat, QSettings::UserScope, "Orvane",
+                QString::fromStdString(application)) {}
+
+std::optional<std::string> QtSettingsStore::Get(const std::string& section,
+                                                const std::string& key) const {
+  const QString k = Key(section, key);
+  if (!settings_.contains(k)) return std::nullopt;
+  const QVariant v = settings_.value(k);
+  // A hand-edited value holding commas reads back as a list: join it again.
+  if (v.typeId() == QMetaType::QStringList) return v.toStringList().join(", ").toStdString();
+  return v.toString().toStdString();
+}
+
+void QtSettingsStore::Set(const std::string& section, const std::string& key,
+                          const std::string& value) {
+  settings_.setValue(Key(section, key), QString::fromStdString(value));
+  settings_.sync();
+}
+
+std::string QtSettingsStore::FileName() const { return settings_.fileName().toStdString(); }
+
+std::string UserDataRoot() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+}
+
+}  // namespace marquell

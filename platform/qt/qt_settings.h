@@ -1,0 +1,29 @@
+// The per-user settings store over QSettings, and the user's data folder.
+#pragma once
+
+#include <QSettings>
+#include <string>
+
+#include "engine/platform.h"
+
+namespace marquell {
+
+class QtSettingsStore : public ISettingsStore {
+ public:
+  // application: the product name and version ("Marquell 5.0").
+  explicit QtSettingsStore(const std::string& application);
+  std::optional<std::string> Get(const std::string& section, const std::string& key) const override;
+  // Written through to the store at once.
+  void Set(const std::string& section, const std::string& key, const std::string& value) override;
+  // Where the store lives, for messages.
+  std::string FileName() const;
+
+ private:
+  mutable QSettings settings_;
+};
+
+// The user's application-data folder (~/.local/share on Linux), without a
+// trailing separator; empty when the platform names none.
+std::string UserDataRoot();
+
+}  // namespace marquell
