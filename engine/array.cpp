@@ -59,13 +59,13 @@ i16 cArray::ClosedCards(int pile) const {
   return static_cast<i16>(closed);
 }
 
-int cArray::SlotX(int cell, int pile, int pos) const {
-  return e_.Games().GetCordX(cell, pile, pos, ClosedCards(pile));
+Point cArray::Slot(int cell, int pile, int pos) const {
+  const cGames& g = e_.Games();
+  return g.GetCord(cell, pile, pos, g.UsesClosed(cell) ? ClosedCards(pile) : 0);
 }
 
-int cArray::SlotY(int cell, int pile, int pos) const {
-  return e_.Games().GetCordY(cell, pile, pos, ClosedCards(pile));
-}
+int cArray::SlotX(int cell, int pile, int pos) const { return Slot(cell, pile, pos).x; }
+int cArray::SlotY(int cell, int pile, int pos) const { return Slot(cell, pile, pos).y; }
 
 void cArray::MoveCard(int pic, int dcell, int dpile, int dpos, i32 t_mod, int speed, int m_cards,
                       i32 d_face, int dis_auto_move, i32* t_mod_out) {
@@ -113,8 +113,8 @@ void cArray::MoveCard(int pic, int dcell, int dpile, int dpos, i32 t_mod, int sp
 void cArray::PlaceCard(int pic, int dcell, int dpile, int dpos, i32 t_mod, int speed, i32 d_face) {
   TableViews& views = e_.Views();
   OrvCard& view = views.cards[pic];
-  const int x = SlotX(dcell, dpile, dpos);
-  const int y = SlotY(dcell, dpile, dpos);
+  const Point slot = Slot(dcell, dpile, dpos);
+  const int x = slot.x, y = slot.y;
   views.BringToFront(pic);
   view.Visible = true;
   if (speed >= 1) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/games.h"
 #include "engine/random.h"
 #include "engine/types.h"
 
@@ -44,6 +45,7 @@ class cArray {
   // Screen point of a slot as the layout gives it now.
   int SlotX(int cell, int pile, int pos) const;
   int SlotY(int cell, int pile, int pos) const;
+  Point Slot(int cell, int pile, int pos) const;
 
   // Consistency check used by tests: every card in exactly one slot at or below
   // its pile's top, and every card view's address agrees with its slot. Slots

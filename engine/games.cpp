@@ -137,6 +137,18 @@ Point cGames::PilePosition(int cell, int pile, int pos, int closed) const {
   return p;
 }
 
+bool cGames::UsesClosed(int cell) const {
+  if (cell == kStock || cell == kWaste) return false;
+  const i32 order = cells_[cell].PileOrder;
+  return order == 2 || (order == 0 && cell == kTableau);
+}
+
+Point cGames::GetCord(int cell, int pile, int pos, int closed) const {
+  const Point p = PilePosition(cell, pile, pos, closed);
+  const double x = (11900.0 - base_x_) / 2.0 + 1790.0 + p.x;
+  return Point{static_cast<i16>(RoundHalfEven(x)), static_cast<i16>(base_y_ + p.y)};
+}
+
 i16 cGames::GetCordX(int cell, int pile, int pos, int closed) const {
   const double x = (11900.0 - base_x_) / 2.0 + 1790.0 + PilePosition(cell, pile, pos, closed).x;
   return static_cast<i16>(RoundHalfEven(x));

@@ -86,7 +86,11 @@ class cGames {
   // Offset of a slot from the layout origin. closed is the number of face-down
   // cards of the tableau pile with the same number.
   Point PilePosition(int cell, int pile, int pos, int closed) const;
+  // True when the place of a slot depends on the face-down cards of the
+  // tableau pile with the same number.
+  bool UsesClosed(int cell) const;
   // Point of a slot on the table surface, in twips.
+  Point GetCord(int cell, int pile, int pos, int closed) const;
   i16 GetCordX(int cell, int pile, int pos, int closed) const;
   i16 GetCordY(int cell, int pile, int pos, int closed) const;
 

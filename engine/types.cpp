@@ -42,12 +42,9 @@ double GameNo::Value() const {
 }
 
 double RoundHalfEven(double v) {
-  const double r = std::round(v);  // halves away from zero
-  if (std::fabs(v - std::trunc(v)) == 0.5) {
-    // A tie: take the even neighbour.
-    return 2.0 * std::round(v / 2.0);
-  }
-  return r;
+  // The default floating-point rounding mode rounds ties to even; nothing in
+  // the program changes it.
+  return std::nearbyint(v);
 }
 
 i16 ClampI16(double v) {
