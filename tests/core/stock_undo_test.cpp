@@ -299,7 +299,9 @@ TEST_F(PlayTest, ReplayAllStopsByItself) {
   while (replay.ForwardOn() && ticks < 100) {
     replay.TickForward();
     ++ticks;
-    if (replay.ForwardOn()) EXPECT_TRUE(replay.StopEnabled());
+    if (replay.ForwardOn()) {
+      EXPECT_TRUE(replay.StopEnabled());
+    }
   }
   EXPECT_EQ(ticks, 11) << "ten steps, then the tick that finds nothing";
   EXPECT_EQ(e().Trans().GetTransID(), 10);
