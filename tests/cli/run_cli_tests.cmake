@@ -87,6 +87,9 @@ if(NOT moves EQUAL rows)
   message(FATAL_ERROR "moves ${moves} but ${rows} history rows")
 endif()
 
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/any_script.txt
+     "press stock 0 0\nmarker\ndrag tableau 0 0 to tableau 1\ndrag waste 0 0 to foundation 0\nundo\nredo\nundoall\nredoall\nback\nforward\nautoplay\nautoplay\n")
+
 # A malformed line stops with its number and status 2; a refused move is no error.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/bad_script.txt "press stock 0 23\ndrag tableau 0 0 to tableau 0\nfly away\n")
 execute_process(COMMAND ${CLI} play Klondike 1 INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/bad_script.txt
@@ -94,4 +97,28 @@ execute_process(COMMAND ${CLI} play Klondike 1 INPUT_FILE ${CMAKE_CURRENT_BINARY
 if(NOT code EQUAL 2 OR NOT err MATCHES "line 3")
   message(FATAL_ERROR "malformed line: status ${code}, stderr ${err}")
 endif()
+# Every variant deals and plays on the command line.
+run_cli(listing code variants)
+string(REPLACE "\n" ";" rows "${listing}")
+foreach(row IN LISTS rows)
+  if(row STREQUAL "")
+    continue()
+  endif()
+  string(REPLACE "\t" ";" fields "${row}")
+  list(GET fields 5 name)
+  run_cli(out code deal "${name}" 4242 --json)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "deal ${name} failed: ${code}")
+  endif()
+  string(JSON total GET "${out}" total_cards)
+  string(JSON shuffled LENGTH "${out}" shuffle)
+  if(NOT total EQUAL shuffled)
+    message(FATAL_ERROR "${name}: ${shuffled} cards shuffled of ${total}")
+  endif()
+  execute_process(COMMAND ${CLI} play "${name}" 4242 --json INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/any_script.txt
+                  OUTPUT_VARIABLE out RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "play ${name} failed: ${code}")
+  endif()
+endforeach()
 message(STATUS "cli play tests passed")
