@@ -41,6 +41,7 @@ void Table::Empty(const std::string& variant) {
   engine->Data().SetCurGName(variant);
   engine->Array().Init(GameNo::Number(1));
   engine->Views().Reset();
+  engine->AssignCards();
   engine->NewLog();
 }
 
@@ -79,21 +80,20 @@ Snapshot Snap(Engine& e) {
   return s;
 }
 
+Layout::Layout(Table& t) : t_(t) {
+  Engine& e = t_.e();
+  for (int pic = 0; pic < e.Array().Size(); ++pic) {
+    e.Array().MoveCard(pic, kStock, 0, e.Array().GetTop(kStock, 0) + 1, kMoveDeal, 0, 0, 1, 0);
+  }
+}
+
 int Layout::Put(int cell, int pile, int num, int suit, bool face_down) {
   Engine& e = t_.e();
-  const int pic = next_++;
+  const int pic = e.Array().GetTopPicID(kStock, 0);
   e.Views().cards[pic].SetValue(static_cast<i16>(suit), static_cast<i16>(num), 0);
   const int pos = e.Array().GetTop(cell, pile) + 1;
   e.Array().MoveCard(pic, cell, pile, pos, kMoveDeal, 0, 0, face_down ? 1 : 0, 0);
   return pic;
-}
-
-void Layout::RestToStock() {
-  Engine& e = t_.e();
-  while (next_ < e.Array().Size()) {
-    const int pic = next_++;
-    e.Array().MoveCard(pic, kStock, 0, e.Array().GetTop(kStock, 0) + 1, kMoveDeal, 0, 0, 1, 0);
-  }
 }
 
 }  // namespace marquell::test

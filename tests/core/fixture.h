@@ -86,16 +86,16 @@ Snapshot Snap(Engine& e);
 // used to build small fixtures without a deal.
 class Layout {
  public:
-  explicit Layout(Table& t) : t_(t) {}
-  // Takes any card not yet used, gives it rank and suit and places it on top of
+  // Gathers every card in the stock, face down, as the deal does.
+  explicit Layout(Table& t);
+  // Takes the stock's top card, gives it rank and suit and places it on top of
   // (cell, pile), face up unless face_down. Returns its PicID.
   int Put(int cell, int pile, int num, int suit, bool face_down = false);
-  // Moves every card not yet used to the stock.
-  void RestToStock();
+  // The cards not placed stay in the stock.
+  void RestToStock() {}
 
  private:
   Table& t_;
-  int next_ = 0;
 };
 
 }  // namespace marquell::test
