@@ -2,13 +2,12 @@
 // window with the engine ready, the splash, and when it closes the table
 // window maximised with the game selection over it.
 #include <QApplication>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include "engine/engine.h"
+#include "platform/qt/qt_settings.h"
 #include "ui/art/art.h"
 #include "ui/main_window.h"
-#include "ui/settings_store.h"
 #include "ui/splash.h"
 
 int main(int argc, char** argv) {
@@ -17,9 +16,9 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName("Orvane");
   QApplication::setWindowIcon(marquell::art::ProgramIcon());
 
-  marquell::ui::QtSettingsStore store("Marquell 5.0");
-  marquell::ui::MainWindow window(
-      store, QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+  // The same store and data folder as marquell-cli's.
+  marquell::QtSettingsStore store("Marquell 5.0");
+  marquell::ui::MainWindow window(store, QString::fromStdString(marquell::UserDataRoot()));
 
   auto* splash = new marquell::ui::Splash(QString::fromStdString(window.engine().Data().Version()));
   splash->on_closed = [&window] {
