@@ -2,12 +2,11 @@
 // the aces that start on the foundations and the empty-pile rules.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/games.h"
+#include "family_checks.h"
 #include "fixture.h"
 #include "variants/catalogue.h"
 #include "variants/family.h"
@@ -17,82 +16,7 @@ namespace {
 
 constexpr std::int64_t kNumbers[] = {1, 77, 4711, 123456, 2000000};
 
-const OrvCard& Card(Table& t, int pic) { return t.e().Views().cards[pic]; }
-bool FaceUp(Table& t, int pic) { return Card(t, pic).FaceMode == 0; }
 bool IsKing(Table& t, int pic) { return Card(t, pic).Num == 12; }
-
-std::string TestName(const char* variant) {
-  std::string s;
-  for (const char* p = variant; *p != '\0'; ++p) {
-    if (std::isalnum(static_cast<unsigned char>(*p))) s += *p;
-  }
-  return s;
-}
-
-// Empty places and dealt cards as card-sized boxes on the table surface, by
-// pile. A stock that holds no cards and shows no marker is left out: variants
-// without stock play may put it anywhere, even under another pile.
-struct Box {
-  int cell, pile, x, y;
-};
-
-std::vector<Box> Boxes(Table& t) {
-  const cGames& g = t.e().Games();
-  cArray& a = t.e().Array();
-  std::vector<Box> boxes;
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (cell == kStock && g.StockNum() == 0 && a.GetTop(kStock, 0) < 0) continue;
-    const int piles = cell == kStock ? 1 : g.Piles(cell);
-    for (int p = 0; p < piles; ++p) {
-      boxes.push_back({cell, p, g.GetCordX(cell, p, 0, 0), g.GetCordY(cell, p, 0, 0)});
-      for (int pos = 0; pos <= a.GetTop(cell, p); ++pos) {
-        const OrvCard& c = t.e().Views().cards[a.GetPicID(cell, p, pos)];
-        boxes.push_back({cell, p, c.Left, c.Top});
-      }
-    }
-  }
-  return boxes;
-}
-
-// Describes the first box off the surface or overlapping a box of another
-// pile; empty when there is none.
-std::string LayoutFault(Table& t) {
-  const std::vector<Box> boxes = Boxes(t);
-  auto name = [](const Box& b) {
-    return "cell " + std::to_string(b.cell) + " pile " + std::to_string(b.pile);
-  };
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const Box& a = boxes[i];
-    if (a.x < 0 || a.y < 0 || a.x + kCardWidth > kSurfaceWidth ||
-        a.y + kCardHeight > kSurfaceHeight) {
-      return name(a) + " lies off the table";
-    }
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      const Box& b = boxes[j];
-      if (a.cell == b.cell && a.pile == b.pile) continue;
-      if (std::abs(a.x - b.x) < kCardWidth && std::abs(a.y - b.y) < kCardHeight) {
-        return name(a) + " overlaps " + name(b);
-      }
-    }
-  }
-  return "";
-}
-
-TEST(BakersDozenTable, HoldsTheCatalogueNamesInOrder) {
-  Catalogue c;
-  c.AddAllFamilies();
-  std::vector<std::string> expected;
-  for (i16 sid = 1; sid <= c.TotalGames(); ++sid) {
-    if (c.GroupfromSiD(sid) == "Baker's Dozen") expected.push_back(c.GetGame(sid));
-  }
-  std::vector<std::string> names;
-  for (const VariantRecord& r : BakersDozenFamily().variants) names.push_back(r.name);
-  EXPECT_EQ(names.size(), 4u);
-  EXPECT_EQ(names, expected);
-  cGames g;
-  EXPECT_FALSE(BakersDozenFamily().Configure("Bakers Dozen", g));
-  EXPECT_FALSE(BakersDozenFamily().Configure("Fan", g));
-}
 
 // Every variant deals whole rows; the first closed_rows rows lie face down.
 struct Deal {
@@ -114,8 +38,7 @@ TEST_P(BakersDozenDeal, CardsInEveryCell) {
   for (std::int64_t n : kNumbers) {
     SCOPED_TRACE(n);
     Table t;
-    t.e().Data().SetAutoplay(0);
-    t.Start(d.variant, n);
+    StartDeal(t, d.variant, n);
     ASSERT_EQ(t.e().Array().Size(), 52);
     ASSERT_EQ(t.e().Games().Piles(kTableau), d.piles);
     for (int p = 0; p < d.piles; ++p) {
@@ -153,11 +76,9 @@ TEST(BakersDozenKings, KingsSinkToTheBottomOfTheirPiles) {
     for (std::int64_t n : kNumbers) {
       SCOPED_TRACE(std::string(variant) + " #" + std::to_string(n));
       Table plain;
-      plain.e().Data().SetAutoplay(0);
-      plain.Start("Castles in Spain", n);
+      StartDeal(plain, "Castles in Spain", n);
       Table sunk;
-      sunk.e().Data().SetAutoplay(0);
-      sunk.Start(variant, n);
+      StartDeal(sunk, variant, n);
       for (int p = 0; p < 13; ++p) {
         const std::vector<int> before = plain.Pile(kTableau, p);
         const std::vector<int> after = sunk.Pile(kTableau, p);
@@ -192,8 +113,7 @@ TEST(BakersDozenKings, GoodMeasureKingsLieUnderTheOtherCards) {
   for (std::int64_t n : kNumbers) {
     SCOPED_TRACE(n);
     Table t;
-    t.e().Data().SetAutoplay(0);
-    t.Start("Good Measure", n);
+    StartDeal(t, "Good Measure", n);
     for (int p = 0; p < 10; ++p) {
       const std::vector<int> pile = t.Pile(kTableau, p);
       int kings = 0;
@@ -210,8 +130,7 @@ TEST(BakersDozenFoundations, GoodMeasureStartsWithTwoAces) {
   for (std::int64_t n : kNumbers) {
     SCOPED_TRACE(n);
     Table t;
-    t.e().Data().SetAutoplay(0);
-    t.Start("Good Measure", n);
+    StartDeal(t, "Good Measure", n);
     for (int f = 0; f < 2; ++f) {
       const std::vector<int> pile = t.Pile(kFoundation, f);
       ASSERT_EQ(pile.size(), 1u);
@@ -258,15 +177,6 @@ TEST(BakersDozenRules, EmptyPilesAndBuilding) {
     EXPECT_EQ(g.MultiMove(), kFalse);
     EXPECT_EQ(g.StockMove(), 0);
     EXPECT_EQ(g.GoalBase(), 0);
-  }
-}
-
-TEST(BakersDozenLayout, PilesDoNotOverlapAndStayOnTheTable) {
-  for (const VariantRecord& r : BakersDozenFamily().variants) {
-    Table t;
-    t.e().Data().SetAutoplay(0);
-    t.Start(r.name, 5);
-    EXPECT_EQ(LayoutFault(t), "") << r.name;
   }
 }
 

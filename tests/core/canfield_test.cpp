@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "family_checks.h"
 #include "fixture.h"
 #include "variants/catalogue.h"
 #include "variants/family.h"
@@ -11,28 +12,6 @@ namespace marquell::test {
 namespace {
 
 const std::int64_t kNumbers[] = {1, 123, 31999, 1000000};
-
-void StartDeal(Table& t, const std::string& name, std::int64_t number) {
-  t.e().Data().SetAutoplay(0);
-  t.Start(name, number);
-}
-
-bool FaceUp(Table& t, int pic) { return t.e().Views().cards[pic].FaceMode == 0; }
-
-TEST(CanfieldTable, NamesFollowTheCatalogueAndNoOtherNameMatches) {
-  Catalogue c;
-  c.AddAllFamilies();
-  const Family& f = CanfieldFamily();
-  ASSERT_EQ(f.variants.size(), 10u);
-  for (std::size_t i = 0; i < f.variants.size(); ++i) {
-    const i16 sid = c.SidfromName(f.variants[i].name);
-    EXPECT_EQ(c.GroupfromSiD(sid), "Canfield") << f.variants[i].name;
-    EXPECT_EQ(c.MidfromSiD(sid), static_cast<i16>(i + 1)) << f.variants[i].name;
-  }
-  for (const char* other : {"canfield", "Klondike", "Yukon", "American toad", ""}) {
-    EXPECT_EQ(f.Find(other), nullptr) << other;
-  }
-}
 
 struct DealCase {
   const char* name;
@@ -60,11 +39,7 @@ TEST(CanfieldDeal, CardsPerCellPileAndFace) {
       Table t;
       StartDeal(t, c.name, number);
       const cGames& g = t.e().Games();
-      EXPECT_EQ(t.Count(kTableau), c.tableau);
-      EXPECT_EQ(t.Count(kStock), c.stock);
-      EXPECT_EQ(t.Count(kWaste), 0);
-      EXPECT_EQ(t.Count(kFoundation), c.foundation);
-      EXPECT_EQ(t.Count(kReserve), c.reserve);
+      EXPECT_EQ(CountCells(t), (CellCounts{c.tableau, c.stock, 0, c.foundation, c.reserve}));
       EXPECT_EQ(c.tableau + c.stock + c.foundation + c.reserve, g.TotalCards());
       ASSERT_EQ(g.Piles(kTableau), c.tableau);
       for (int p = 0; p < c.tableau; ++p) EXPECT_EQ(t.e().Array().GetTop(kTableau, p), 0);

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/games.h"
+#include "family_checks.h"
 #include "fixture.h"
 #include "variants/catalogue.h"
 #include "variants/family.h"
@@ -17,90 +16,6 @@ namespace marquell::test {
 namespace {
 
 constexpr std::int64_t kNumbers[] = {1, 77, 4711, 123456, 2000000};
-
-const OrvCard& Card(Table& t, int pic) { return t.e().Views().cards[pic]; }
-bool FaceUp(Table& t, int pic) { return Card(t, pic).FaceMode == 0; }
-
-std::vector<int> PileSizes(Table& t) {
-  std::vector<int> sizes;
-  for (int p = 0; p < t.e().Games().Piles(kTableau); ++p) {
-    sizes.push_back(static_cast<int>(t.Pile(kTableau, p).size()));
-  }
-  return sizes;
-}
-
-std::string TestName(const char* variant) {
-  std::string s;
-  for (const char* p = variant; *p != '\0'; ++p) {
-    if (std::isalnum(static_cast<unsigned char>(*p))) s += *p;
-  }
-  return s;
-}
-
-// Empty places and dealt cards as card-sized boxes on the table surface, by
-// pile. A stock that holds no cards and shows no marker is left out: variants
-// without stock play may put it anywhere, even under another pile.
-struct Box {
-  int cell, pile, x, y;
-};
-
-std::vector<Box> Boxes(Table& t) {
-  const cGames& g = t.e().Games();
-  cArray& a = t.e().Array();
-  std::vector<Box> boxes;
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (cell == kStock && g.StockNum() == 0 && a.GetTop(kStock, 0) < 0) continue;
-    const int piles = cell == kStock ? 1 : g.Piles(cell);
-    for (int p = 0; p < piles; ++p) {
-      boxes.push_back({cell, p, g.GetCordX(cell, p, 0, 0), g.GetCordY(cell, p, 0, 0)});
-      for (int pos = 0; pos <= a.GetTop(cell, p); ++pos) {
-        const OrvCard& c = t.e().Views().cards[a.GetPicID(cell, p, pos)];
-        boxes.push_back({cell, p, c.Left, c.Top});
-      }
-    }
-  }
-  return boxes;
-}
-
-// Describes the first box off the surface or overlapping a box of another
-// pile; empty when there is none.
-std::string LayoutFault(Table& t) {
-  const std::vector<Box> boxes = Boxes(t);
-  auto name = [](const Box& b) {
-    return "cell " + std::to_string(b.cell) + " pile " + std::to_string(b.pile);
-  };
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const Box& a = boxes[i];
-    if (a.x < 0 || a.y < 0 || a.x + kCardWidth > kSurfaceWidth ||
-        a.y + kCardHeight > kSurfaceHeight) {
-      return name(a) + " lies off the table";
-    }
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      const Box& b = boxes[j];
-      if (a.cell == b.cell && a.pile == b.pile) continue;
-      if (std::abs(a.x - b.x) < kCardWidth && std::abs(a.y - b.y) < kCardHeight) {
-        return name(a) + " overlaps " + name(b);
-      }
-    }
-  }
-  return "";
-}
-
-TEST(FanTable, HoldsTheCatalogueNamesInOrder) {
-  Catalogue c;
-  c.AddAllFamilies();
-  std::vector<std::string> expected;
-  for (i16 sid = 1; sid <= c.TotalGames(); ++sid) {
-    if (c.GroupfromSiD(sid) == "Fan") expected.push_back(c.GetGame(sid));
-  }
-  std::vector<std::string> names;
-  for (const VariantRecord& r : FanFamily().variants) names.push_back(r.name);
-  EXPECT_EQ(names.size(), 6u);
-  EXPECT_EQ(names, expected);
-  cGames g;
-  EXPECT_FALSE(FanFamily().Configure("fan", g));
-  EXPECT_FALSE(FanFamily().Configure("Baker's Dozen", g));
-}
 
 // Sixteen fans of three and two of two: card k of the deal goes to fan k mod 18.
 const std::vector<int> kEighteenFans = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 2};
@@ -127,10 +42,9 @@ TEST_P(FanDeal, CardsInEveryCell) {
   for (std::int64_t n : kNumbers) {
     SCOPED_TRACE(n);
     Table t;
-    t.e().Data().SetAutoplay(0);
-    t.Start(d.variant, n);
+    StartDeal(t, d.variant, n);
     ASSERT_EQ(t.e().Array().Size(), 52);
-    EXPECT_EQ(PileSizes(t), d.piles);
+    EXPECT_EQ(Sizes(t, kTableau), d.piles);
     EXPECT_EQ(t.Count(kTableau), 52 - d.foundation);
     EXPECT_EQ(t.Count(kFoundation), d.foundation);
     // The whole pack is dealt: no stock, no waste, no reserve.
@@ -154,8 +68,7 @@ TEST(FanFoundations, TrefoilAcesStartOnTheFoundations) {
   for (std::int64_t n : kNumbers) {
     SCOPED_TRACE(n);
     Table t;
-    t.e().Data().SetAutoplay(0);
-    t.Start("Trefoil", n);
+    StartDeal(t, "Trefoil", n);
     for (int f = 0; f < 4; ++f) {
       const std::vector<int> pile = t.Pile(kFoundation, f);
       ASSERT_EQ(pile.size(), 1u);
@@ -229,11 +142,9 @@ TEST(FanKings, ShamrocksSinksKingsToTheBottomOfTheirFans) {
   for (std::int64_t n : kNumbers) {
     SCOPED_TRACE(n);
     Table plain;
-    plain.e().Data().SetAutoplay(0);
-    plain.Start("Scotch Patience", n);
+    StartDeal(plain, "Scotch Patience", n);
     Table sunk;
-    sunk.e().Data().SetAutoplay(0);
-    sunk.Start("Shamrocks", n);
+    StartDeal(sunk, "Shamrocks", n);
     for (int p = 0; p < 18; ++p) {
       const std::vector<int> before = plain.Pile(kTableau, p);
       const std::vector<int> after = sunk.Pile(kTableau, p);
@@ -257,15 +168,6 @@ TEST(FanKings, ShamrocksSinksKingsToTheBottomOfTheirFans) {
     EXPECT_EQ(sunk.Check(), "");
   }
   EXPECT_TRUE(any_moved) << "no deal had a king to sink";
-}
-
-TEST(FanLayout, PilesDoNotOverlapAndStayOnTheTable) {
-  for (const VariantRecord& r : FanFamily().variants) {
-    Table t;
-    t.e().Data().SetAutoplay(0);
-    t.Start(r.name, 5);
-    EXPECT_EQ(LayoutFault(t), "") << r.name;
-  }
 }
 
 }  // namespace

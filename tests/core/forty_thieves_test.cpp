@@ -2,12 +2,11 @@
 // the stock markers and what autoplay does right after the deal.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/games.h"
+#include "family_checks.h"
 #include "fixture.h"
 #include "variants/catalogue.h"
 #include "variants/family.h"
@@ -16,79 +15,6 @@ namespace marquell::test {
 namespace {
 
 constexpr std::int64_t kNumbers[] = {1, 77, 4711, 123456, 2000000};
-
-const OrvCard& Card(Table& t, int pic) { return t.e().Views().cards[pic]; }
-bool FaceUp(Table& t, int pic) { return Card(t, pic).FaceMode == 0; }
-
-std::string TestName(const char* variant) {
-  std::string s;
-  for (const char* p = variant; *p != '\0'; ++p) {
-    if (std::isalnum(static_cast<unsigned char>(*p))) s += *p;
-  }
-  return s;
-}
-
-// Empty places and dealt cards as card-sized boxes on the table surface, by
-// pile. A stock that holds no cards and shows no marker is left out: variants
-// without stock play may put it anywhere, even under another pile.
-struct Box {
-  int cell, pile, x, y;
-};
-
-std::vector<Box> Boxes(Table& t) {
-  const cGames& g = t.e().Games();
-  cArray& a = t.e().Array();
-  std::vector<Box> boxes;
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (cell == kStock && g.StockNum() == 0 && a.GetTop(kStock, 0) < 0) continue;
-    const int piles = cell == kStock ? 1 : g.Piles(cell);
-    for (int p = 0; p < piles; ++p) {
-      boxes.push_back({cell, p, g.GetCordX(cell, p, 0, 0), g.GetCordY(cell, p, 0, 0)});
-      for (int pos = 0; pos <= a.GetTop(cell, p); ++pos) {
-        const OrvCard& c = t.e().Views().cards[a.GetPicID(cell, p, pos)];
-        boxes.push_back({cell, p, c.Left, c.Top});
-      }
-    }
-  }
-  return boxes;
-}
-
-// Describes the first box off the surface or overlapping a box of another
-// pile; empty when there is none.
-std::string LayoutFault(Table& t) {
-  const std::vector<Box> boxes = Boxes(t);
-  auto name = [](const Box& b) {
-    return "cell " + std::to_string(b.cell) + " pile " + std::to_string(b.pile);
-  };
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const Box& a = boxes[i];
-    if (a.x < 0 || a.y < 0 || a.x + kCardWidth > kSurfaceWidth ||
-        a.y + kCardHeight > kSurfaceHeight) {
-      return name(a) + " lies off the table";
-    }
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      const Box& b = boxes[j];
-      if (a.cell == b.cell && a.pile == b.pile) continue;
-      if (std::abs(a.x - b.x) < kCardWidth && std::abs(a.y - b.y) < kCardHeight) {
-        return name(a) + " overlaps " + name(b);
-      }
-    }
-  }
-  return "";
-}
-
-TEST(FortyThievesTable, HoldsTheCatalogueNamesInOrder) {
-  Catalogue c;
-  c.AddAllFamilies();
-  std::vector<std::string> expected;
-  for (i16 sid = 1; sid <= c.TotalGames(); ++sid) {
-    if (c.GroupfromSiD(sid) == "Forty Thieves") expected.push_back(c.GetGame(sid));
-  }
-  std::vector<std::string> names;
-  for (const VariantRecord& r : FortyThievesFamily().variants) names.push_back(r.name);
-  EXPECT_EQ(names.size(), 24u);
-  EXPECT_EQ(names, expected);
-}
 
 TEST(FortyThievesTable, OtherNamesConfigureNothing) {
   cGames g;
@@ -148,8 +74,7 @@ TEST_P(FortyThievesDeal, CardsInEveryCell) {
   for (std::int64_t n : kNumbers) {
     SCOPED_TRACE(n);
     Table t;
-    t.e().Data().SetAutoplay(0);
-    t.Start(d.variant, n);
+    StartDeal(t, d.variant, n);
     ASSERT_EQ(t.e().Array().Size(), d.deck);
     ASSERT_EQ(t.e().Games().Piles(kTableau), d.piles);
     for (int p = 0; p < d.piles; ++p) {
@@ -195,8 +120,7 @@ TEST(FortyThievesFoundations, PrefilledBaseCards) {
     for (std::int64_t n : {std::int64_t{3}, std::int64_t{98765}}) {
       SCOPED_TRACE(std::string(c.variant) + " #" + std::to_string(n));
       Table t;
-      t.e().Data().SetAutoplay(0);
-      t.Start(c.variant, n);
+      StartDeal(t, c.variant, n);
       ASSERT_EQ(t.e().Games().Piles(kFoundation), c.piles);
       EXPECT_EQ(t.e().Games().GoalBase(), c.rank);
       for (int f = 0; f < c.piles; ++f) {
@@ -227,8 +151,7 @@ TEST(FortyThievesFoundations, QuadrangleBaseIsTheFirstCardOfThePack) {
   for (std::int64_t n : kNumbers) {
     SCOPED_TRACE(n);
     Table t;
-    t.e().Data().SetAutoplay(0);
-    t.Start("Quadrangle", n);
+    StartDeal(t, "Quadrangle", n);
     const i16 base = Card(t, 0).Num;
     EXPECT_EQ(t.Pile(kFoundation, 0), std::vector<int>{0});
     EXPECT_EQ(t.e().Games().GoalBase(), base);
@@ -320,15 +243,6 @@ TEST(FortyThievesAutoplay, BlockadeLeavesEmptiedPilesEmpty) {
   EXPECT_EQ(t.Count(kStock), 94);
   EXPECT_EQ(t.e().Games().AutoFill(), 2);
   EXPECT_EQ(t.Check(), "");
-}
-
-TEST(FortyThievesLayout, PilesDoNotOverlapAndStayOnTheTable) {
-  for (const VariantRecord& r : FortyThievesFamily().variants) {
-    Table t;
-    t.e().Data().SetAutoplay(0);
-    t.Start(r.name, 5);
-    EXPECT_EQ(LayoutFault(t), "") << r.name;
-  }
 }
 
 }  // namespace

@@ -3,12 +3,11 @@
 // do right after the deal.
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/games.h"
+#include "family_checks.h"
 #include "fixture.h"
 #include "variants/catalogue.h"
 #include "variants/family.h"
@@ -17,82 +16,6 @@ namespace marquell::test {
 namespace {
 
 constexpr std::int64_t kNumbers[] = {1, 77, 4711, 123456, 2000000};
-
-const OrvCard& Card(Table& t, int pic) { return t.e().Views().cards[pic]; }
-bool FaceUp(Table& t, int pic) { return Card(t, pic).FaceMode == 0; }
-
-std::string TestName(const char* variant) {
-  std::string s;
-  for (const char* p = variant; *p != '\0'; ++p) {
-    if (std::isalnum(static_cast<unsigned char>(*p))) s += *p;
-  }
-  return s;
-}
-
-// Empty places and dealt cards as card-sized boxes on the table surface, by
-// pile. A stock that holds no cards and shows no marker is left out: variants
-// without stock play may put it anywhere, even under another pile.
-struct Box {
-  int cell, pile, x, y;
-};
-
-std::vector<Box> Boxes(Table& t) {
-  const cGames& g = t.e().Games();
-  cArray& a = t.e().Array();
-  std::vector<Box> boxes;
-  for (int cell = 0; cell < kCells; ++cell) {
-    if (cell == kStock && g.StockNum() == 0 && a.GetTop(kStock, 0) < 0) continue;
-    const int piles = cell == kStock ? 1 : g.Piles(cell);
-    for (int p = 0; p < piles; ++p) {
-      boxes.push_back({cell, p, g.GetCordX(cell, p, 0, 0), g.GetCordY(cell, p, 0, 0)});
-      for (int pos = 0; pos <= a.GetTop(cell, p); ++pos) {
-        const OrvCard& c = t.e().Views().cards[a.GetPicID(cell, p, pos)];
-        boxes.push_back({cell, p, c.Left, c.Top});
-      }
-    }
-  }
-  return boxes;
-}
-
-// Describes the first box off the surface or overlapping a box of another
-// pile; empty when there is none.
-std::string LayoutFault(Table& t) {
-  const std::vector<Box> boxes = Boxes(t);
-  auto name = [](const Box& b) {
-    return "cell " + std::to_string(b.cell) + " pile " + std::to_string(b.pile);
-  };
-  for (std::size_t i = 0; i < boxes.size(); ++i) {
-    const Box& a = boxes[i];
-    if (a.x < 0 || a.y < 0 || a.x + kCardWidth > kSurfaceWidth ||
-        a.y + kCardHeight > kSurfaceHeight) {
-      return name(a) + " lies off the table";
-    }
-    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-      const Box& b = boxes[j];
-      if (a.cell == b.cell && a.pile == b.pile) continue;
-      if (std::abs(a.x - b.x) < kCardWidth && std::abs(a.y - b.y) < kCardHeight) {
-        return name(a) + " overlaps " + name(b);
-      }
-    }
-  }
-  return "";
-}
-
-TEST(FourSeasonsTable, HoldsTheCatalogueNamesInOrder) {
-  Catalogue c;
-  c.AddAllFamilies();
-  std::vector<std::string> expected;
-  for (i16 sid = 1; sid <= c.TotalGames(); ++sid) {
-    if (c.GroupfromSiD(sid) == "Four Seasons") expected.push_back(c.GetGame(sid));
-  }
-  std::vector<std::string> names;
-  for (const VariantRecord& r : FourSeasonsFamily().variants) names.push_back(r.name);
-  EXPECT_EQ(names.size(), 4u);
-  EXPECT_EQ(names, expected);
-  cGames g;
-  EXPECT_FALSE(FourSeasonsFamily().Configure("four seasons", g));
-  EXPECT_FALSE(FourSeasonsFamily().Configure("Yukon", g));
-}
 
 struct Deal {
   const char* variant;
@@ -113,8 +36,7 @@ TEST_P(FourSeasonsDeal, CardsInEveryCell) {
   for (std::int64_t n : kNumbers) {
     SCOPED_TRACE(n);
     Table t;
-    t.e().Data().SetAutoplay(0);
-    t.Start(d.variant, n);
+    StartDeal(t, d.variant, n);
     ASSERT_EQ(t.e().Array().Size(), 52);
     // One face-up card on each of the five places of the cross.
     ASSERT_EQ(t.e().Games().Piles(kTableau), 5);
@@ -149,8 +71,7 @@ TEST(FourSeasonsFoundations, FirstCardOfThePackSetsTheBase) {
     for (std::int64_t n : kNumbers) {
       SCOPED_TRACE(std::string(variant) + " #" + std::to_string(n));
       Table t;
-      t.e().Data().SetAutoplay(0);
-      t.Start(variant, n);
+      StartDeal(t, variant, n);
       const i16 base = Card(t, 0).Num;
       EXPECT_EQ(t.Pile(kFoundation, 0), std::vector<int>{0});
       EXPECT_EQ(t.e().Games().GoalBase(), base);
@@ -168,8 +89,7 @@ TEST(FourSeasonsFoundations, FirstCardOfThePackSetsTheBase) {
 // suit to the cross: autoplay after the deal puts the ace on the king.
 TEST(FourSeasonsFoundations, FoundationWrapsFromKingToAce) {
   Table dealt;
-  dealt.e().Data().SetAutoplay(0);
-  dealt.Start("Four Seasons", 55);
+  StartDeal(dealt, "Four Seasons", 55);
   const OrvCard& first = Card(dealt, 0);
   ASSERT_EQ(first.Num, 12);
   int ace = -1;
@@ -191,8 +111,7 @@ TEST(FourSeasonsFoundations, LittleWindmillStartsWithTheAceOfHearts) {
   for (std::int64_t n : kNumbers) {
     SCOPED_TRACE(n);
     Table t;
-    t.e().Data().SetAutoplay(0);
-    t.Start("Little Windmill", n);
+    StartDeal(t, "Little Windmill", n);
     const std::vector<int> pile = t.Pile(kFoundation, 0);
     ASSERT_EQ(pile.size(), 1u);
     EXPECT_EQ(Card(t, pile[0]).Num, 0);
@@ -291,15 +210,6 @@ TEST(FourSeasonsAutoplay, EmptiedCrossPlaces) {
   EXPECT_EQ(florentine.Count(kWaste), 0);
   EXPECT_EQ(four.Check(), "");
   EXPECT_EQ(florentine.Check(), "");
-}
-
-TEST(FourSeasonsLayout, PilesDoNotOverlapAndStayOnTheTable) {
-  for (const VariantRecord& r : FourSeasonsFamily().variants) {
-    Table t;
-    t.e().Data().SetAutoplay(0);
-    t.Start(r.name, 5);
-    EXPECT_EQ(LayoutFault(t), "") << r.name;
-  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "family_checks.h"
 #include "fixture.h"
 #include "variants/catalogue.h"
 #include "variants/family.h"
@@ -11,36 +12,6 @@ namespace marquell::test {
 namespace {
 
 const std::int64_t kNumbers[] = {1, 123, 31999, 1000000};
-
-void StartDeal(Table& t, const std::string& name, std::int64_t number) {
-  t.e().Data().SetAutoplay(0);
-  t.Start(name, number);
-}
-
-std::vector<int> Sizes(Table& t, int cell) {
-  std::vector<int> sizes;
-  for (int p = 0; p < t.e().Games().Piles(cell); ++p) {
-    sizes.push_back(t.e().Array().GetTop(cell, p) + 1);
-  }
-  return sizes;
-}
-
-bool FaceUp(Table& t, int pic) { return t.e().Views().cards[pic].FaceMode == 0; }
-
-TEST(FreecellTable, NamesFollowTheCatalogueAndNoOtherNameMatches) {
-  Catalogue c;
-  c.AddAllFamilies();
-  const Family& f = FreecellFamily();
-  ASSERT_EQ(f.variants.size(), 13u);
-  for (std::size_t i = 0; i < f.variants.size(); ++i) {
-    const i16 sid = c.SidfromName(f.variants[i].name);
-    EXPECT_EQ(c.GroupfromSiD(sid), "Freecell") << f.variants[i].name;
-    EXPECT_EQ(c.MidfromSiD(sid), static_cast<i16>(i + 1)) << f.variants[i].name;
-  }
-  for (const char* other : {"freecell", "Freecell ", "Klondike", "Spider", "Sea Towers", ""}) {
-    EXPECT_EQ(f.Find(other), nullptr) << other;
-  }
-}
 
 struct DealCase {
   const char* name;
@@ -70,11 +41,7 @@ TEST(FreecellDeal, CardsPerCellAndPile) {
       SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(number));
       Table t;
       StartDeal(t, c.name, number);
-      EXPECT_EQ(t.Count(kTableau), c.tableau);
-      EXPECT_EQ(t.Count(kStock), c.stock);
-      EXPECT_EQ(t.Count(kWaste), 0);
-      EXPECT_EQ(t.Count(kFoundation), c.foundation);
-      EXPECT_EQ(t.Count(kReserve), c.reserve);
+      EXPECT_EQ(CountCells(t), (CellCounts{c.tableau, c.stock, 0, c.foundation, c.reserve}));
       EXPECT_EQ(c.tableau + c.stock + c.foundation + c.reserve, t.e().Games().TotalCards());
       EXPECT_EQ(Sizes(t, kTableau), c.piles);
       EXPECT_EQ(t.Check(), "");

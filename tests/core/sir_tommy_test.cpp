@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "family_checks.h"
 #include "fixture.h"
 #include "variants/catalogue.h"
 #include "variants/family.h"
@@ -11,29 +12,6 @@ namespace marquell::test {
 namespace {
 
 const std::int64_t kNumbers[] = {1, 123, 31999, 1000000};
-
-void StartDeal(Table& t, const std::string& name, std::int64_t number) {
-  t.e().Data().SetAutoplay(0);
-  t.Start(name, number);
-}
-
-bool FaceUp(Table& t, int pic) { return t.e().Views().cards[pic].FaceMode == 0; }
-
-TEST(SirTommyTable, NamesFollowTheCatalogueAndNoOtherNameMatches) {
-  Catalogue c;
-  c.AddAllFamilies();
-  const Family& f = SirTommyFamily();
-  ASSERT_EQ(f.variants.size(), 3u);
-  for (std::size_t i = 0; i < f.variants.size(); ++i) {
-    const i16 sid = c.SidfromName(f.variants[i].name);
-    EXPECT_EQ(c.GroupfromSiD(sid), "Sir Tommy") << f.variants[i].name;
-    EXPECT_EQ(c.MidfromSiD(sid), static_cast<i16>(i + 1)) << f.variants[i].name;
-  }
-  // The name keeps its blank before the apostrophe.
-  for (const char* other : {"Tam o'Shanter", "Tam O 'Shanter", "sir tommy", "Klondike", ""}) {
-    EXPECT_EQ(f.Find(other), nullptr) << other;
-  }
-}
 
 struct DealCase {
   const char* name;
@@ -54,11 +32,7 @@ TEST(SirTommyDeal, OneFaceUpCardPerPileAndTheRestInTheStock) {
       Table t;
       StartDeal(t, c.name, number);
       const cGames& g = t.e().Games();
-      EXPECT_EQ(t.Count(kTableau), 4);
-      EXPECT_EQ(t.Count(kStock), c.stock);
-      EXPECT_EQ(t.Count(kWaste), 0);
-      EXPECT_EQ(t.Count(kFoundation), c.foundation);
-      EXPECT_EQ(t.Count(kReserve), 0);
+      EXPECT_EQ(CountCells(t), (CellCounts{4, c.stock, 0, c.foundation, 0}));
       EXPECT_EQ(4 + c.stock + c.foundation, g.TotalCards());
       ASSERT_EQ(g.Piles(kTableau), 4);
       for (int p = 0; p < 4; ++p) {

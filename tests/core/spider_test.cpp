@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "family_checks.h"
 #include "fixture.h"
 #include "variants/catalogue.h"
 #include "variants/family.h"
@@ -12,52 +13,6 @@ namespace marquell::test {
 namespace {
 
 const std::int64_t kNumbers[] = {1, 123, 31999, 1000000};
-
-void StartDeal(Table& t, const std::string& name, std::int64_t number) {
-  t.e().Data().SetAutoplay(0);
-  t.Start(name, number);
-}
-
-std::vector<int> Sizes(Table& t, int cell) {
-  std::vector<int> sizes;
-  for (int p = 0; p < t.e().Games().Piles(cell); ++p) {
-    sizes.push_back(t.e().Array().GetTop(cell, p) + 1);
-  }
-  return sizes;
-}
-
-// Face-down cards at the bottom of each tableau pile; -1 for a pile where a
-// face-down card lies above a face-up one.
-std::vector<int> ClosedAtBottom(Table& t) {
-  std::vector<int> closed;
-  for (int p = 0; p < t.e().Games().Piles(kTableau); ++p) {
-    int n = 0;
-    bool open_seen = false, mixed = false;
-    for (int pic : t.Pile(kTableau, p)) {
-      const bool down = t.e().Views().cards[pic].FaceMode != 0;
-      mixed = mixed || (down && open_seen);
-      n += down ? 1 : 0;
-      open_seen = open_seen || !down;
-    }
-    closed.push_back(mixed ? -1 : n);
-  }
-  return closed;
-}
-
-TEST(SpiderTable, NamesFollowTheCatalogueAndNoOtherNameMatches) {
-  Catalogue c;
-  c.AddAllFamilies();
-  const Family& f = SpiderFamily();
-  ASSERT_EQ(f.variants.size(), 8u);
-  for (std::size_t i = 0; i < f.variants.size(); ++i) {
-    const i16 sid = c.SidfromName(f.variants[i].name);
-    EXPECT_EQ(c.GroupfromSiD(sid), "Spider") << f.variants[i].name;
-    EXPECT_EQ(c.MidfromSiD(sid), static_cast<i16>(i + 1)) << f.variants[i].name;
-  }
-  for (const char* other : {"spider", "Spider 1 Suit", "Freecell", "Scorpion II", ""}) {
-    EXPECT_EQ(f.Find(other), nullptr) << other;
-  }
-}
 
 struct DealCase {
   const char* name;
@@ -89,11 +44,7 @@ TEST(SpiderDeal, CardsPerCellPileAndFace) {
       SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(number));
       Table t;
       StartDeal(t, c.name, number);
-      EXPECT_EQ(t.Count(kTableau), c.tableau);
-      EXPECT_EQ(t.Count(kStock), c.stock);
-      EXPECT_EQ(t.Count(kWaste), 0);
-      EXPECT_EQ(t.Count(kFoundation), 0);
-      EXPECT_EQ(t.Count(kReserve), 0);
+      EXPECT_EQ(CountCells(t), (CellCounts{c.tableau, c.stock, 0, 0, 0}));
       EXPECT_EQ(c.tableau + c.stock, t.e().Games().TotalCards());
       EXPECT_EQ(Sizes(t, kTableau), c.piles);
       EXPECT_EQ(ClosedAtBottom(t), c.closed);

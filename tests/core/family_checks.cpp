@@ -1,0 +1,107 @@
+#include "family_checks.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/games.h"
+
+namespace marquell::test {
+
+const OrvCard& Card(Table& t, int pic) { return t.e().Views().cards[pic]; }
+
+bool FaceUp(Table& t, int pic) { return Card(t, pic).FaceMode == 0; }
+
+void StartDeal(Table& t, const std::string& variant, std::int64_t number) {
+  t.e().Data().SetAutoplay(0);
+  t.Start(variant, number);
+}
+
+std::vector<int> Sizes(Table& t, int cell) {
+  std::vector<int> sizes;
+  for (int p = 0; p < t.e().Games().Piles(cell); ++p) {
+    sizes.push_back(t.e().Array().GetTop(cell, p) + 1);
+  }
+  return sizes;
+}
+
+std::vector<int> ClosedAtBottom(Table& t) {
+  std::vector<int> closed;
+  for (int p = 0; p < t.e().Games().Piles(kTableau); ++p) {
+    int n = 0;
+    bool open_seen = false, mixed = false;
+    for (int pic : t.Pile(kTableau, p)) {
+      const bool down = !FaceUp(t, pic);
+      mixed = mixed || (down && open_seen);
+      n += down ? 1 : 0;
+      open_seen = open_seen || !down;
+    }
+    closed.push_back(mixed ? -1 : n);
+  }
+  return closed;
+}
+
+CellCounts CountCells(Table& t) {
+  return {t.Count(kTableau), t.Count(kStock), t.Count(kWaste), t.Count(kFoundation),
+          t.Count(kReserve)};
+}
+
+namespace {
+
+// Empty places and dealt cards as card-sized boxes on the table surface, by
+// pile. A stock that holds no cards and shows no marker is left out: variants
+// without stock play may put it anywhere, even under another pile.
+struct Box {
+  int cell, pile, x, y;
+};
+
+std::vector<Box> Boxes(Table& t) {
+  const cGames& g = t.e().Games();
+  cArray& a = t.e().Array();
+  std::vector<Box> boxes;
+  for (int cell = 0; cell < kCells; ++cell) {
+    if (cell == kStock && g.StockNum() == 0 && a.GetTop(kStock, 0) < 0) continue;
+    const int piles = cell == kStock ? 1 : g.Piles(cell);
+    for (int p = 0; p < piles; ++p) {
+      boxes.push_back({cell, p, g.GetCordX(cell, p, 0, 0), g.GetCordY(cell, p, 0, 0)});
+      for (int pos = 0; pos <= a.GetTop(cell, p); ++pos) {
+        const OrvCard& c = Card(t, a.GetPicID(cell, p, pos));
+        boxes.push_back({cell, p, c.Left, c.Top});
+      }
+    }
+  }
+  return boxes;
+}
+
+}  // namespace
+
+std::string LayoutFault(Table& t) {
+  const std::vector<Box> boxes = Boxes(t);
+  auto name = [](const Box& b) {
+    return "cell " + std::to_string(b.cell) + " pile " + std::to_string(b.pile);
+  };
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const Box& a = boxes[i];
+    if (a.x < 0 || a.y < 0 || a.x + kCardWidth > kSurfaceWidth ||
+        a.y + kCardHeight > kSurfaceHeight) {
+      return name(a) + " lies off the table";
+    }
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      const Box& b = boxes[j];
+      if (a.cell == b.cell && a.pile == b.pile) continue;
+      if (std::abs(a.x - b.x) < kCardWidth && std::abs(a.y - b.y) < kCardHeight) {
+        return name(a) + " overlaps " + name(b);
+      }
+    }
+  }
+  return "";
+}
+
+std::string TestName(const char* variant) {
+  std::string s;
+  for (const char* p = variant; *p != '\0'; ++p) {
+    if (std::isalnum(static_cast<unsigned char>(*p))) s += *p;
+  }
+  return s;
+}
+
+}  // namespace marquell::test
