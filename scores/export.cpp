@@ -110,11 +110,16 @@ std::string cScore::StatReport() const {
   r.Row({"Full Statistics", "--------------"}).End();
   r.Row({"Date", "Game", "Player", "Status", "Score", "Moves", "Time", "Game No"}).End();
   const auto& dates = Dates();
+  long shown_day = 0;
+  std::string shown;  // the short date of shown_day
   for (std::size_t i = 0; i < table_.size(); ++i) {
     const Rec& rec = table_[i];
     const When& w = dates[i];
-    const std::string date =
-        w.ok ? ShortDate(DateTime{w.year, w.month, w.day, 0, 0, 0}, loc) : rec.date;
+    if (w.ok && (shown.empty() || w.days != shown_day)) {
+      shown = ShortDate(DateTime{w.year, w.month, w.day, 0, 0, 0}, loc);
+      shown_day = w.days;
+    }
+    const std::string_view date = w.ok ? std::string_view(shown) : DateText(rec);
     r.Row({date, Head(names_[rec.game], 12), Head(players_[rec.player], 12), StatusText(rec.won)})
         .Tab()
         .Num(rec.score)
@@ -123,10 +128,10 @@ std::string cScore::StatReport() const {
         .Tab()
         .Put(FormatElapsed(rec.time))
         .Put("     ");
-    if (rec.gno.IsText())
-      r.Put(rec.gno.Text());
+    if (rec.gno_is_text)
+      r.Put(std::string_view(texts_).substr(rec.gno_text, rec.gno_size));
     else
-      r.Num(rec.gno.Number());
+      r.Num(rec.gno_number);
     r.End();
   }
   return r.Take();

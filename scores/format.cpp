@@ -11,10 +11,12 @@ double RoundTo2(double v) { return RoundHalfEven(v * 100.0) / 100.0; }
 
 std::string FormatElapsed(i64 seconds) {
   if (seconds < 0) return "-" + FormatElapsed(-seconds);
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%lld:%02d:%02d", static_cast<long long>(seconds / 3600),
-                static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
-  return buf;
+  std::string s = std::to_string(seconds / 3600);
+  const int m = static_cast<int>(seconds / 60 % 60), sec = static_cast<int>(seconds % 60);
+  const char rest[] = {':', static_cast<char>('0' + m / 10),   static_cast<char>('0' + m % 10),
+                       ':', static_cast<char>('0' + sec / 10), static_cast<char>('0' + sec % 10)};
+  s.append(rest, sizeof rest);
+  return s;
 }
 
 std::string FormatNumber(double v, const ILocale& locale) {

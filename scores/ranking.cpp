@@ -6,23 +6,37 @@
 
 namespace marquell {
 
+template <typename F>
+void cScore::ForRows(i32 game, i32 player, F&& f) const {
+  const std::vector<i32>* rows = nullptr;
+  if (game >= 0)
+    rows = &GetTotals().game_rows[game];
+  else if (player >= 0)
+    rows = &GetTotals().player_rows[player];
+  if (rows == nullptr) {
+    for (i32 i = 0; i < ScoreTop(); ++i) f(i);
+  } else {
+    for (const i32 i : *rows) f(i);
+  }
+}
+
 void cScore::Sort(const std::string& gname, const std::string& player, i16 won_only) {
   top_.clear();
   const i32 game = gname.empty() ? -1 : Find(gname, name_ids_);
   const i32 who = player.empty() ? -1 : Find(player, player_ids_);
   if ((!gname.empty() && game < 0) || (!player.empty() && who < 0)) return;
-  for (i32 i = 0; i < ScoreTop(); ++i) {
+  ForRows(game, who, [&](i32 i) {
     const Rec& r = table_[i];
-    if (r.score <= 0 || (won_only == 1 && r.won == 0)) continue;
-    if ((game >= 0 && r.game != game) || (who >= 0 && r.player != who)) continue;
+    if (r.score <= 0 || (won_only == 1 && r.won == 0)) return;
+    if ((game >= 0 && r.game != game) || (who >= 0 && r.player != who)) return;
     // The first entry whose score is not above this one: a later record of
     // equal score stands first.
     auto p =
         std::find_if(top_.begin(), top_.end(), [&](i32 e) { return r.score >= table_[e].score; });
-    if (p == top_.end() && top_.size() == kTopEntries) continue;
+    if (p == top_.end() && top_.size() == kTopEntries) return;
     top_.insert(p, i);
     if (top_.size() > kTopEntries) top_.pop_back();
-  }
+  });
 }
 
 void cScore::FinSort(i16 by_time, i16 by_moves) {
@@ -68,16 +82,16 @@ std::vector<i32> cScore::LogRows(const std::string& player, const std::string& g
   const long today = DayNumber(now.year, now.month, now.day);
   const long month = now.year * 12L + now.month - 1;
   const std::vector<When>* dates = all ? nullptr : &Dates();
-  for (i32 i = 0; i < ScoreTop(); ++i) {
+  ForRows(game, who, [&](i32 i) {
     const Rec& r = table_[i];
-    if ((game >= 0 && r.game != game) || (who >= 0 && r.player != who)) continue;
+    if ((game >= 0 && r.game != game) || (who >= 0 && r.player != who)) return;
     if (!all) {
       const When& w = (*dates)[i];
-      if (!w.ok || w.days > today) continue;
-      if ((unit == 'd' ? today - w.days : month - w.months) > limit) continue;
+      if (!w.ok || w.days > today) return;
+      if ((unit == 'd' ? today - w.days : month - w.months) > limit) return;
     }
     rows.push_back(i + 1);
-  }
+  });
   return rows;
 }
 

@@ -1,5 +1,7 @@
 #include "scores/score.h"
 
+#include <algorithm>
+
 #include "scores/score_line.h"
 #include "settings/data.h"
 #include "settings/dates.h"
@@ -46,14 +48,15 @@ void cScore::AddScore(i16 won) {
   }
 }
 
-i32 cScore::Intern(std::string_view name, std::vector<std::string>& names,
-                   std::unordered_map<std::string, i32>& ids) {
-  const auto [it, added] = ids.try_emplace(std::string(name), static_cast<i32>(names.size()));
-  if (added) names.emplace_back(name);
-  return it->second;
+i32 cScore::Intern(std::string_view name, std::vector<std::string>& names, NameIds& ids) {
+  if (const auto it = ids.find(name); it != ids.end()) return it->second;
+  const i32 id = static_cast<i32>(names.size());
+  names.emplace_back(name);
+  ids.emplace(std::string(name), id);
+  return id;
 }
 
-i32 cScore::Find(const std::string& name, const std::unordered_map<std::string, i32>& ids) {
+i32 cScore::Find(const std::string& name, const NameIds& ids) {
   const auto it = ids.find(name);
   return it == ids.end() ? -1 : it->second;
 }
@@ -67,6 +70,15 @@ void cScore::OpenScore(const std::string& player) {
     return;
   }
   const i32 who = Intern(player, players_, player_ids_);
+  const std::size_t lines = static_cast<std::size_t>(std::count(text->begin(), text->end(), '\n'));
+  // Grow by doubling at least: one file after another must not copy the table each time.
+  if (table_.size() + lines + 1 > table_.capacity())
+    table_.reserve(std::max(table_.size() + lines + 1, table_.capacity() * 2));
+  if (texts_.size() + lines * 20 > texts_.capacity())
+    texts_.reserve(std::max(texts_.size() + lines * 20, texts_.capacity() * 2));
+  // Consecutive lines are mostly of the same game: look its name up once.
+  std::string_view last_name;
+  i32 last_game = -1;
   ForEachLine(*text, [&](std::string_view line) {
     auto f = ParseScoreFields(line);
     if (!f) {
@@ -74,13 +86,27 @@ void cScore::OpenScore(const std::string& player) {
       return;
     }
     Rec& r = table_.emplace_back();
-    r.date = f->GDate;
-    r.gno = std::move(f->GNo);
+    r.date = static_cast<std::uint32_t>(texts_.size());
+    r.date_size = static_cast<std::uint32_t>(f->GDate.size());
+    texts_ += f->GDate;
+    if (f->GNo.IsText()) {
+      const std::string text = f->GNo.Text();
+      r.gno_is_text = true;
+      r.gno_text = static_cast<std::uint32_t>(texts_.size());
+      r.gno_size = static_cast<std::uint32_t>(text.size());
+      texts_ += text;
+    } else {
+      r.gno_number = f->GNo.Number();
+    }
     r.time = f->Time;
     r.moves = f->Moves;
     r.score = f->Score;
     r.won = f->Won;
-    r.game = Intern(f->GName, names_, name_ids_);
+    if (last_game < 0 || f->GName != last_name) {
+      last_game = Intern(f->GName, names_, name_ids_);
+      last_name = f->GName;
+    }
+    r.game = last_game;
     r.player = who;
   });
   ResetCaches();
@@ -95,6 +121,8 @@ void cScore::OpenAllScore() {
 void cScore::CloseScore() {
   table_.clear();
   table_.shrink_to_fit();
+  texts_.clear();
+  texts_.shrink_to_fit();
   names_.clear();
   players_.clear();
   name_ids_.clear();
@@ -113,9 +141,9 @@ void cScore::ResetCaches() {
 
 ScoreRec cScore::Materialise(const Rec& r) const {
   ScoreRec s;
-  s.GDate = r.date;
+  s.GDate = DateText(r);
   s.GName = names_[r.game];
-  s.GNo = r.gno;
+  s.GNo = GameNumber(r);
   s.Time = r.time;
   s.Moves = r.moves;
   s.Score = r.score;

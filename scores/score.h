@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -110,8 +111,11 @@ class cScore {
 
  private:
   struct Rec {
-    std::string date;
-    GameNo gno;
+    // The date text and a game number held as text lie in texts_.
+    std::uint32_t date = 0, date_size = 0;
+    std::uint32_t gno_text = 0, gno_size = 0;
+    std::int64_t gno_number = 0;
+    bool gno_is_text = false;
     i32 time = 0, moves = 0, score = 0;
     i16 won = 0;
     i32 game = 0;    // index in names_
@@ -127,12 +131,28 @@ class cScore {
   struct Totals {
     bool ready = false;
     std::vector<StatRec> by_game, by_player;
+    std::vector<std::vector<i32>> game_rows, player_rows;  // table indices
   };
+  // Names looked up by text or view.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using NameIds = std::unordered_map<std::string, i32, NameHash, std::equal_to<>>;
 
   ScoreRec Materialise(const Rec& r) const;
-  i32 Intern(std::string_view name, std::vector<std::string>& names,
-             std::unordered_map<std::string, i32>& ids);
-  static i32 Find(const std::string& name, const std::unordered_map<std::string, i32>& ids);
+  static i32 Intern(std::string_view name, std::vector<std::string>& names, NameIds& ids);
+  static i32 Find(const std::string& name, const NameIds& ids);
+  std::string_view DateText(const Rec& r) const {
+    return std::string_view(texts_).substr(r.date, r.date_size);
+  }
+  GameNo GameNumber(const Rec& r) const {
+    if (!r.gno_is_text) return GameNo::Number(r.gno_number);
+    return GameNo::Typed(std::string(std::string_view(texts_).substr(r.gno_text, r.gno_size)));
+  }
+  // Table indices of the records to walk for a game or player filter (-1: all).
+  template <typename F>
+  void ForRows(i32 game, i32 player, F&& f) const;
   const Totals& GetTotals() const;
   const std::vector<When>& Dates() const;
   void ResetCaches();
@@ -148,8 +168,9 @@ class cScore {
   IMessageBox* messages_;
 
   std::vector<Rec> table_;
+  std::string texts_;
   std::vector<std::string> names_, players_;
-  std::unordered_map<std::string, i32> name_ids_, player_ids_;
+  NameIds name_ids_, player_ids_;
   i32 skipped_lines_ = 0;
   i32 unread_files_ = 0;
   mutable Totals totals_;

@@ -21,9 +21,14 @@ const cScore::Totals& cScore::GetTotals() const {
   if (totals_.ready) return totals_;
   totals_.by_game.assign(names_.size(), StatRec{});
   totals_.by_player.assign(players_.size(), StatRec{});
-  for (const Rec& r : table_) {
+  totals_.game_rows.assign(names_.size(), {});
+  totals_.player_rows.assign(players_.size(), {});
+  for (i32 i = 0; i < ScoreTop(); ++i) {
+    const Rec& r = table_[i];
     Count(totals_.by_game[r.game], r.won, r.score, r.moves, r.time);
     Count(totals_.by_player[r.player], r.won, r.score, r.moves, r.time);
+    totals_.game_rows[r.game].push_back(i);
+    totals_.player_rows[r.player].push_back(i);
   }
   for (auto* v : {&totals_.by_game, &totals_.by_player})
     for (StatRec& s : *v) s.Lost = s.Played - s.Won;
@@ -57,10 +62,8 @@ StatRec cScore::GetPlayerStat(const std::string& player) const {
 ScoreRec cScore::GetGameScore(const std::string& gname, i32 n) const {
   const i32 id = Find(gname, name_ids_);
   if (id < 0 || n < 1) return {};
-  for (const Rec& r : table_) {
-    if (r.game == id && --n == 0) return Materialise(r);
-  }
-  return {};
+  const std::vector<i32>& rows = GetTotals().game_rows[id];
+  return n <= static_cast<i32>(rows.size()) ? Materialise(table_[rows[n - 1]]) : ScoreRec{};
 }
 
 const std::vector<cScore::When>& cScore::Dates() const {
@@ -71,7 +74,7 @@ const std::vector<cScore::When>& cScore::Dates() const {
   std::string_view last;
   When last_when;
   for (std::size_t i = 0; i < table_.size(); ++i) {
-    const std::string& text = table_[i].date;
+    const std::string_view text = DateText(table_[i]);
     if (i == 0 || text != last) {
       last_when = When{};
       if (const auto t = reader.Read(text)) {
@@ -126,14 +129,41 @@ DateStatRec cScore::GetDateStat(const DateTime& when, std::string_view interval)
 
 DateWise cScore::GetDateWise(std::string_view key, const DateTime& now) const {
   DateWise w;
-  if (key.empty()) return w;
+  if (key.size() < 2) return w;
   int n = 0;
   std::from_chars(key.data(), key.data() + key.size() - 1, n);
   const char unit = key.back();
-  const char* interval = unit == 'd' ? "d" : unit == 'm' ? "m" : "yyyy";
+  if (n <= 0 || (unit != 'd' && unit != 'm' && unit != 'y')) return w;
   w.heading = unit == 'd' ? "Day" : unit == 'm' ? "Month" : "Year";
-  for (int k = n - 1; k >= 0; --k)
-    w.rows.push_back(GetDateStat(AddInterval(now, unit, -k), interval));
+  const char* label = unit == 'd' ? "MMM dd" : unit == 'm' ? "MMM yy" : "yyyy";
+  w.rows.resize(n);
+  for (int k = 0; k < n; ++k)
+    w.rows[n - 1 - k].Label = FormatDate(label, AddInterval(now, unit, -k), *locale_);
+  // One walk: the period k back from now is row n - 1 - k, as GetDateStat of
+  // the date moved back k periods counts it.
+  const long today = DayNumber(now.year, now.month, now.day);
+  const long month = now.year * 12L + now.month - 1;
+  const auto& dates = Dates();
+  std::vector<StatRec> sums(n);
+  for (std::size_t i = 0; i < table_.size(); ++i) {
+    const When& d = dates[i];
+    if (!d.ok) continue;
+    const long k = unit == 'd'   ? today - d.days
+                   : unit == 'm' ? month - d.months
+                                 : now.year - d.year;
+    if (k < 0 || k >= n) continue;
+    const Rec& r = table_[i];
+    Count(sums[n - 1 - k], r.won, r.score, r.moves, r.time);
+  }
+  for (int i = 0; i < n; ++i) {
+    DateStatRec& row = w.rows[i];
+    row.Played = sums[i].Played;
+    row.Won = sums[i].Won;
+    row.Lost = sums[i].Played - sums[i].Won;
+    row.Score = sums[i].Score;
+    row.Moves = sums[i].Moves;
+    row.Time = sums[i].Time;
+  }
   return w;
 }
 

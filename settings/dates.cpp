@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cctype>
-#include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace marquell {
 namespace {
@@ -11,34 +12,15 @@ namespace {
 struct Token {
   char letter = 0;  // 0 for literal text
   int count = 0;
-  std::string_view literal;
-  std::string quoted;  // literal text taken from quotes
+  std::string text;
 };
 
 bool IsFieldLetter(char c) {
-  switch (c) {
-    case 'd':
-    case 'M':
-    case 'y':
-    case 'h':
-    case 'H':
-    case 'm':
-    case 's':
-    case 'A':
-    case 'a':
-    case 'P':
-    case 'p':
-    case 'z':
-    case 't':
-      return true;
-    default:
-      return false;
-  }
+  return std::string_view("dMyhHmsAaPpzt").find(c) != std::string_view::npos;
 }
 
-// Calls f(token) for every token of pattern.
-template <typename F>
-void ForEachToken(std::string_view p, F&& f) {
+std::vector<Token> Compile(std::string_view p) {
+  std::vector<Token> out;
   std::size_t i = 0;
   while (i < p.size()) {
     Token t;
@@ -48,18 +30,18 @@ void ForEachToken(std::string_view p, F&& f) {
       while (j < p.size()) {
         if (p[j] == '\'') {
           if (j + 1 < p.size() && p[j + 1] == '\'') {
-            t.quoted += '\'';
+            t.text += '\'';
             j += 2;
             continue;
           }
           break;
         }
-        t.quoted += p[j++];
+        t.text += p[j++];
       }
-      if (j == i + 1) t.quoted = "'";  // '' is a quote
+      if (j == i + 1) t.text = "'";  // '' is a quote
       i = j + 1;
     } else if ((c == 'A' || c == 'a') && i + 1 < p.size() && (p[i + 1] == 'P' || p[i + 1] == 'p')) {
-      t.letter = 'A';
+      t.letter = c;
       t.count = 2;
       i += 2;
     } else if (IsFieldLetter(c)) {
@@ -71,17 +53,18 @@ void ForEachToken(std::string_view p, F&& f) {
     } else {
       std::size_t j = i;
       while (j < p.size() && p[j] != '\'' && !IsFieldLetter(p[j])) ++j;
-      t.literal = p.substr(i, j - i);
+      t.text = p.substr(i, j - i);
       i = j;
     }
-    f(t);
+    out.push_back(std::move(t));
   }
+  return out;
 }
 
-bool HasMarker(std::string_view p) {
-  bool has = false;
-  ForEachToken(p, [&](const Token& t) { has = has || t.letter == 'A' || t.letter == 'a'; });
-  return has;
+bool HasMarker(const std::vector<Token>& tokens) {
+  for (const Token& t : tokens)
+    if (t.letter == 'A' || t.letter == 'a' || t.letter == 'P' || t.letter == 'p') return true;
+  return false;
 }
 
 int Weekday(const DateTime& t) {
@@ -91,14 +74,20 @@ int Weekday(const DateTime& t) {
 
 void Pad(std::string& out, int v, int width) {
   char buf[16];
-  std::snprintf(buf, sizeof buf, "%0*d", width, v);
-  out += buf;
+  int n = 0;
+  do {
+    buf[n++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v > 0 && n < 15);
+  while (n < width && n < 15) buf[n++] = '0';
+  while (n > 0) out += buf[--n];
 }
 
-std::string Lower(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return r;
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = Lower(c);
+  return s;
 }
 
 // Blanks of any kind, including the no-break spaces some locales put in times.
@@ -109,29 +98,54 @@ std::size_t BlankAt(std::string_view s, std::size_t i) {
   return 0;
 }
 
+}  // namespace
+
+// The locale's names in lower case, for reading.
+struct DateNames {
+  std::array<std::string, 12> month_short, month_long;
+  std::array<std::string, 7> day_short, day_long;
+  std::array<std::string, 2> marker;
+  explicit DateNames(const ILocale& l) {
+    for (int i = 0; i < 12; ++i) {
+      month_short[i] = Lower(l.MonthName(i + 1, true));
+      month_long[i] = Lower(l.MonthName(i + 1, false));
+    }
+    for (int i = 0; i < 7; ++i) {
+      day_short[i] = Lower(l.DayName(i + 1, true));
+      day_long[i] = Lower(l.DayName(i + 1, false));
+    }
+    marker = {Lower(l.AmText()), Lower(l.PmText())};
+  }
+};
+
+namespace {
+
 class Reader {
  public:
-  Reader(std::string_view text, const ILocale& locale) : s_(text), locale_(locale) {}
+  explicit Reader(std::string_view text) : s_(text) {}
 
   bool Number(int min_digits, int max_digits, int& out) {
     int n = 0, v = 0;
-    while (n < max_digits && i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) {
+    while (n < max_digits && i_ < s_.size() && s_[i_] >= '0' && s_[i_] <= '9') {
       v = v * 10 + (s_[i_++] - '0');
       ++n;
     }
     out = v;
     return n >= min_digits;
   }
-  // Longest of the candidates that the text continues with, case-insensitive.
-  template <typename Get>
-  bool Name(int first, int last, Get get, int& out) {
+  // The longest of the names (lower case) that the text continues with, in any
+  // case; out is its place from 1.
+  template <std::size_t N>
+  bool Name(const std::array<std::string, N>& names, int& out) {
     std::size_t best = 0;
-    const std::string rest = Lower(s_.substr(i_, 40));
-    for (int k = first; k <= last; ++k) {
-      const std::string n = Lower(get(k));
-      if (!n.empty() && n.size() > best && rest.compare(0, n.size(), n) == 0) {
+    for (std::size_t k = 0; k < N; ++k) {
+      const std::string& n = names[k];
+      if (n.empty() || n.size() <= best || s_.size() - i_ < n.size()) continue;
+      std::size_t j = 0;
+      while (j < n.size() && Lower(s_[i_ + j]) == n[j]) ++j;
+      if (j == n.size()) {
         best = n.size();
-        out = k;
+        out = static_cast<int>(k) + 1;
       }
     }
     i_ += best;
@@ -149,19 +163,90 @@ class Reader {
     }
     return true;
   }
-  bool SkipBlanks() {
-    std::size_t n = 0;
-    while (const std::size_t b = BlankAt(s_, i_)) i_ += b, ++n;
-    return n > 0;
+  void SkipBlanks() {
+    while (const std::size_t b = BlankAt(s_, i_)) i_ += b;
   }
   bool AtEnd() const { return i_ == s_.size(); }
-  const ILocale& locale() const { return locale_; }
 
  private:
   std::string_view s_;
   std::size_t i_ = 0;
-  const ILocale& locale_;
 };
+
+std::optional<DateTime> Parse(const std::vector<Token>& tokens, std::string_view text,
+                              const DateNames& names) {
+  Reader r(text);
+  DateTime t{};
+  bool pm = false, marker = false;
+  int ignored = 0;
+  r.SkipBlanks();
+  for (const Token& k : tokens) {
+    const int n = k.count;
+    bool ok = true;
+    switch (k.letter) {
+      case 0:
+        ok = r.Literal(k.text);
+        break;
+      case 'd':
+        if (n <= 2)
+          ok = r.Number(1, 2, t.day);
+        else
+          ok = r.Name(n == 3 ? names.day_short : names.day_long, ignored);
+        break;
+      case 'M':
+        if (n <= 2)
+          ok = r.Number(1, 2, t.month);
+        else
+          ok = r.Name(n == 3 ? names.month_short : names.month_long, t.month);
+        break;
+      case 'y':
+        if (n <= 2) {
+          // Two-digit years: 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999.
+          ok = r.Number(2, 2, t.year);
+          t.year += t.year < 30 ? 2000 : 1900;
+        } else {
+          ok = r.Number(4, 4, t.year);
+        }
+        break;
+      case 'h':
+      case 'H':
+        ok = r.Number(1, 2, t.hour);
+        break;
+      case 'm':
+        ok = r.Number(1, 2, t.minute);
+        break;
+      case 's':
+        ok = r.Number(1, 2, t.second);
+        break;
+      case 'z':
+        ok = r.Number(1, 3, ignored);
+        break;
+      case 'A':
+      case 'a':
+      case 'P':
+      case 'p': {
+        int which = 0;
+        ok = r.Name(names.marker, which);
+        marker = true;
+        pm = which == 2;
+        break;
+      }
+      default:
+        break;
+    }
+    if (!ok) return std::nullopt;
+  }
+  r.SkipBlanks();
+  if (!r.AtEnd()) return std::nullopt;
+  if (marker) {
+    if (t.hour < 1 || t.hour > 12) return std::nullopt;
+    t.hour = t.hour % 12 + (pm ? 12 : 0);
+  }
+  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) ||
+      t.hour > 23 || t.minute > 59 || t.second > 59)
+    return std::nullopt;
+  return t;
+}
 
 }  // namespace
 
@@ -213,13 +298,14 @@ long MonthsBetween(const DateTime& a, const DateTime& b) {
 }
 
 std::string FormatDate(std::string_view pattern, const DateTime& t, const ILocale& locale) {
+  const std::vector<Token> tokens = Compile(pattern);
+  const bool twelve = HasMarker(tokens);
   std::string out;
-  const bool twelve = HasMarker(pattern);
-  ForEachToken(pattern, [&](const Token& k) {
+  for (const Token& k : tokens) {
     const int n = k.count;
     switch (k.letter) {
       case 0:
-        out += k.quoted.empty() ? std::string(k.literal) : k.quoted;
+        out += k.text;
         break;
       case 'd':
         if (n <= 2)
@@ -266,85 +352,13 @@ std::string FormatDate(std::string_view pattern, const DateTime& t, const ILocal
       default:
         break;  // milliseconds and time zones are not shown
     }
-  });
+  }
   return out;
 }
 
 std::optional<DateTime> ParseDate(std::string_view pattern, std::string_view text,
                                   const ILocale& locale) {
-  Reader r(text, locale);
-  DateTime t{};
-  bool ok = true, pm = false, marker = false, twelve = HasMarker(pattern);
-  int weekday = 0, ignored = 0;
-  r.SkipBlanks();
-  ForEachToken(pattern, [&](const Token& k) {
-    if (!ok) return;
-    const int n = k.count;
-    switch (k.letter) {
-      case 0:
-        ok = r.Literal(k.quoted.empty() ? k.literal : std::string_view(k.quoted));
-        break;
-      case 'd':
-        if (n <= 2)
-          ok = r.Number(1, 2, t.day);
-        else
-          ok = r.Name(
-              1, 7, [&](int i) { return r.locale().DayName(i, n == 3); }, weekday);
-        break;
-      case 'M':
-        if (n <= 2)
-          ok = r.Number(1, 2, t.month);
-        else
-          ok = r.Name(
-              1, 12, [&](int i) { return r.locale().MonthName(i, n == 3); }, t.month);
-        break;
-      case 'y':
-        if (n <= 2) {
-          // Two-digit years: 00 to 29 are 2000 to 2029, 30 to 99 are 1930 to 1999.
-          ok = r.Number(2, 2, t.year);
-          t.year += t.year < 30 ? 2000 : 1900;
-        } else {
-          ok = r.Number(4, 4, t.year);
-        }
-        break;
-      case 'h':
-      case 'H':
-        ok = r.Number(1, 2, t.hour);
-        break;
-      case 'm':
-        ok = r.Number(1, 2, t.minute);
-        break;
-      case 's':
-        ok = r.Number(1, 2, t.second);
-        break;
-      case 'z':
-        ok = r.Number(1, 3, ignored);
-        break;
-      case 'A':
-      case 'a':
-      case 'P':
-      case 'p': {
-        int which = 0;
-        ok = r.Name(
-            1, 2, [&](int i) { return i == 1 ? r.locale().AmText() : r.locale().PmText(); }, which);
-        marker = true;
-        pm = which == 2;
-        break;
-      }
-      default:
-        break;
-    }
-  });
-  r.SkipBlanks();
-  if (!ok || !r.AtEnd()) return std::nullopt;
-  if (twelve && marker) {
-    if (t.hour < 1 || t.hour > 12) return std::nullopt;
-    t.hour = t.hour % 12 + (pm ? 12 : 0);
-  }
-  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) ||
-      t.hour > 23 || t.minute > 59 || t.second > 59)
-    return std::nullopt;
-  return t;
+  return Parse(Compile(pattern), text, DateNames(locale));
 }
 
 std::string GeneralDate(const DateTime& t, const ILocale& locale) {
@@ -361,21 +375,30 @@ std::string ShortDateTime(const DateTime& t, const ILocale& locale) {
   return ShortDate(t, locale) + " " + FormatDate(locale.ShortTimePattern(), t, locale);
 }
 
-DateReader::DateReader(const ILocale& locale) : locale_(locale) {
-  const std::string date = locale.ShortDatePattern();
-  patterns_ = {date + " " + locale.LongTimePattern(), date, date + " " + locale.ShortTimePattern()};
-}
+struct DateReader::Impl {
+  DateNames names, c_names;
+  std::vector<std::vector<Token>> own, fallback;
+  explicit Impl(const ILocale& locale) : names(locale), c_names(CLocale()) {}
+};
 
-std::optional<DateTime> DateReader::Read(std::string_view text) const {
-  for (const std::string& p : patterns_) {
-    if (auto t = ParseDate(p, text, locale_)) return t;
-  }
-  const CLocale c;
+DateReader::DateReader(const ILocale& locale) : impl_(std::make_unique<Impl>(locale)) {
+  const std::string date = locale.ShortDatePattern();
+  for (const std::string& p :
+       {date + " " + locale.LongTimePattern(), date, date + " " + locale.ShortTimePattern()})
+    impl_->own.push_back(Compile(p));
   for (const char* p :
        {"yyyy-MM-dd'T'HH:mm:ss", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd'T'HH:mm", "yyyy-MM-dd HH:mm",
-        "yyyy-MM-dd", "MM/dd/yy HH:mm:ss", "MM/dd/yyyy HH:mm:ss", "MM/dd/yy", "MM/dd/yyyy"}) {
-    if (auto t = ParseDate(p, text, c)) return t;
-  }
+        "yyyy-MM-dd", "MM/dd/yy HH:mm:ss", "MM/dd/yyyy HH:mm:ss", "MM/dd/yy", "MM/dd/yyyy"})
+    impl_->fallback.push_back(Compile(p));
+}
+
+DateReader::~DateReader() = default;
+
+std::optional<DateTime> DateReader::Read(std::string_view text) const {
+  for (const auto& p : impl_->own)
+    if (auto t = Parse(p, text, impl_->names)) return t;
+  for (const auto& p : impl_->fallback)
+    if (auto t = Parse(p, text, impl_->c_names)) return t;
   return std::nullopt;
 }
 

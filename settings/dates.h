@@ -2,10 +2,10 @@
 // calendar arithmetic and the distances the statistics count in.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/platform.h"
 #include "settings/locale.h"
@@ -31,11 +31,12 @@ std::string ShortDateTime(const DateTime& t, const ILocale& locale);
 class DateReader {
  public:
   explicit DateReader(const ILocale& locale);
+  ~DateReader();
   std::optional<DateTime> Read(std::string_view text) const;
 
  private:
-  const ILocale& locale_;
-  std::vector<std::string> patterns_;
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };
 std::optional<DateTime> ReadDate(std::string_view text, const ILocale& locale);
 
