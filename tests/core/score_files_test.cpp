@@ -48,6 +48,9 @@ TEST_F(ScoreFiles, TableFollowsPlayerListThenFileOrder) {
   EXPECT_EQ(score.GetScore(2).GNo.Number(), 1);
   EXPECT_EQ(score.GetScore(3).GNo.Number(), 2);
   EXPECT_EQ(score.GetScore(3).Player, "B");
+  score.OpenScore("B");  // appends after what the table holds
+  EXPECT_EQ(score.ScoreTop(), 5);
+  EXPECT_EQ(score.GetScore(5).GNo.Number(), 2);
   score.CloseScore();
   EXPECT_EQ(score.ScoreTop(), 0);
   EXPECT_EQ(score.GetScore(1), ScoreRec{});

@@ -133,6 +133,13 @@ TEST_F(StatsTest, DateWiseCountsCalendarPeriods) {
   EXPECT_EQ(days.rows[4].Played, 1);
   EXPECT_EQ(days.rows[4].Lost, 1);
 
+  const DateStatRec yesterday = score.GetDateStat(DateTime{2026, 12, 15, 8, 0, 0}, "d");
+  EXPECT_EQ(yesterday.Label, "Dec 15");
+  EXPECT_EQ(yesterday.Played, days.rows[3].Played);
+  EXPECT_EQ(score.GetDateStat(DateTime{2026, 11, 2}, "m").Label, "Nov 26");
+  EXPECT_EQ(score.GetDateStat(DateTime{2026, 11, 2}, "m").Score, -8);
+  EXPECT_EQ(score.GetDateStat(DateTime{2025, 1, 1}, "yyyy").Label, "2025");
+
   const DateWise months = score.GetDateWise("5m", clock.now);
   EXPECT_EQ(months.heading, "Month");
   std::vector<std::string> labels;
