@@ -21,6 +21,15 @@ bool EnsureDataFolders(const cData& data, IFileSystem& files) {
   if (comp.empty()) return false;
   std::string app = data.AppDir();
   app.pop_back();
+  // The platform's data folder itself may be missing on a fresh account
+  // (~/.local/share is made by the first program that needs it): make each
+  // missing level of it, so the player's records always have a home.
+  const std::size_t root_end = comp.find_last_of('/');
+  for (std::size_t at = comp.find('/', 1); at != std::string::npos && at <= root_end;
+       at = comp.find('/', at + 1)) {
+    const std::string level = comp.substr(0, at);
+    if (!level.empty() && !files.IsFolder(level)) files.MakeFolder(level);
+  }
   if (!files.IsFolder(comp)) files.MakeFolder(comp);
   if (!files.IsFolder(app)) files.MakeFolder(app);
   return files.IsFolder(app);

@@ -114,7 +114,12 @@ TEST_F(SettingsTest, DataFolders) {
   EXPECT_TRUE(EnsureDataFolders(data, files));
   EXPECT_TRUE(EnsureDataFolders(data, files));  // both there already
   EXPECT_TRUE(std::filesystem::is_directory(data.AppDir()));
-  data.SetDataRoot(tmp.path() + "/missing/deeper");  // only the last levels are made
+  // A platform data folder that does not exist yet (a fresh account) is made too.
+  data.SetDataRoot(tmp.path() + "/missing/deeper");
+  EXPECT_TRUE(EnsureDataFolders(data, files));
+  EXPECT_TRUE(std::filesystem::is_directory(data.AppDir()));
+  // Where a level cannot be made, the answer says so.
+  data.SetDataRoot("/proc/no-such-place");
   EXPECT_FALSE(EnsureDataFolders(data, files));
 }
 
