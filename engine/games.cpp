@@ -6,8 +6,8 @@ namespace marquell {
 
 void cGames::Home(const HomeArgs& a) {
   CellGeometry& g = cells_[kTableau];
-  g = CellGeometry{a.Piles,     a.Cards,    a.Order, a.AK,       a.StartX,
-                   a.StartY,    a.PileWidth, a.PosWidth, a.Div, a.DivWidth, a.PileOrder};
+  g = CellGeometry{a.Piles,     a.Cards,    a.Order, a.AK,       a.StartX,   a.StartY,
+                   a.PileWidth, a.PosWidth, a.Div,   a.DivWidth, a.PileOrder};
   home_type_ = a.cHomeType;
   multi_order_ = a.cMultiOrder;
   suit_type_ = a.SuitType;
@@ -15,10 +15,18 @@ void cGames::Home(const HomeArgs& a) {
   multi_move_ = a.MultiMove;
   empty_fill_type_ = a.EmptyFillType;
   switch (a.EmptyFillType) {
-    case 1: empty_num_ = 12; break;
-    case 3: empty_num_ = -10; break;
-    case 4: empty_num_ = 0; break;
-    default: empty_num_ = -1; break;  // 0 and 2: any card
+    case 1:
+      empty_num_ = 12;
+      break;
+    case 3:
+      empty_num_ = -10;
+      break;
+    case 4:
+      empty_num_ = 0;
+      break;
+    default:
+      empty_num_ = -1;
+      break;  // 0 and 2: any card
   }
 }
 
@@ -46,14 +54,15 @@ void cGames::Waste(const WasteArgs& a) {
 }
 
 void cGames::Goal(const GoalArgs& a) {
-  cells_[kFoundation] = CellGeometry{a.Piles,  a.Cards,     a.Order,    a.AK,  a.StartX,   a.StartY,
-                                     a.PileWidth, a.PosWidth, a.Div, a.DivWidth, a.PileOrder};
+  cells_[kFoundation] =
+      CellGeometry{a.Piles,     a.Cards,    a.Order, a.AK,       a.StartX,   a.StartY,
+                   a.PileWidth, a.PosWidth, a.Div,   a.DivWidth, a.PileOrder};
   goal_type_ = a.GoalType;
   goal_up_down_ = a.GoalUpDown;
 }
 
 void cGames::Res(const ResArgs& a) {
-  cells_[kReserve] = CellGeometry{a.Piles,    a.Cards,    0,     0,          a.StartX,   a.StartY,
+  cells_[kReserve] = CellGeometry{a.Piles,     a.Cards,    0,     0,          a.StartX,   a.StartY,
                                   a.PileWidth, a.PosWidth, a.Div, a.DivWidth, a.PileOrder};
   res_num_ = a.cResNum;
 }
@@ -120,15 +129,16 @@ Point cGames::PilePosition(int cell, int pile, int pos, int closed) const {
         p.y = (pile % div) * g.PileWidth + g.StartY;
         break;
       case 4: {
-        static constexpr int kCross[5][2] = {{1565, 0}, {0, 1940}, {1565, 1940}, {3130, 1940},
-                                             {1565, 3880}};
+        static constexpr int kCross[5][2] = {
+            {1565, 0}, {0, 1940}, {1565, 1940}, {3130, 1940}, {1565, 3880}};
         if (pile >= 0 && pile < 5) {
           p.x = g.StartX + kCross[pile][0];
           p.y = g.StartY + kCross[pile][1];
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
   if (cell == kFoundation && pos > 0 && game_type_ == 4) p.y += 250;
@@ -150,12 +160,11 @@ Point cGames::GetCord(int cell, int pile, int pos, int closed) const {
 }
 
 i16 cGames::GetCordX(int cell, int pile, int pos, int closed) const {
-  const double x = (11900.0 - base_x_) / 2.0 + 1790.0 + PilePosition(cell, pile, pos, closed).x;
-  return static_cast<i16>(RoundHalfEven(x));
+  return static_cast<i16>(GetCord(cell, pile, pos, closed).x);
 }
 
 i16 cGames::GetCordY(int cell, int pile, int pos, int closed) const {
-  return static_cast<i16>(base_y_ + PilePosition(cell, pile, pos, closed).y);
+  return static_cast<i16>(GetCord(cell, pile, pos, closed).y);
 }
 
 }  // namespace marquell

@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
-
 #include <cstdint>
 #include <functional>
 
@@ -32,6 +31,12 @@ class CardFrame {
 
 // The rounded outline of a whole card on the grid, inset by `inset` units.
 QPainterPath CardOutline(qreal inset = 0);
+
+// A thick arc of `span` degrees from `start` (counter-clockwise on screen when
+// positive) with an arrow head at its end; the head reaches `head_length`
+// widths ahead of the arc and `head_half` widths to each side.
+QPainterPath ArcArrow(QPointF c, qreal r, qreal start, qreal span, qreal width, qreal head_length,
+                      qreal head_half);
 
 // Ink colours.
 inline const QColor kRedInk{0xc8, 0x10, 0x2e};

@@ -1,17 +1,16 @@
 // Toolbar icons, the program icon, and the title and splash pictures.
-#include "ui/art/art.h"
-#include "ui/art/art_internal.h"
-
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
-
 #include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
+
+#include "ui/art/art.h"
+#include "ui/art/art_internal.h"
 
 namespace marquell::art {
 namespace {
@@ -61,8 +60,7 @@ class PaintedIconEngine : public QIconEngine {
   }
 
   // QIcon asks for `size` in device pixels, to be shown at `scale` device pixels a unit.
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State,
-                       qreal scale) override {
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override {
     if (size.isEmpty() || !(scale > 0)) return {};
     QPixmap pm = QPixmap::fromImage(RenderIcon(paint_, size, scale, mode));
     pm.setDevicePixelRatio(scale);
@@ -131,35 +129,13 @@ QPainterPath StarPath(QPointF c, qreal outer, qreal inner, int points) {
     const qreal r = (i % 2) ? inner : outer;
     const qreal a = (-90 + i * 180.0 / points) * std::numbers::pi / 180;
     const QPointF pt = c + QPointF(std::cos(a), std::sin(a)) * r;
-    if (i == 0) path.moveTo(pt);
-    else path.lineTo(pt);
+    if (i == 0)
+      path.moveTo(pt);
+    else
+      path.lineTo(pt);
   }
   path.closeSubpath();
   return path;
-}
-
-// A thick curved arrow: an arc from `start` over `span` degrees with a head at its end.
-QPainterPath CurvedArrow(QPointF c, qreal r, qreal start, qreal span, qreal width) {
-  QPainterPath arc;
-  const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
-  arc.arcMoveTo(box, start);
-  arc.arcTo(box, start, span);
-  QPainterPathStroker stroker;
-  stroker.setWidth(width);
-  stroker.setCapStyle(Qt::FlatCap);
-  QPainterPath body = stroker.createStroke(arc);
-  body.setFillRule(Qt::WindingFill);
-  const qreal end = (start + span) * std::numbers::pi / 180;
-  const QPointF tip = c + QPointF(std::cos(end), -std::sin(end)) * r;
-  const qreal dir = span > 0 ? 1 : -1;
-  const QPointF tangent = QPointF(-std::sin(end), -std::cos(end)) * dir;
-  const QPointF normal(std::cos(end), -std::sin(end));
-  QPainterPath head;
-  head.moveTo(tip + tangent * width * 1.4);
-  head.lineTo(tip + normal * width * 1.15);
-  head.lineTo(tip - normal * width * 1.15);
-  head.closeSubpath();
-  return body.united(head).simplified();
 }
 
 void FillOutlined(QPainter& p, const QPainterPath& path, const QBrush& brush, qreal pen = 1.1) {
@@ -182,7 +158,7 @@ void IconSelect(QPainter& p) {
 
 void IconRestart(QPainter& p) {
   MiniCard(p, QPointF(16, 16), 0, true, kHearts, 0.8);
-  const QPainterPath arrow = CurvedArrow(QPointF(16, 16), 11.5, 100, 290, 3.6);
+  const QPainterPath arrow = detail::ArcArrow(QPointF(16, 16), 11.5, 100, 290, 3.6, 1.4, 1.15);
   FillOutlined(p, arrow, Vertical(4, 28, QColor(0x6c, 0xd0, 0x6a), QColor(0x22, 0x8a, 0x3a)), 0.9);
 }
 
@@ -204,7 +180,7 @@ void IconUndoRedo(QPainter& p, bool redo) {
     p.translate(32, 0);
     p.scale(-1, 1);
   }
-  const QPainterPath arrow = CurvedArrow(QPointF(17, 19), 9, -30, 195, 5);
+  const QPainterPath arrow = detail::ArcArrow(QPointF(17, 19), 9, -30, 195, 5, 1.4, 1.15);
   FillOutlined(p, arrow, Vertical(6, 28, QColor(0x7c, 0xb6, 0xf6), QColor(0x20, 0x62, 0xc4)));
   p.restore();
 }
@@ -232,15 +208,17 @@ void IconStop(QPainter& p) {
 }
 
 void IconStatistics(QPainter& p) {
-  const std::array<std::pair<qreal, QColor>, 3> bars = {
-      {{12, QColor(0x3c, 0x8a, 0xe0)}, {20, QColor(0xf0, 0x9a, 0x20)}, {8, QColor(0x2e, 0xa8, 0x52)}}};
+  const std::array<std::pair<qreal, QColor>, 3> bars = {{{12, QColor(0x3c, 0x8a, 0xe0)},
+                                                         {20, QColor(0xf0, 0x9a, 0x20)},
+                                                         {8, QColor(0x2e, 0xa8, 0x52)}}};
   // Heights chosen so the middle bar is tallest.
   const std::array<qreal, 3> heights = {14, 22, 10};
   for (std::size_t i = 0; i < bars.size(); ++i) {
     QPainterPath bar;
     const qreal x = 5 + i * 8;
     bar.addRect(QRectF(x, 27 - heights[i], 6, heights[i]));
-    FillOutlined(p, bar, Vertical(27 - heights[i], 27, bars[i].second.lighter(135), bars[i].second));
+    FillOutlined(p, bar,
+                 Vertical(27 - heights[i], 27, bars[i].second.lighter(135), bars[i].second));
   }
   p.setPen(QPen(kOutline, 1.6, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(3, 27.5), QPointF(29, 27.5));
@@ -350,7 +328,8 @@ void PaintTitleOnGrid(QPainter& p, qreal w, qreal h) {
   p.drawLine(QPointF(nb.left(), y), QPointF(nb.center().x() - 2.6 * s, y));
   p.drawLine(QPointF(nb.center().x() + 2.6 * s, y), QPointF(nb.right(), y));
   for (int i = 0; i < 4; ++i) {
-    const int suit = std::array<int, 4>{kSpades, kHearts, kClubs, kDiamonds}[static_cast<std::size_t>(i)];
+    const int suit =
+        std::array<int, 4>{kSpades, kHearts, kClubs, kDiamonds}[static_cast<std::size_t>(i)];
     detail::DrawSuit(p, suit, QPointF(nb.center().x() + (i - 1.5) * 1.3 * s, y), s,
                      detail::SuitInk(suit));
   }
@@ -380,23 +359,45 @@ std::optional<ToolIcon> ToolIconForKey(const QString& key) {
 void PaintToolIcon(QPainter& painter, const QRectF& rect, ToolIcon icon) {
   IconFrame frame(painter, rect);
   switch (icon) {
-    case ToolIcon::kNew: IconNew(painter); break;
-    case ToolIcon::kSelect: IconSelect(painter); break;
-    case ToolIcon::kRestart: IconRestart(painter); break;
-    case ToolIcon::kAutoplay: IconAutoplay(painter); break;
-    case ToolIcon::kUndo: IconUndoRedo(painter, false); break;
-    case ToolIcon::kRedo: IconUndoRedo(painter, true); break;
-    case ToolIcon::kReplayBack: IconReplay(painter, false); break;
-    case ToolIcon::kReplayStop: IconStop(painter); break;
-    case ToolIcon::kReplayForward: IconReplay(painter, true); break;
-    case ToolIcon::kStatistics: IconStatistics(painter); break;
-    case ToolIcon::kHelp: IconHelp(painter); break;
+    case ToolIcon::kNew:
+      IconNew(painter);
+      break;
+    case ToolIcon::kSelect:
+      IconSelect(painter);
+      break;
+    case ToolIcon::kRestart:
+      IconRestart(painter);
+      break;
+    case ToolIcon::kAutoplay:
+      IconAutoplay(painter);
+      break;
+    case ToolIcon::kUndo:
+      IconUndoRedo(painter, false);
+      break;
+    case ToolIcon::kRedo:
+      IconUndoRedo(painter, true);
+      break;
+    case ToolIcon::kReplayBack:
+      IconReplay(painter, false);
+      break;
+    case ToolIcon::kReplayStop:
+      IconStop(painter);
+      break;
+    case ToolIcon::kReplayForward:
+      IconReplay(painter, true);
+      break;
+    case ToolIcon::kStatistics:
+      IconStatistics(painter);
+      break;
+    case ToolIcon::kHelp:
+      IconHelp(painter);
+      break;
   }
 }
 
 QIcon ToolbarIcon(ToolIcon icon) {
-  return QIcon(new PaintedIconEngine(
-      [icon](QPainter& p, const QRectF& r) { PaintToolIcon(p, r, icon); }));
+  return QIcon(
+      new PaintedIconEngine([icon](QPainter& p, const QRectF& r) { PaintToolIcon(p, r, icon); }));
 }
 
 void PaintProgramIcon(QPainter& painter, const QRectF& rect) {
@@ -440,12 +441,13 @@ void PaintSplash(QPainter& painter, const QRectF& rect, const QString& versionLi
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(rect, Qt::white);
   const qreal band = rect.height() * 0.07;
-  PaintTitleArt(painter, QRectF(rect.left() + rect.width() * 0.03, rect.top() + rect.height() * 0.04,
-                                rect.width() * 0.94, rect.height() * 0.72));
+  PaintTitleArt(painter,
+                QRectF(rect.left() + rect.width() * 0.03, rect.top() + rect.height() * 0.04,
+                       rect.width() * 0.94, rect.height() * 0.72));
   if (!versionLine.isEmpty()) {
     const qreal th = rect.height() * 0.058;
-    QPainterPath text = detail::TextPath(versionLine, QRectF(0, 0, rect.width() * 0.5, th), false,
-                                         QFont::Normal);
+    QPainterPath text =
+        detail::TextPath(versionLine, QRectF(0, 0, rect.width() * 0.5, th), false, QFont::Normal);
     const QRectF tb = text.boundingRect();
     text.translate(rect.right() - rect.width() * 0.05 - tb.right(),
                    rect.bottom() - band - th * 0.9 - tb.bottom());

@@ -1,15 +1,14 @@
 // Empty-pile markers: translucent slots that let the table show through, so they suit any
 // background. 0..12 rank slots, 13 run slot, 14 plain slot, 15 stop sign, 16 redeal,
 // 17 refill.
-#include "ui/art/art.h"
-#include "ui/art/art_internal.h"
-
 #include <QPainterPath>
 #include <QPainterPathStroker>
-
 #include <array>
 #include <cmath>
 #include <numbers>
+
+#include "ui/art/art.h"
+#include "ui/art/art_internal.h"
 
 namespace marquell::art {
 namespace {
@@ -33,7 +32,8 @@ void PaintCornerSuits(QPainter& p, qreal size, const QColor& ink) {
   const std::array<QPointF, 4> at = {QPointF(130, 140), QPointF(580, 140), QPointF(130, 820),
                                      QPointF(580, 820)};
   // Hearts and spades above, diamonds and clubs below, the lower pair upside down.
-  for (int s = 0; s < 4; ++s) detail::DrawSuit(p, s, at[static_cast<std::size_t>(s)], size, ink, s >= 2);
+  for (int s = 0; s < 4; ++s)
+    detail::DrawSuit(p, s, at[static_cast<std::size_t>(s)], size, ink, s >= 2);
 }
 
 void PaintRankSlot(QPainter& p, int num) {
@@ -54,7 +54,8 @@ void PaintRunSlot(QPainter& p) {
   const std::array<QPointF, 4> at = {QPointF(-105, -120), QPointF(105, -120), QPointF(-105, 120),
                                      QPointF(105, 120)};
   for (int s = 0; s < 4; ++s)
-    detail::DrawSuit(p, s, c + at[static_cast<std::size_t>(s)], 170, QColor(255, 255, 255, 96), s >= 2);
+    detail::DrawSuit(p, s, c + at[static_cast<std::size_t>(s)], 170, QColor(255, 255, 255, 96),
+                     s >= 2);
 }
 
 void PaintStop(QPainter& p) {
@@ -65,8 +66,10 @@ void PaintStop(QPainter& p) {
     for (int i = 0; i < 8; ++i) {
       const qreal a = (22.5 + 45 * i) * std::numbers::pi / 180;
       const QPointF pt = c + QPointF(std::cos(a), std::sin(a)) * r;
-      if (i == 0) path.moveTo(pt);
-      else path.lineTo(pt);
+      if (i == 0)
+        path.moveTo(pt);
+      else
+        path.lineTo(pt);
     }
     path.closeSubpath();
     return path;
@@ -80,30 +83,6 @@ void PaintStop(QPainter& p) {
              QColor(255, 255, 255, 245));
 }
 
-// An arc of `span` degrees (counter-clockwise on screen when positive) with an arrow head.
-QPainterPath ArcArrow(QPointF c, qreal r, qreal start, qreal span, qreal width) {
-  QPainterPath arc;
-  const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
-  arc.arcMoveTo(box, start);
-  arc.arcTo(box, start, span);
-  QPainterPathStroker stroker;
-  stroker.setWidth(width);
-  stroker.setCapStyle(Qt::FlatCap);
-  QPainterPath body = stroker.createStroke(arc);
-  body.setFillRule(Qt::WindingFill);
-  const qreal end = (start + span) * std::numbers::pi / 180;
-  const QPointF tip = c + QPointF(std::cos(end), -std::sin(end)) * r;
-  const qreal dir = span > 0 ? 1 : -1;
-  const QPointF tangent = QPointF(-std::sin(end), -std::cos(end)) * dir;
-  const QPointF normal(std::cos(end), -std::sin(end));
-  QPainterPath head;
-  head.moveTo(tip + tangent * width * 1.25);
-  head.lineTo(tip + normal * width * 1.1);
-  head.lineTo(tip - normal * width * 1.1);
-  head.closeSubpath();
-  return body.united(head).simplified();
-}
-
 void PaintArrows(QPainter& p, const QString& caption, const QColor& tint, bool clockwise) {
   PaintSlot(p);
   const QPointF c(kGridW / 2, 385);
@@ -111,7 +90,7 @@ void PaintArrows(QPainter& p, const QString& caption, const QColor& tint, bool c
   const qreal span = clockwise ? -128 : 128;
   const qreal first = clockwise ? 165 : 15;
   for (int i = 0; i < 2; ++i) {
-    const QPainterPath arrow = ArcArrow(c, r, first + i * 180, span, 52);
+    const QPainterPath arrow = detail::ArcArrow(c, r, first + i * 180, span, 52, 1.25, 1.1);
     p.fillPath(arrow.translated(0, 8), QColor(0, 0, 0, 60));
     p.fillPath(arrow, tint);
   }
@@ -122,14 +101,18 @@ void PaintArrows(QPainter& p, const QString& caption, const QColor& tint, bool c
 
 void PaintMarker(QPainter& painter, const QRectF& rect, int marker) {
   detail::CardFrame frame(painter, rect);
-  if (marker >= 0 && marker <= 12) PaintRankSlot(painter, marker);
-  else if (marker == kMarkerRun) PaintRunSlot(painter);
-  else if (marker == kMarkerStop) PaintStop(painter);
+  if (marker >= 0 && marker <= 12)
+    PaintRankSlot(painter, marker);
+  else if (marker == kMarkerRun)
+    PaintRunSlot(painter);
+  else if (marker == kMarkerStop)
+    PaintStop(painter);
   else if (marker == kMarkerRedeal)
     PaintArrows(painter, QStringLiteral("Redeal"), QColor(0xc8, 0xf5, 0xc8, 225), false);
   else if (marker == kMarkerRefill)
     PaintArrows(painter, QStringLiteral("Refill"), QColor(0xff, 0xe0, 0x9a, 225), true);
-  else PaintSlot(painter);
+  else
+    PaintSlot(painter);
 }
 
 }  // namespace marquell::art

@@ -1,13 +1,12 @@
-#include "ui/art/art_internal.h"
-
 #include <QFontDatabase>
 #include <QPainterPathStroker>
 #include <QTransform>
-
 #include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
+
+#include "ui/art/art_internal.h"
 
 namespace marquell::art::detail {
 
@@ -26,6 +25,30 @@ QPainterPath CardOutline(qreal inset) {
   const qreal r = std::max<qreal>(kCardRadius - inset, 4);
   path.addRoundedRect(QRectF(inset, inset, kGridW - 2 * inset, kGridH - 2 * inset), r, r);
   return path;
+}
+
+QPainterPath ArcArrow(QPointF c, qreal r, qreal start, qreal span, qreal width, qreal head_length,
+                      qreal head_half) {
+  QPainterPath arc;
+  const QRectF box(c.x() - r, c.y() - r, 2 * r, 2 * r);
+  arc.arcMoveTo(box, start);
+  arc.arcTo(box, start, span);
+  QPainterPathStroker stroker;
+  stroker.setWidth(width);
+  stroker.setCapStyle(Qt::FlatCap);
+  QPainterPath body = stroker.createStroke(arc);
+  body.setFillRule(Qt::WindingFill);
+  const qreal end = (start + span) * std::numbers::pi / 180;
+  const QPointF tip = c + QPointF(std::cos(end), -std::sin(end)) * r;
+  const qreal dir = span > 0 ? 1 : -1;
+  const QPointF tangent = QPointF(-std::sin(end), -std::cos(end)) * dir;
+  const QPointF normal(std::cos(end), -std::sin(end));
+  QPainterPath head;
+  head.moveTo(tip + tangent * width * head_length);
+  head.lineTo(tip + normal * width * head_half);
+  head.lineTo(tip - normal * width * head_half);
+  head.closeSubpath();
+  return body.united(head).simplified();
 }
 
 namespace {
