@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStyle>
@@ -16,7 +14,7 @@
 #include "settings/folders.h"
 #include "ui/about_box.h"
 #include "ui/art/art.h"
-#include "ui/select_dialog.h"
+#include "ui/sound/sound_output.h"
 #include "ui/table_view.h"
 
 namespace marquell::ui {
@@ -31,10 +29,11 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget* parent)
     : QMainWindow(parent),
       store_(store),
+      sound_(MakeSoundOutput()),
       messages_(this, QStringLiteral("Marquell 5.0")),
       table_(new TableView(this)) {
   setObjectName("frmMain");
-  engine_ = std::make_unique<Engine>(Platform{store_, *table_, *this, sound_, clock_});
+  engine_ = std::make_unique<Engine>(Platform{store_, *table_, *this, *sound_, clock_});
   table_->SetEngine(engine_.get());
   setCentralWidget(table_);
   setWindowIcon(art::ProgramIcon());
@@ -48,7 +47,7 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
   RefreshRecentMenu();
   table_->SetZoomToFit(store_.Get("Data", kZoomKey).value_or("0") == "1");
   LayoutTable();
-  ApplyBackground();
+  ApplyAppearance();
   if (!data_root.isEmpty()) EnsureDataFolders(d, files_);
   setWindowTitle(Q(d.ProdName()));
 
@@ -92,9 +91,10 @@ void MainWindow::ShowAtStart() {
   showMaximized();
 }
 
-void MainWindow::ApplyBackground() {
+void MainWindow::ApplyAppearance() {
   const cData& d = engine_->Data();
   table_->SetBackground(d.BGIndex(), d.Fade() == 1, d.CustomColor());
+  table_->update();
 }
 
 // ---- Game commands -----------------------------------------------------------------------
@@ -120,15 +120,6 @@ void MainWindow::NewGame() {
                       RandomGameNumber(d.RangeIndex(), QRandomGenerator::global()->generate64())));
 }
 
-void MainWindow::SelectGame() {
-  if (dealing_) return;
-  SelectDialog dialog(engine_->Data().Games(), engine_->Data().LastGName(), this);
-  if (dialog.exec() != QDialog::Accepted || dialog.Selected().empty()) return;
-  const cData& d = engine_->Data();
-  StartGame(dialog.Selected(), GameNo::Number(RandomGameNumber(
-                                   d.RangeIndex(), QRandomGenerator::global()->generate64())));
-}
-
 void MainWindow::RestartGame() {
   if (engine_->Data().GameRunning != kTrue) return;
   const cData& d = engine_->Data();
@@ -142,20 +133,6 @@ void MainWindow::CloseGame() {
   engine_->EndGame(0);
   table_->update();
   ClockStep();
-}
-
-// A plain stand-in for the game-number dialog: a number for the last variant.
-void MainWindow::SelectNumber() {
-  if (dealing_) return;
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(this, QStringLiteral("Select a Number"), QStringLiteral("Game number:"),
-                            QLineEdit::Normal, QString(), &ok)
-          .trimmed();
-  if (!ok || !GameNo::IsNumericText(text.toStdString())) return;
-  std::string name = engine_->Data().LastGName();
-  if (engine_->Data().Games().SidfromName(name) == 0) name = "Klondike";
-  StartGame(name, GameNo::Typed(text.toStdString()));
 }
 
 void MainWindow::PlayRecent(int k) {
@@ -264,10 +241,6 @@ void MainWindow::ReplayStop() {
 
 // ---- Help --------------------------------------------------------------------------------
 
-// The help viewer arrives with the sounds and help; until then Rules and
-// Contents do nothing.
-void MainWindow::ShowRules() {}
-
 void MainWindow::ShowAbout() {
   AboutBox box(Q(engine_->Data().ProdName()), this);
   box.exec();
@@ -348,23 +321,13 @@ void MainWindow::GameStarted() {
   RefreshRecentMenu();
 }
 
-// The game-over dialog arrives with the game flow windows; until then the game
-// is recorded as won at once and a short message follows the last move.
-void MainWindow::ShowGameOver() {
-  engine_->EndGame(1);
-  QTimer::singleShot(0, this, [this] {
-    table_->update();
-    QMessageBox::information(this, Q(engine_->Data().ProdName()),
-                             QStringLiteral("Congratulations, you have won this game!"));
-  });
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (dealing_) {
     event->ignore();
     return;
   }
   if (!exiting_ && engine_->Data().GameRunning == kTrue) engine_->EndGame(0);
+  CloseHelp();
   tmr_main_.stop();
   tmr_time_.stop();
   tmr_forward_.stop();

@@ -11,6 +11,7 @@
 
 #include "engine/platform.h"
 #include "engine/types.h"
+#include "platform/qt/qt_locale.h"
 #include "settings/files.h"
 #include "settings/locale.h"
 #include "ui/qt_platform.h"
@@ -26,6 +27,11 @@ class Engine;
 namespace marquell::ui {
 
 class TableView;
+// The windows of each area, created on first use as children of the table
+// window (main_window_flow.cpp, main_window_stats.cpp, main_window_help.cpp).
+class FlowWindows;
+class StatsWindows;
+class HelpWindows;
 
 class MainWindow : public QMainWindow, public IDialogs {
  public:
@@ -60,8 +66,31 @@ class MainWindow : public QMainWindow, public IDialogs {
   void ReplayBack();
   void ReplayAll();
   void ReplayStop();
-  void ShowRules();
   void ShowAbout();
+
+  // Game flow windows: selection, game number, players, history, favourites.
+  void OpenPlayers();
+  void OpenHistory();
+  void AddFavorite();
+  void OrganizeFavorites();
+  void PlayFavorite();
+
+  // Statistics windows and the customize dialog.
+  void ShowGameStats();
+  void ShowSessionStats();
+  void ShowHighScores();
+  void ShowLogStats();
+  void ShowCustomize();
+
+  // Help: the rules of the current (or last) variant, the contents, a topic.
+  void ShowRules();
+  void ShowContents();
+  void ShowHelpTopic(int topic);
+  // Closes the help viewer (at shutdown).
+  void CloseHelp();
+
+  // Repaints the table's background and every card back from the options.
+  void ApplyAppearance();
 
   // Timer steps (public so tests can drive them without waiting).
   void UpdateCommands();
@@ -83,13 +112,12 @@ class MainWindow : public QMainWindow, public IDialogs {
   void BuildToolbar();
   QAction* Act(QMenu* menu, const char* name, const QString& text, QKeySequence key = {});
   void SyncReplayTimers();
-  void ApplyBackground();
 
   ISettingsStore& store_;
   QtClock clock_;
-  SilentSound sound_;
+  std::unique_ptr<ISoundOutput> sound_;
   DiskFileSystem files_;
-  CLocale locale_;
+  QtLocale locale_;
   QtMessages messages_;
   TableView* table_ = nullptr;
   std::unique_ptr<Engine> engine_;
@@ -105,6 +133,9 @@ class MainWindow : public QMainWindow, public IDialogs {
   QAction *m_score_ = nullptr, *m_time_ = nullptr, *m_moves_ = nullptr;
   // Toolbar buttons by position 1..16 (separators included; index 0 unused).
   std::array<QAction*, 17> buttons_{};
+  FlowWindows* flow_ = nullptr;
+  StatsWindows* stats_ = nullptr;
+  HelpWindows* help_ = nullptr;
   bool dealing_ = false;
   bool exiting_ = false;
 };

@@ -74,36 +74,38 @@ void MainWindow::BuildMenus() {
   a_stop_ = on(Act(replay, "actStop", "Sto&p"), &MainWindow::ReplayStop);
   a_stop_->setEnabled(false);
 
-  // Favourites, statistics and tools open windows that other parts of the
-  // program add; their items are in place and enabled as the game allows.
   QMenu* fav = bar->addMenu("Favorites");
   fav->setObjectName("mnuFavorites");
-  a_add_fav_ = Act(fav, "actAddFav", "&Add to Favorites", Qt::CTRL | Qt::Key_A);
-  Act(fav, "actOrganizeFav", "&Organize Favorites", Qt::CTRL | Qt::Key_F);
+  a_add_fav_ = on(Act(fav, "actAddFav", "&Add to Favorites", Qt::CTRL | Qt::Key_A),
+                  &MainWindow::AddFavorite);
+  on(Act(fav, "actOrganizeFav", "&Organize Favorites", Qt::CTRL | Qt::Key_F),
+     &MainWindow::OrganizeFavorites);
   fav->addSeparator();
-  Act(fav, "actPlayFav", "&Play from Favorites", Qt::CTRL | Qt::Key_P);
+  on(Act(fav, "actPlayFav", "&Play from Favorites", Qt::CTRL | Qt::Key_P),
+     &MainWindow::PlayFavorite);
 
   QMenu* stats = bar->addMenu("Statistics");
   stats->setObjectName("mnuStatistics");
-  Act(stats, "actGameStats", "&Game Statistics", Qt::Key_F4);
-  Act(stats, "actSessionStats", "&Session Statistics");
+  on(Act(stats, "actGameStats", "&Game Statistics", Qt::Key_F4), &MainWindow::ShowGameStats);
+  on(Act(stats, "actSessionStats", "&Session Statistics"), &MainWindow::ShowSessionStats);
   stats->addSeparator();
-  Act(stats, "actHighScores", "&High Scores", Qt::Key_F9);
+  on(Act(stats, "actHighScores", "&High Scores", Qt::Key_F9), &MainWindow::ShowHighScores);
   stats->addSeparator();
-  Act(stats, "actLogStats", "&Log Statistics");
+  on(Act(stats, "actLogStats", "&Log Statistics"), &MainWindow::ShowLogStats);
 
   QMenu* tools = bar->addMenu("&Tools");
   tools->setObjectName("mnuTools");
-  Act(tools, "actCustomize", "Customize", Qt::CTRL | Qt::Key_U);
+  on(Act(tools, "actCustomize", "Customize", Qt::CTRL | Qt::Key_U), &MainWindow::ShowCustomize);
   tools->addSeparator();
-  Act(tools, "actPlayers", "&Players", Qt::CTRL | Qt::Key_L);
+  on(Act(tools, "actPlayers", "&Players", Qt::CTRL | Qt::Key_L), &MainWindow::OpenPlayers);
   tools->addSeparator();
-  a_history_ = Act(tools, "actHistory", "&History", Qt::CTRL | Qt::Key_H);
+  a_history_ =
+      on(Act(tools, "actHistory", "&History", Qt::CTRL | Qt::Key_H), &MainWindow::OpenHistory);
 
   QMenu* help = bar->addMenu("&Help");
   help->setObjectName("mnuHelp");
   on(Act(help, "actRules", "Rules", Qt::Key_F1), &MainWindow::ShowRules);
-  on(Act(help, "actContents", "Contents"), &MainWindow::ShowRules);
+  on(Act(help, "actContents", "Contents"), &MainWindow::ShowContents);
   help->addSeparator();
   on(Act(help, "actAbout", "About..."), &MainWindow::ShowAbout);
 
