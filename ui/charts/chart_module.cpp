@@ -1,0 +1,112 @@
+// The chart module: draws a ChartTable with Qt Charts. Loaded by ChartView the
+// first time a chart is shown.
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QPieSeries>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/charts/chart.h"
+
+using marquell::ui::ChartTable;
+
+namespace {
+
+QStringList Categories(const ChartTable& t) {
+  QStringList cats = t.row_labels;
+  for (qsizetype r = cats.size(); r < t.rows.size(); ++r) cats << QString::number(r + 1);
+  return cats;
+}
+
+// A value axis from 0 (or the lowest value) to a round number above the highest.
+QValueAxis* ValueAxis(const ChartTable& t) {
+  double lo = 0, hi = 0;
+  for (const auto& row : t.rows)
+    for (double v : row) lo = std::min(lo, v), hi = std::max(hi, v);
+  if (hi <= lo) hi = lo + 1;
+  auto* axis = new QValueAxis;
+  axis->setRange(lo, hi);
+  axis->applyNiceNumbers();
+  axis->setLabelFormat("%.0f");
+  return axis;
+}
+
+void Fill(QChart* chart, const ChartTable& t) {
+  chart->removeAllSeries();
+  for (QAbstractAxis* axis : chart->axes()) {
+    chart->removeAxis(axis);
+    delete axis;
+  }
+  chart->setTitle(t.title);
+  const qsizetype cols = t.columns.size();
+  if (t.style == ChartTable::Style::kPie) {
+    auto* pie = new QPieSeries;
+    const QList<double> first = t.rows.value(0);
+    for (qsizetype c = 0; c < cols; ++c) {
+      const double v = c < first.size() ? first[c] : 0;
+      if (v > 0) pie->append(t.columns[c], v);
+    }
+    for (QPieSlice* slice : pie->slices()) slice->setLabelVisible(true);
+    chart->addSeries(pie);
+    chart->legend()->setVisible(true);
+    return;
+  }
+  const QStringList cats = Categories(t);
+  auto* x = new QBarCategoryAxis;
+  x->append(cats);
+  if (t.rows.size() > 12) x->setLabelsVisible(false);
+  QValueAxis* y = ValueAxis(t);
+  chart->addAxis(x, Qt::AlignBottom);
+  chart->addAxis(y, Qt::AlignLeft);
+  if (t.style == ChartTable::Style::kBars) {
+    auto* bars = new QBarSeries;
+    for (qsizetype c = 0; c < cols; ++c) {
+      auto* set = new QBarSet(t.columns[c]);
+      for (const auto& row : t.rows) *set << (c < row.size() ? row[c] : 0.0);
+      bars->append(set);
+    }
+    chart->addSeries(bars);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+  } else {
+    for (qsizetype c = 0; c < cols; ++c) {
+      auto* line = new QLineSeries;
+      line->setName(t.columns[c]);
+      for (qsizetype r = 0; r < t.rows.size(); ++r)
+        if (c < t.rows[r].size()) line->append(double(r), t.rows[r][c]);
+      chart->addSeries(line);
+      // Category axes place row r at r; a value axis keeps lines on the rows.
+      auto* lx = new QValueAxis;
+      lx->setRange(0, std::max<double>(1, double(t.rows.size() - 1)));
+      lx->setVisible(false);
+      chart->addAxis(lx, Qt::AlignBottom);
+      line->attachAxis(lx);
+      line->attachAxis(y);
+    }
+  }
+  chart->legend()->setVisible(cols > 1);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT QWidget* marquell_chart_create(QWidget* parent) {
+  auto* chart = new QChart;
+  chart->setAnimationOptions(QChart::NoAnimation);
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  chart->setBackgroundRoundness(0);
+  auto* view = new QChartView(chart, parent);
+  view->setRenderHint(QPainter::Antialiasing);
+  view->setObjectName("chartModuleView");
+  return view;
+}
+
+extern "C" Q_DECL_EXPORT void marquell_chart_set(QWidget* widget, const ChartTable* table) {
+  auto* view = static_cast<QChartView*>(widget);
+  Fill(view->chart(), *table);
+}
