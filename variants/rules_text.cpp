@@ -1,0 +1,496 @@
+#include "variants/rules_text.h"
+
+#include <map>
+#include <utility>
+
+#include "engine/engine.h"
+#include "engine/headless.h"
+#include "variants/catalogue.h"
+
+namespace marquell {
+namespace {
+
+const char* const kRankNames[13] = {"ace",   "two",  "three", "four", "five",  "six", "seven",
+                                    "eight", "nine", "ten",   "jack", "queen", "king"};
+const char* const kRankPlural[13] = {"aces",  "twos",   "threes", "fours", "fives",
+                                     "sixes", "sevens", "eights", "nines", "tens",
+                                     "jacks", "queens", "kings"};
+
+std::string Num(int n) { return std::to_string(n); }
+
+std::string Count(int n, const std::string& one, const std::string& many) {
+  return Num(n) + " " + (n == 1 ? one : many);
+}
+
+std::string Cards(int n) { return Count(n, "card", "cards"); }
+
+// "a, b and c".
+std::string Join(const std::vector<std::string>& items) {
+  std::string out;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += i + 1 == items.size() ? " and " : ", ";
+    out += items[i];
+  }
+  return out;
+}
+
+// Direction and suit rule of a building code; false for a code that lets
+// nothing on.
+struct Building {
+  int direction;  // -1 down, 1 up, 2 either way, 0 any rank
+  const char* suit;
+};
+
+bool BuildingOf(int code, Building& b) {
+  static const std::map<int, Building> kCodes = {
+      {1, {-1, "in the same suit"}},
+      {2, {1, "in the same suit"}},
+      {3, {2, "in the same suit"}},
+      {4, {-1, "in alternating colours"}},
+      {5, {1, "in alternating colours"}},
+      {6, {2, "in alternating colours"}},
+      {7, {-1, "regardless of suit"}},
+      {8, {1, "regardless of suit"}},
+      {9, {0, ""}},
+      {12, {2, "regardless of suit"}},
+      {15, {-1, "in any suit but its own"}},
+      {16, {-1, "in the same colour"}},
+      {17, {1, "in the same colour"}},
+      {18, {2, "in the same colour"}},
+  };
+  auto it = kCodes.find(code);
+  if (it == kCodes.end()) return false;
+  b = it->second;
+  return true;
+}
+
+// What may go on a card by the code, as the end of "cards build ...".
+std::string BuildPhrase(int code, bool wrap) {
+  Building b{};
+  if (!BuildingOf(code, b)) return "";
+  if (b.direction == 0) return "any card may go on any other card";
+  std::string s = b.direction == -1  ? "down by one rank"
+                  : b.direction == 1 ? "up by one rank"
+                                     : "up or down by one rank";
+  s += " ";
+  s += b.suit;
+  if (wrap) {
+    s += b.direction == -1  ? " (a king may go on an ace)"
+         : b.direction == 1 ? " (an ace may go on a king)"
+                            : " (ace and king count as neighbours)";
+  }
+  return s;
+}
+
+// The table right after the deal, before any automatic move.
+struct Dealt {
+  std::vector<int> tableau, closed;  // per tableau pile: cards, face-down cards
+  std::vector<int> reserve;          // per reserve pile
+  std::vector<int> foundation;       // per foundation pile
+  int stock = 0;
+  i16 goal_base = 0;
+  i16 empty_num = -1;
+};
+
+Dealt Deal(const std::string& name, cGames*& games_out, std::unique_ptr<Engine>& keep) {
+  struct Headless {
+    MemoryStore store;
+    NullSurface surface;
+    CallbackDialogs dialogs;
+    NullSound sound;
+    SystemClock clock;
+  };
+  static Headless h;
+  keep = std::make_unique<Engine>(Platform{h.store, h.surface, h.dialogs, h.sound, h.clock});
+  Engine& e = *keep;
+  e.ConfigureVariant(name);
+  e.Array().Init(GameNo::Number(1));
+  e.Views().Reset();
+  e.AssignCards();
+  e.NewLog();
+  e.DealGame();
+  cGames& g = e.Games();
+  cArray& a = e.Array();
+  Dealt d;
+  for (int p = 0; p < g.Piles(kTableau); ++p) {
+    d.tableau.push_back(a.GetTop(kTableau, p) + 1);
+    d.closed.push_back(a.ClosedCards(p));
+  }
+  for (int p = 0; p < g.Piles(kReserve); ++p) d.reserve.push_back(a.GetTop(kReserve, p) + 1);
+  for (int p = 0; p < g.Piles(kFoundation); ++p)
+    d.foundation.push_back(a.GetTop(kFoundation, p) + 1);
+  d.stock = a.GetTop(kStock, 0) + 1;
+  d.goal_base = g.GoalBase();
+  d.empty_num = g.EmptyNum();
+  games_out = &g;
+  return d;
+}
+
+std::string DeckParagraph(const cGames& g) {
+  const int packs = g.TotalCards() / 52;
+  std::string s = packs == 2 ? "Two packs, " : "One pack, ";
+  s += Cards(g.TotalCards());
+  switch (g.SuitType()) {
+    case 0:
+      s += ", all of one suit (hearts): each rank appears " + Num(g.TotalCards() / 13) + " times.";
+      break;
+    case 1:
+      s += ", of two suits (hearts and spades).";
+      break;
+    default:
+      s += ", of the four suits.";
+      break;
+  }
+  return s;
+}
+
+std::string TableauDealParagraph(const cGames& g, const Dealt& d, bool kings_sunk) {
+  const int piles = static_cast<int>(d.tableau.size());
+  int total = 0, closed = 0;
+  bool same_size = true, top_only = true, all_open_same = true;
+  for (int p = 0; p < piles; ++p) {
+    total += d.tableau[p];
+    closed += d.closed[p];
+    same_size = same_size && d.tableau[p] == d.tableau[0];
+    const int open = d.tableau[p] - d.closed[p];
+    top_only = top_only && (d.tableau[p] == 0 || open == 1);
+    all_open_same = all_open_same && open == d.tableau[0] - d.closed[0];
+  }
+  std::string s = "The tableau has " + Count(piles, "pile", "piles");
+  if (total == 0) return s + "; the deal puts no cards on it.";
+  s += ". The deal puts " + Cards(total) + " on it";
+  if (same_size) {
+    s += ", " + Cards(d.tableau[0]) + " on each pile";
+  } else {
+    std::vector<std::string> sizes;
+    for (int n : d.tableau) sizes.push_back(Num(n));
+    s += ", from left to right " + Join(sizes) + " cards";
+  }
+  if (closed == 0) {
+    s += ", all face up.";
+  } else if (top_only) {
+    s += "; only the top card of each pile is face up.";
+  } else if (all_open_same) {
+    s += "; the top " + Cards(d.tableau[0] - d.closed[0]) +
+         " of each pile are face up, the others face down.";
+  } else {
+    s += "; " + Num(closed) + " of them lie face down under the face-up cards.";
+  }
+  if (kings_sunk) s += " Then every king is moved towards the bottom of its pile.";
+  (void)g;
+  return s;
+}
+
+std::vector<std::string> LayoutParagraphs(const cGames& g, const Dealt& d) {
+  std::vector<std::string> out;
+  out.push_back(TableauDealParagraph(g, d, g.MoveKings() == kTrue));
+  const int reserve_piles = static_cast<int>(d.reserve.size());
+  if (reserve_piles > 0) {
+    int held = 0;
+    for (int n : d.reserve) held += n;
+    const bool cells = g.ResNum() == 0;
+    std::string s = cells ? "There " + std::string(reserve_piles == 1 ? "is " : "are ") +
+                                Count(reserve_piles, "free cell", "free cells") +
+                                ", each holding at most one card"
+                          : "There " + std::string(reserve_piles == 1 ? "is " : "are ") +
+                                Count(reserve_piles, "reserve pile", "reserve piles");
+    if (held > 0) {
+      s += "; the deal puts " + Cards(held) + " there, face up";
+      if (!cells && reserve_piles == 1) s += ", and only the top one can be played";
+    }
+    s += ".";
+    if (!cells) s += " Cards can be taken from the reserve but never put on it.";
+    out.push_back(s);
+  }
+  out.push_back(
+      "There " + std::string(d.foundation.size() == 1 ? "is " : "are ") +
+      Count(static_cast<int>(d.foundation.size()), "foundation pile", "foundation piles") + ".");
+  if (d.stock > 0) {
+    out.push_back("The remaining " + Cards(d.stock) + " form the stock" +
+                  (g.StockType() == 1 ? ", face up." : ", face down.") +
+                  (g.Piles(kWaste) > 0 ? " Beside it lies the waste pile." : ""));
+  } else {
+    out.push_back("Every card is dealt; there is no stock.");
+  }
+  return out;
+}
+
+std::string RankText(int num) { return num >= 0 && num <= 12 ? kRankNames[num] : ""; }
+
+std::vector<std::string> TableauParagraphs(const cGames& g, const Dealt& d) {
+  std::vector<std::string> out;
+  const std::string build = BuildPhrase(g.Order(kTableau, 0), g.AK(kTableau) != 0);
+  std::string s;
+  if (build.empty()) {
+    s = "Cards are never placed on tableau cards: the tableau only gives cards away.";
+  } else if (g.Order(kTableau, 0) == 9) {
+    s = "On the tableau " + build + ".";
+  } else {
+    s = "On the tableau, cards build " + build + ".";
+  }
+  if (g.HomeMaxCards() > 0) {
+    s += " A pile that already holds " + Cards(g.HomeMaxCards()) + " takes no more.";
+  }
+  if (g.NoH2HMove() == kTrue)
+    s += " A card taken from the tableau may not be placed on another tableau pile.";
+  out.push_back(s);
+
+  // Which cards may be moved together.
+  std::string m;
+  if (g.MultiMove() != kTrue) {
+    m = "Only the top card of a pile may be moved.";
+  } else if (g.MultiOrder() == 9) {
+    m = "Any face-up card may be moved together with all the cards lying on it, in sequence or "
+        "not.";
+  } else {
+    const std::string run = BuildPhrase(g.MultiOrder(), g.AK(kTableau) != 0);
+    m = run.empty() ? "Only the top card of a pile may be moved."
+                    : "A run of cards that builds " + run + " may be moved as a unit.";
+    if (g.GameType() == 1 || g.GameType() == 3) {
+      m += " A run may hold at most as many cards as could be moved one at a time: (empty free "
+           "cells + 1) "
+           "\xC3\x97 (empty tableau piles + 1).";
+    }
+  }
+  out.push_back(m);
+
+  // What fills an empty pile.
+  std::string e;
+  const i16 empty = g.GameType() == 3 ? d.empty_num : g.EmptyNum();
+  if (g.GameType() == 3) {
+    e = "An empty tableau pile may be filled only with a card one rank below the foundations' "
+        "starting card "
+        "(a king when they start with aces)";
+  } else if (empty == -1) {
+    e = "An empty tableau pile may be filled with any card";
+  } else if (empty >= 0 && empty <= 12) {
+    e = "An empty tableau pile may be filled only with " + std::string(empty == 0 ? "an " : "a ") +
+        RankText(empty);
+  } else {
+    e = "An empty tableau pile is never filled";
+  }
+  if (g.EmptyFillType() == 2) e += ", taken from the stock or the waste";
+  if (g.AutoFill() == 1) {
+    e += "; it is filled at once with the top card of the waste, or of the stock when the waste is "
+         "empty";
+  } else if (g.AutoFill() == 3) {
+    e += "; while the reserve has cards, its top card fills it at once";
+  }
+  out.push_back(e + ".");
+  return out;
+}
+
+std::vector<std::string> FoundationParagraphs(const cGames& g, const Dealt& d) {
+  std::vector<std::string> out;
+  if (g.GameType() == 2) {
+    out.push_back(
+        "Only complete runs go to the foundations: a run of thirteen cards of one suit from king "
+        "down to ace "
+        "leaves the tableau by itself as soon as it is built. Cards cannot be placed on the "
+        "foundations by "
+        "hand.");
+    out.push_back("The game is won when all " + Cards(g.TotalCards()) +
+                  " have gone to the foundations.");
+    return out;
+  }
+  int prefilled = 0;
+  for (int n : d.foundation) prefilled += n;
+  std::string start;
+  switch (g.GoalType()) {
+    case 16:
+      start =
+          "The deal puts the first card on a foundation; its rank, which changes from deal to "
+          "deal, starts "
+          "every foundation";
+      break;
+    case 17:
+      start =
+          "The deal puts the first card of each suit it meets on the foundation of that suit; each "
+          "foundation then starts with that card's rank";
+      break;
+    default:
+      start = "Each foundation starts with " + std::string(d.goal_base == 0 ? "an " : "a ") +
+              RankText(d.goal_base);
+      break;
+  }
+  if (g.GoalType() != 16 && g.GoalType() != 17 && prefilled > 0) {
+    start +=
+        "; the deal places " + Num(prefilled) + " of the " + kRankPlural[d.goal_base] + " there";
+  } else if (g.GoalType() == 16 && prefilled > 1) {
+    start += "; the deal also places " + Num(prefilled - 1) + " more cards of that rank there";
+  }
+  out.push_back(start + ".");
+  const std::string build = BuildPhrase(g.Order(kFoundation, 0), g.AK(kFoundation) != 0);
+  out.push_back("The foundations build " + build +
+                ", one card at a time, up to thirteen cards each.");
+  out.push_back("The game is won when all " + Cards(g.TotalCards()) + " lie on the foundations.");
+  return out;
+}
+
+std::vector<std::string> StockParagraphs(const cGames& g, const Dealt& d, i16 redeals) {
+  std::vector<std::string> out;
+  if (d.stock > 0) {
+    if (g.StockType() == 1) {
+      out.push_back("The top card of the face-up stock may be played directly.");
+    } else if (g.StockMove() == 2) {
+      out.push_back(
+          "A click on the stock deals one card face up onto every tableau pile, empty ones "
+          "included.");
+    } else if (g.StockMove() == 4) {
+      out.push_back(
+          "A click on the stock turns three cards, one at a time, face up onto the waste.");
+    } else {
+      out.push_back("A click on the stock turns its top card face up onto the waste.");
+    }
+    if (g.Piles(kWaste) > 0) out.push_back("The top card of the waste may be played.");
+  } else if (g.RedealType() != 1) {
+    out.push_back("There is no stock.");
+  }
+  std::string r;
+  const std::string how = g.RedealType() == 1
+                              ? "gathers the tableau piles in order and deals them out again"
+                              : "turns the waste over to form a new stock";
+  if (redeals == -1) {
+    r = "Redeals: unlimited. Once the stock is used up, a click on its place " + how +
+        ", as often as you like.";
+  } else if (redeals == 0) {
+    r = "Redeals: none. The stock is gone through once.";
+    if (d.stock == 0) r = "Redeals: none.";
+  } else {
+    r = "Redeals: " + Num(redeals) + ". A click on the stock's place " + how + ", " +
+        (redeals == 1 ? std::string("once") : Num(redeals) + " times") + " in a game.";
+  }
+  out.push_back(r);
+  return out;
+}
+
+std::vector<std::string> AutomaticParagraphs(const cGames& g) {
+  std::vector<std::string> out;
+  if (g.GameType() == 2) {
+    out.push_back("A completed king-to-ace run of one suit moves to the foundations by itself.");
+  }
+  if (g.DisAutoPlay() == kTrue) {
+    out.push_back(
+        std::string(g.GameType() == 2 ? "No other card goes" : "Cards never go") +
+        " to the foundations by themselves in this game, and the Autoplay command is off.");
+  } else {
+    out.push_back(
+        "With Autoplay on (Game menu, F7), every card that fits a foundation goes there by "
+        "itself.");
+  }
+  if (g.AutoFill() == 1)
+    out.push_back("Empty tableau piles are refilled from the waste or the stock at once.");
+  if (g.AutoFill() == 3)
+    out.push_back("Empty tableau piles are refilled from the reserve at once.");
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> RulesPage::Section(const std::string& heading) const {
+  for (const RulesSection& s : sections) {
+    if (s.heading == heading) return s.paragraphs;
+  }
+  return {};
+}
+
+std::string FamilyIntro(const std::string& family) {
+  static const std::map<std::string, const char*> kIntros = {
+      {"Baker's Dozen",
+       "The Baker's Dozen games deal the whole pack face up into thirteen or so short piles. There "
+       "is no stock "
+       "and no free cell: every card is in view from the start, and the puzzle is the order in "
+       "which to free "
+       "the low cards buried under high ones."},
+      {"Beleaguered Castle",
+       "In the Beleaguered Castle games the piles lie in long rows on either side of the "
+       "foundations, like the "
+       "walls of a castle under siege. Only single cards move, so an empty row is the most "
+       "valuable thing on "
+       "the table."},
+      {"Canfield",
+       "The Canfield games are played with a reserve pile, a few tableau piles that the reserve "
+       "keeps filling, "
+       "and a stock turned onto a waste. The foundations often start from a rank chosen by the "
+       "deal, and ranks "
+       "wrap round from king to ace."},
+      {"Fan",
+       "The Fan games spread the pack in many small fans of three cards. Only the top card of a "
+       "fan moves, so "
+       "each game is a matter of unpicking the fans in the right order; some of them allow the "
+       "fans to be "
+       "gathered and dealt again."},
+      {"Forty Thieves",
+       "Forty Thieves and its relatives are mostly two-pack games with ten or so tableau piles and "
+       "a stock "
+       "turned one card at a time. They reward patience: the tableau is tight and the waste can "
+       "only be gone "
+       "through a few times, if at all."},
+      {"Four Seasons",
+       "The Four Seasons games lay five cards in a cross with the foundations in the corners. The "
+       "foundations "
+       "start with the rank of the first card dealt to them, and ranks wrap round from king to "
+       "ace."},
+      {"Freecell",
+       "The Freecell games deal every card face up and give you a few free cells, each holding one "
+       "card for a "
+       "while. Almost every deal can be won with enough care: the free cells are the key to moving "
+       "long runs."},
+      {"Klondike",
+       "Klondike is the patience most people know: seven piles in a staircase with their top cards "
+       "face up, "
+       "and a stock turned onto a waste. Its relatives change the number of piles, the packs, the "
+       "stock and "
+       "how often it may be gone through."},
+      {"Sir Tommy",
+       "The Sir Tommy games are the simple old patiences: cards come from the stock one at a time "
+       "and go onto "
+       "the foundations or a few waste piles, with little room for second thoughts."},
+      {"Spider",
+       "In the Spider games you build complete suits from king down to ace on the tableau; a "
+       "finished suit "
+       "leaves the table by itself. Any card may go on a card one rank higher, but only runs of "
+       "one suit move "
+       "together."},
+      {"Yukon",
+       "The Yukon games have no stock: every card is dealt into the tableau, many of them face "
+       "down. Any face-up "
+       "card can be moved with all the cards on top of it, whether they form a run or not."},
+  };
+  auto it = kIntros.find(family);
+  return it == kIntros.end() ? std::string() : std::string(it->second);
+}
+
+std::optional<RulesPage> RulesForName(const Catalogue& catalogue, const std::string& name) {
+  const i16 sid = catalogue.SidfromName(name);
+  if (sid == 0) return std::nullopt;
+  cGames* gp = nullptr;
+  std::unique_ptr<Engine> engine;
+  const Dealt d = Deal(name, gp, engine);
+  const cGames& g = *gp;
+  // The stock can only be redealt through its redeal marker.
+  const i16 redeals = g.StockNum() == 2 ? g.Redeals() : 0;
+
+  RulesPage page;
+  page.topic = catalogue.GetGameID(name);
+  page.name = name;
+  page.family = catalogue.GroupfromSiD(sid);
+  page.intro = FamilyIntro(page.family);
+  page.sections.push_back({kRulesDeck, {DeckParagraph(g)}});
+  page.sections.push_back({kRulesLayout, LayoutParagraphs(g, d)});
+  page.sections.push_back({kRulesTableau, TableauParagraphs(g, d)});
+  page.sections.push_back({kRulesFoundations, FoundationParagraphs(g, d)});
+  page.sections.push_back({kRulesStock, StockParagraphs(g, d, redeals)});
+  page.sections.push_back({kRulesAutomatic, AutomaticParagraphs(g)});
+  return page;
+}
+
+std::optional<RulesPage> RulesForTopic(const Catalogue& catalogue, int topic) {
+  for (i16 sid = 1; sid <= catalogue.TotalGames(); ++sid) {
+    const std::string& name = catalogue.GetGame(sid);
+    if (catalogue.GetGameID(name) == topic) return RulesForName(catalogue, name);
+  }
+  return std::nullopt;
+}
+
+}  // namespace marquell
