@@ -1,12 +1,47 @@
 // The statistics commands of the table window and the customize dialog.
 #include "ui/main_window.h"
+#include "ui/stats/customize_dialog.h"
+#include "ui/stats/game_stats_dialog.h"
+#include "ui/stats/high_score_dialog.h"
+#include "ui/stats/log_stats_dialog.h"
+#include "ui/stats/session_stats_dialog.h"
 
 namespace marquell::ui {
+namespace {
 
-void MainWindow::ShowGameStats() {}
-void MainWindow::ShowSessionStats() {}
-void MainWindow::ShowHighScores() {}
-void MainWindow::ShowLogStats() {}
-void MainWindow::ShowCustomize() {}
+// Opens a window of type W modally over the table window.
+template <typename W>
+int OpenModal(StatsContext context, QWidget* owner) {
+  W window(context, owner);
+  return window.exec();
+}
+
+}  // namespace
+
+void MainWindow::ShowGameStats() {
+  OpenModal<GameStatsDialog>({*engine_, locale_, messages_, files_, {}}, this);
+}
+
+void MainWindow::ShowSessionStats() {
+  ClockStep();  // the running game's figures as of now
+  OpenModal<SessionStatsDialog>({*engine_, locale_, messages_, files_, {}}, this);
+}
+
+void MainWindow::ShowHighScores() {
+  OpenModal<HighScoreDialog>({*engine_, locale_, messages_, files_, {}}, this);
+}
+
+void MainWindow::ShowLogStats() {
+  OpenModal<LogStatsDialog>({*engine_, locale_, messages_, files_, {}}, this);
+}
+
+void MainWindow::ShowCustomize() {
+  StatsContext context{*engine_, locale_, messages_, files_, {}};
+  CustomizeDialog dialog(context, this);
+  if (dialog.exec() == QDialog::Accepted) ApplyAppearance();
+  // The status items and the recent list change at once, also on "Cancel".
+  RefreshRecentMenu();
+  ClockStep();
+}
 
 }  // namespace marquell::ui
