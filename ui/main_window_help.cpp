@@ -1,11 +1,37 @@
 // The help commands of the table window.
+#include "engine/engine.h"
+#include "ui/help/help_windows.h"
 #include "ui/main_window.h"
 
 namespace marquell::ui {
 
-void MainWindow::ShowRules() {}
-void MainWindow::ShowContents() {}
-void MainWindow::ShowHelpTopic(int) {}
-void MainWindow::CloseHelp() {}
+namespace {
+
+HelpWindows& Help(HelpWindows*& help, Engine& engine, QWidget* owner) {
+  if (help == nullptr) help = new HelpWindows(engine.Data().Games(), owner);
+  return *help;
+}
+
+}  // namespace
+
+void MainWindow::ShowRules() {
+  // The rules of the game being played, or of the last one started.
+  std::string name = engine_->Data().CurGName();
+  if (name.empty()) name = engine_->Data().LastGName();
+  const int topic = engine_->Data().Games().GetGameID(name);
+  if (topic == 0) {
+    ShowContents();
+    return;
+  }
+  ShowHelpTopic(topic);
+}
+
+void MainWindow::ShowContents() { Help(help_, *engine_, this).ShowContents(); }
+
+void MainWindow::ShowHelpTopic(int topic) { Help(help_, *engine_, this).ShowTopic(topic); }
+
+void MainWindow::CloseHelp() {
+  if (help_ != nullptr) help_->CloseAll();
+}
 
 }  // namespace marquell::ui

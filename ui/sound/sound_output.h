@@ -1,4 +1,5 @@
-// The sound output of the game.
+// The sound output of the game: the embedded wave resources played one at a
+// time by the sound module, which is loaded on the first sound.
 #pragma once
 
 #include <memory>

@@ -1,0 +1,210 @@
+#include "ui/help/help_windows.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QStyle>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <optional>
+
+#include "variants/catalogue.h"
+#include "variants/rules_text.h"
+
+namespace marquell::ui {
+namespace {
+
+QString Esc(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
+
+const char* const kStyle =
+    "<style>"
+    "body { font-size: 10pt; }"
+    "h1 { font-size: 15pt; color: #1b4d2b; margin-bottom: 2px; }"
+    "h2 { font-size: 12pt; color: #1b4d2b; margin-top: 14px; margin-bottom: 2px; }"
+    "h3 { font-size: 10.5pt; margin-top: 10px; margin-bottom: 2px; }"
+    "p { margin-top: 2px; margin-bottom: 4px; }"
+    "p.intro { color: #444444; font-style: italic; }"
+    "p.nav { font-size: 9pt; }"
+    "</style>";
+
+QString Page(const QString& title, const QString& body) {
+  return QStringLiteral("<html><head><title>%1</title>%2</head><body>%3</body></html>")
+      .arg(title.toHtmlEscaped(), QString::fromLatin1(kStyle), body);
+}
+
+QString Link(int topic, const std::string& text) {
+  return QStringLiteral("<a href=\"help:%1\">%2</a>").arg(topic).arg(Esc(text));
+}
+
+QString ContentsHtml(const Catalogue& cat) {
+  QString body = QStringLiteral(
+                     "<h1>Marquell Help</h1>"
+                     "<p>Marquell holds %1 patience games in %2 families. Move cards by dragging "
+                     "them with the mouse: "
+                     "press a card, drag it (a run comes along where the game allows) and let go "
+                     "over the pile it should "
+                     "join; a card that may not go there slides back. A click on the stock deals "
+                     "from it; when it is empty, "
+                     "a click on its place redeals, as often as the game allows.</p>"
+                     "<p>Every deal has a game number: <b>File &#9656; Restart Game</b> (Ctrl+F2) "
+                     "deals the same cards "
+                     "again, <b>File &#9656; Select a Number</b> deals a number of your choice. "
+                     "<b>Edit &#9656; Undo</b> "
+                     "(Ctrl+Z) and <b>Redo</b> (Ctrl+X) take moves back and forth; <b>Game &#9656; "
+                     "Autoplay</b> (F7) sends "
+                     "cards to the foundations by themselves. <b>Help &#9656; Rules</b> (F1) shows "
+                     "the rules of the game "
+                     "you are playing.</p>"
+                     "<p>A game is won when every card lies on the foundations. Your score is ten "
+                     "points for each card on "
+                     "the foundations, less a third of a point for each second and half a point "
+                     "for each move.</p>")
+                     .arg(cat.TotalGames())
+                     .arg(cat.TotalGroups());
+  for (i16 gid = 1; gid <= cat.TotalGroups(); ++gid) {
+    const std::string& family = cat.GroupfromGiD(gid);
+    body += QStringLiteral("<h2><a name=\"family%1\"></a>%2</h2>").arg(gid).arg(Esc(family));
+    body += QStringLiteral("<p class=\"intro\">%1</p><p>").arg(Esc(FamilyIntro(family)));
+    QStringList links;
+    for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
+      if (cat.GidfromSiD(sid) != gid) continue;
+      links << Link(cat.GetGameID(cat.GetGame(sid)), cat.GetGame(sid));
+    }
+    body += links.join(QStringLiteral(" &middot; ")) + QStringLiteral("</p>");
+  }
+  return Page(QStringLiteral("Contents"), body);
+}
+
+QString RulesHtml(const Catalogue& cat, const RulesPage& page) {
+  QString body =
+      QStringLiteral("<p class=\"nav\"><a href=\"help:contents\">Contents</a> &#9656; %1</p>")
+          .arg(Esc(page.family));
+  body += QStringLiteral("<h1>%1</h1>").arg(Esc(page.name));
+  body += QStringLiteral("<p class=\"intro\">%1</p>").arg(Esc(page.intro));
+  for (const RulesSection& section : page.sections) {
+    body += QStringLiteral("<h3>%1</h3>").arg(Esc(section.heading));
+    for (const std::string& p : section.paragraphs) body += QStringLiteral("<p>%1</p>").arg(Esc(p));
+  }
+  // The other games of the family.
+  QStringList others;
+  for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
+    if (cat.GroupfromSiD(sid) != page.family || cat.GetGame(sid) == page.name) continue;
+    others << Link(cat.GetGameID(cat.GetGame(sid)), cat.GetGame(sid));
+  }
+  if (!others.isEmpty()) {
+    body += QStringLiteral("<h3>Other %1 games</h3><p>%2</p>")
+                .arg(Esc(page.family), others.join(QStringLiteral(" &middot; ")));
+  }
+  return Page(QString::fromStdString(page.name), body);
+}
+
+}  // namespace
+
+QString HelpPageHtml(const Catalogue& catalogue, const QString& page) {
+  if (page == QLatin1String("contents")) return ContentsHtml(catalogue);
+  bool ok = false;
+  const int topic = page.toInt(&ok);
+  const std::optional<RulesPage> rules = ok ? RulesForTopic(catalogue, topic) : std::nullopt;
+  if (rules) return RulesHtml(catalogue, *rules);
+  return Page(QStringLiteral("Topic not found"),
+              QStringLiteral("<h1>Topic not found</h1><p>The help has no topic %1.</p>"
+                             "<p><a href=\"help:contents\">Contents</a></p>")
+                  .arg(page.toHtmlEscaped()));
+}
+
+HelpBrowser::HelpBrowser(const Catalogue& catalogue, QWidget* parent)
+    : QTextBrowser(parent), catalogue_(catalogue) {
+  setObjectName(QStringLiteral("txtHelp"));
+  setOpenExternalLinks(false);
+  setOpenLinks(true);
+}
+
+QUrl HelpBrowser::TopicUrl(int topic) { return QUrl(QStringLiteral("help:%1").arg(topic)); }
+QUrl HelpBrowser::ContentsUrl() { return QUrl(QStringLiteral("help:contents")); }
+
+int HelpBrowser::Topic() const {
+  const QUrl url = source();
+  if (url.scheme() != QLatin1String("help")) return -1;
+  if (url.path() == QLatin1String("contents")) return 0;
+  bool ok = false;
+  const int topic = url.path().toInt(&ok);
+  return ok ? topic : -1;
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+  if (type == QTextDocument::HtmlResource && name.scheme() == QLatin1String("help")) {
+    return HelpPageHtml(catalogue_, name.path());
+  }
+  return QTextBrowser::loadResource(type, name);
+}
+
+HelpWindows::HelpWindows(const Catalogue& catalogue, QWidget* owner)
+    : QObject(owner), catalogue_(catalogue), owner_(owner) {
+  setObjectName(QStringLiteral("helpWindows"));
+}
+
+HelpWindows::~HelpWindows() { delete window_; }
+
+void HelpWindows::Open(const QUrl& url) {
+  if (window_ == nullptr) {
+    // A small window of its own, kept above the table window.
+    window_ = new QWidget(owner_, Qt::Window);
+    window_->setObjectName(QStringLiteral("frmHelp"));
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    auto* layout = new QVBoxLayout(window_);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    auto* bar = new QHBoxLayout;
+    auto button = [this, bar](const char* name, const QString& text, QStyle::StandardPixmap icon) {
+      auto* b = new QToolButton(window_);
+      b->setObjectName(QString::fromLatin1(name));
+      b->setText(text);
+      b->setIcon(window_->style()->standardIcon(icon));
+      b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+      b->setAutoRaise(true);
+      bar->addWidget(b);
+      return b;
+    };
+    QToolButton* contents =
+        button("cmdContents", QStringLiteral("Contents"), QStyle::SP_DirHomeIcon);
+    QToolButton* back = button("cmdBack", QStringLiteral("Back"), QStyle::SP_ArrowBack);
+    QToolButton* forward = button("cmdForward", QStringLiteral("Forward"), QStyle::SP_ArrowForward);
+    bar->addStretch();
+    layout->addLayout(bar);
+    browser_ = new HelpBrowser(catalogue_, window_);
+    layout->addWidget(browser_);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(contents, &QToolButton::clicked, browser_,
+            [this] { browser_->setSource(HelpBrowser::ContentsUrl()); });
+    connect(back, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+    connect(browser_, &QTextBrowser::sourceChanged, window_, [this] {
+      const QString title = browser_->documentTitle();
+      window_->setWindowTitle(title.isEmpty() || title == QLatin1String("Contents")
+                                  ? QStringLiteral("Marquell Help")
+                                  : QStringLiteral("%1 - Marquell Help").arg(title));
+    });
+    window_->resize(540, 620);
+    if (owner_ != nullptr && owner_->isVisible()) {
+      const QRect r = owner_->frameGeometry();
+      window_->move(r.right() - window_->width() - 40, r.top() + 80);
+    }
+  }
+  browser_->setSource(url);
+  window_->show();
+  window_->raise();
+  window_->activateWindow();
+}
+
+void HelpWindows::ShowTopic(int topic) { Open(HelpBrowser::TopicUrl(topic)); }
+
+void HelpWindows::ShowContents() { Open(HelpBrowser::ContentsUrl()); }
+
+void HelpWindows::CloseAll() {
+  if (window_ != nullptr) window_->close();
+}
+
+}  // namespace marquell::ui
