@@ -1,0 +1,137 @@
+// Opening the statistics windows over a long history: 100,000 recorded games
+// spread over 20 players. Each iteration builds a window (it loads every score
+// file), shows it, lets it paint once and closes it (it empties the table).
+// Runs on the offscreen platform unless another one is chosen.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "engine/engine.h"
+#include "engine/headless.h"
+#include "scores/score_line.h"
+#include "settings/dates.h"
+#include "settings/folders.h"
+#include "ui/stats/customize_dialog.h"
+#include "ui/stats/game_stats_dialog.h"
+#include "ui/stats/high_score_dialog.h"
+#include "ui/stats/log_stats_dialog.h"
+#include "ui/stats/session_stats_dialog.h"
+
+namespace marquell {
+namespace {
+
+constexpr int kPlayers = 20;
+constexpr int kGames = 100'000;
+constexpr int kSessionGames = 200;
+
+class FixedNow : public IClock {
+ public:
+  DateTime Now() const override { return DateTime{2026, 12, 16, 10, 30, 0}; }
+  std::uint64_t Entropy() const override { return 1; }
+};
+
+// The players' score files in a scratch data folder, and a session of 200
+// ended games with one running.
+struct History {
+  QTemporaryDir dir;
+  MemoryStore store;
+  NullSurface surface;
+  NullSound sound;
+  CallbackDialogs dialogs;
+  FixedNow clock;
+  DiskFileSystem files;
+  CLocale locale;
+  SilentMessages messages;
+  Engine engine{Platform{store, surface, dialogs, sound, clock}};
+  ui::StatsContext context{engine, locale, messages, files, {}};
+
+  History() {
+    engine.InitEngine();
+    cData& d = engine.Data();
+    d.SetDataRoot(dir.path().toStdString());
+    EnsureDataFolders(d, files);
+    engine.Score().SetPlatform(files, locale, messages);
+    for (int p = 0; p < kPlayers; ++p)
+      d.SetPlayer(p + 1, "Player" + std::to_string(p + 1), p == 0 ? -1 : 0);
+    const Catalogue& cat = d.Games();
+    std::vector<std::string> text(kPlayers);
+    std::uint64_t x = 88172645463325252ull;
+    DateTime when{2024, 1, 1, 8, 0, 0};
+    for (int i = 0; i < kGames; ++i) {
+      x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+      if (i % 90 == 0) when = AddInterval(when, 'd', 1);
+      when.second = i % 60, when.minute = i / 60 % 60;
+      ScoreRec r;
+      r.GDate = GeneralDate(when, locale);
+      r.GName = cat.GetGame(static_cast<i16>(x % 100 + 1));
+      r.GNo = i % 10 == 0 ? GameNo::Typed(std::to_string(x % 100000)) : GameNo::Number(x % 1000000);
+      r.Time = static_cast<i32>(x % 3000);
+      r.Moves = static_cast<i32>(x % 400);
+      r.Score = static_cast<i32>(x % 1500) - 200;
+      r.Won = static_cast<i16>(x % 3 == 0);
+      text[i % kPlayers] += ScoreLine(r);
+    }
+    for (int p = 0; p < kPlayers; ++p) files.Replace(ScoreFile(d, d.GetPlayer(p + 1)), text[p]);
+    // The session's games go to the score files too: write them elsewhere.
+    d.SetDataRoot("");
+    for (int i = 0; i < kSessionGames; ++i) {
+      engine.StartGame(cat.GetGame(static_cast<i16>(i % 100 + 1)), GameNo::Number(i + 1));
+      d.CurTime = 100 + i, d.CurMoves = static_cast<i16>(50 + i % 90),
+      d.CurScore = static_cast<i16>(i * 3);
+      engine.EndGame(static_cast<i16>(i % 2));
+    }
+    engine.StartGame("Klondike", GameNo::Number(815));
+    d.SetDataRoot(dir.path().toStdString());
+  }
+};
+
+History& Shared() {
+  static History h;
+  return h;
+}
+
+template <typename W>
+void Open(benchmark::State& state) {
+  History& h = Shared();
+  for (auto _ : state) {
+    auto w = std::make_unique<W>(h.context);
+    w->show();
+    QApplication::processEvents();
+    w.reset();
+  }
+  state.counters["games"] = kGames;
+}
+
+void BM_GameStatistics(benchmark::State& s) { Open<ui::GameStatsDialog>(s); }
+void BM_HighScore(benchmark::State& s) { Open<ui::HighScoreDialog>(s); }
+void BM_LogStatistics(benchmark::State& s) { Open<ui::LogStatsDialog>(s); }
+void BM_SessionStatistics(benchmark::State& s) { Open<ui::SessionStatsDialog>(s); }
+void BM_Customize(benchmark::State& s) { Open<ui::CustomizeDialog>(s); }
+
+// The first opening of a window with charts also loads the chart module.
+BENCHMARK(BM_GameStatistics)
+    ->Name("GameStatistics/first")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameStatistics)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_HighScore)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_LogStatistics)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_SessionStatistics)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Customize)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+}  // namespace marquell
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  marquell::Shared();  // the history is written before any timing
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
