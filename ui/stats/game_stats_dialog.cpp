@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -69,6 +70,15 @@ QWidget* PickerRow(const QString& label, QComboBox* picker) {
   return row;
 }
 
+// Makes the line of `name` the list's current line, in view.
+void Follow(QTreeWidget* list, const QString& name) {
+  const auto found = list->findItems(name, Qt::MatchExactly, 0);
+  if (found.isEmpty() || list->currentItem() == found.first()) return;
+  const QSignalBlocker quiet(list);
+  list->setCurrentItem(found.first());
+  list->scrollToItem(found.first(), QAbstractItemView::PositionAtCenter);
+}
+
 // Played, Won, Lost, Time, Moves, Score.
 QStringList Totals(const StatRec& s) {
   return {Num(s.Played), Num(s.Won),  Num(s.Played - s.Won), Q(FormatElapsed(s.Time)),
@@ -101,6 +111,14 @@ GameStatsDialog::GameStatsDialog(StatsContext& context, QWidget* parent)
   tabs_->addTab(BuildDates(), "Date-wise");
   tabs_->addTab(BuildPlayers(), "Player-wise");
   tabs_->setCurrentIndex(0);
+  // A list shown for the first time brings the chosen variant's or player's line into view.
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+    QTreeWidget* list = tab == 1 ? lv_games_ : tab == 3 ? lv_player_ : nullptr;
+    if (!list || list->property("shown").toBool()) return;
+    list->setProperty("shown", true);
+    if (QTreeWidgetItem* item = list->currentItem())
+      list->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+  });
 
   auto* clear = new QPushButton("Clear Statistics", this);
   clear->setObjectName("cmdClear");
@@ -138,11 +156,12 @@ QWidget* GameStatsDialog::BuildGeneral() {
   list->setAlternatingRowColors(false);
   for (const std::string& line : GeneralSummary(s, context_.locale))
     stats::AddLine(list, {Q(line)});
-  list->setMinimumWidth(300);
+  stats::FitColumns(list);
+  list->setFixedWidth(list->minimumWidth() + 40);
   auto* ch_gen = MakeChart(nullptr, "chGen");
   ch_gen->SetTable(stats::WonLostChart(s.Won, s.Lost));
   auto* ch_gen1 = MakeChart(nullptr, "chGen1");
-  ch_gen1->SetTable(stats::ScoreMovesTimeChart(s.Score, s.Moves, s.Time));
+  ch_gen1->SetTable(stats::ScoreMovesTimeChart(s.Score, s.Moves, s.Time, "All games"));
   return Tab(list, nullptr, ch_gen, ch_gen1);
 }
 
@@ -150,9 +169,9 @@ QWidget* GameStatsDialog::BuildGames() {
   const cScore& score = context_.engine.Score();
   const cData& d = context_.engine.Data();
   const Catalogue& cat = d.Games();
-  auto* list = stats::MakeList(nullptr, "lvGames",
-                               {"Game", "Played", "Won", "Lost", "Time", "Moves", "Score", "Perc"},
-                               {1, 2, 3, 4, 5, 6, 7});
+  auto* list = lv_games_ = stats::MakeList(
+      nullptr, "lvGames", {"Game", "Played", "Won", "Lost", "Time", "Moves", "Score", "Perc"},
+      {1, 2, 3, 4, 5, 6, 7});
   QStringList names;
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
     const std::string& name = cat.GetGame(sid);
@@ -161,7 +180,6 @@ QWidget* GameStatsDialog::BuildGames() {
     names << Q(name);
   }
   stats::FitColumns(list);
-  list->setMinimumWidth(560);
 
   cm_games_ = stats::MakePicker(nullptr, "cmGames");
   std::sort(names.begin(), names.end());
@@ -171,8 +189,11 @@ QWidget* GameStatsDialog::BuildGames() {
   ch_games_ = MakeChart(nullptr, "chGames");
   ch_games1_ = MakeChart(nullptr, "chGames1");
   ShowGame(cm_games_->currentText());
-  connect(cm_games_, &QComboBox::currentTextChanged, this,
-          [this](const QString& name) { ShowGame(name); });
+  connect(cm_games_, &QComboBox::currentTextChanged, this, [this, list](const QString& name) {
+    ShowGame(name);
+    Follow(list, name);
+  });
+  Follow(list, cm_games_->currentText());
   // A line of the list picks its variant for the charts.
   connect(list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (item) cm_games_->setCurrentText(item->text(0));
@@ -236,7 +257,7 @@ void GameStatsDialog::ShowDates(int entry) {
 QWidget* GameStatsDialog::BuildPlayers() {
   const cScore& score = context_.engine.Score();
   const cData& d = context_.engine.Data();
-  auto* list = stats::MakeList(
+  auto* list = lv_player_ = stats::MakeList(
       nullptr, "lvPlayer", {"Player", "Played", "Won", "Lost", "Time", "Moves", "Score", "Perc"},
       {1, 2, 3, 4, 5, 6, 7});
   imc_player_ = stats::MakePicker(nullptr, "imcPlayer");
@@ -249,14 +270,16 @@ QWidget* GameStatsDialog::BuildPlayers() {
     imc_player_->addItem(Q(name));
   }
   stats::FitColumns(list);
-  list->setMinimumWidth(560);
   const int cur = imc_player_->findText(Q(d.CurPlayer()));
   imc_player_->setCurrentIndex(cur < 0 ? 0 : cur);
   ch_player_ = MakeChart(nullptr, "chPlayer");
   ch_player1_ = MakeChart(nullptr, "chPlayer1");
   ShowPlayer(imc_player_->currentText());
-  connect(imc_player_, &QComboBox::currentTextChanged, this,
-          [this](const QString& name) { ShowPlayer(name); });
+  connect(imc_player_, &QComboBox::currentTextChanged, this, [this, list](const QString& name) {
+    ShowPlayer(name);
+    Follow(list, name);
+  });
+  Follow(list, imc_player_->currentText());
   connect(list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (item) imc_player_->setCurrentText(item->text(0));
   });
@@ -266,7 +289,7 @@ QWidget* GameStatsDialog::BuildPlayers() {
 void GameStatsDialog::ShowPlayer(const QString& name) {
   const StatRec s = context_.engine.Score().GetPlayerStat(name.toStdString());
   ch_player_->SetTable(stats::WonLostChart(s.Won, s.Played - s.Won));
-  ch_player1_->SetTable(stats::ScoreMovesTimeChart(s.Score, s.Moves, s.Time));
+  ch_player1_->SetTable(stats::ScoreMovesTimeChart(s.Score, s.Moves, s.Time, name));
 }
 
 }  // namespace marquell::ui

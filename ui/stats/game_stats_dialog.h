@@ -37,7 +37,7 @@ class GameStatsDialog : public QDialog {
   QComboBox* cm_games_ = nullptr;
   QComboBox* imc_date_ = nullptr;
   QComboBox* imc_player_ = nullptr;
-  QTreeWidget* lv_date_ = nullptr;
+  QTreeWidget *lv_games_ = nullptr, *lv_date_ = nullptr, *lv_player_ = nullptr;
   ChartView *ch_games_ = nullptr, *ch_games1_ = nullptr;
   ChartView *ch_date_ = nullptr, *ch_date1_ = nullptr;
   ChartView *ch_player_ = nullptr, *ch_player1_ = nullptr;

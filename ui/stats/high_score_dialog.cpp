@@ -84,15 +84,13 @@ HighScoreDialog::HighScoreDialog(StatsContext& context, QWidget* parent)
   tabs_->addTab(Page(lv_fin_, "&Sorted by:", imc_fin_), "Finished Games");
   tabs_->setCurrentIndex(0);
 
+  for (QTreeWidget* list : {lv_top_, lv_games_, lv_player_, lv_fin_})
+    list->setMinimumSize(640, 380);
   // Each list is filled right after its own ranking.
   FillTop();
   FillGames(imc_games_->currentText());
   FillPlayer(imc_player_->currentText());
   FillFinished(0);
-  for (QTreeWidget* list : {lv_top_, lv_games_, lv_player_, lv_fin_}) {
-    stats::FitColumns(list);
-    list->setMinimumSize(640, 380);
-  }
   connect(imc_games_, &QComboBox::currentTextChanged, this,
           [this](const QString& s) { FillGames(s); });
   connect(imc_player_, &QComboBox::currentTextChanged, this,
@@ -127,6 +125,7 @@ void HighScoreDialog::FillTop() {
                   StatusText(r.Won), dates_(r.GDate), Q(r.GNo.Text())});
     stats::Emphasise(item, 2);
   }
+  stats::FitColumns(lv_top_);
 }
 
 void HighScoreDialog::FillGames(const QString& name) {
@@ -141,6 +140,7 @@ void HighScoreDialog::FillGames(const QString& name) {
                     StatusText(r.Won), dates_(r.GDate), Q(r.GNo.Text())});
     stats::Emphasise(item, 2);
   }
+  stats::FitColumns(lv_games_);
 }
 
 void HighScoreDialog::FillPlayer(const QString& name) {
@@ -155,6 +155,7 @@ void HighScoreDialog::FillPlayer(const QString& name) {
                      StatusText(r.Won), dates_(r.GDate), Q(r.GNo.Text())});
     stats::Emphasise(item, 2);
   }
+  stats::FitColumns(lv_player_);
 }
 
 void HighScoreDialog::FillFinished(int key) {
@@ -175,6 +176,7 @@ void HighScoreDialog::FillFinished(int key) {
                   Num(r.Moves), dates_(r.GDate), Q(r.GNo.Text())});
     stats::Emphasise(item, kKeyColumn[key]);
   }
+  stats::FitColumns(lv_fin_);
 }
 
 }  // namespace marquell::ui

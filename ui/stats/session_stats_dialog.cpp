@@ -1,5 +1,6 @@
 #include "ui/stats/session_stats_dialog.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,7 +42,9 @@ QGroupBox* Frame(const QString& caption, const QString& name, QLabel* (&labels)[
     QFont plain = label->font();
     plain.setBold(false);
     label->setFont(plain);
-    label->setPalette(QPalette());
+    QPalette normal = label->palette();
+    normal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+    label->setPalette(normal);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     v->addWidget(label);
   }

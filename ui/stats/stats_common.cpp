@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include "scores/score.h"
@@ -29,7 +30,8 @@ QTreeWidget* MakeList(QWidget* parent, const QString& name, const QStringList& c
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   list->setAllColumnsShowFocus(true);
   list->header()->setSectionsMovable(false);
-  list->header()->setStretchLastSection(true);
+  // A number in the last column stays by its heading.
+  list->header()->setStretchLastSection(!numeric.contains(int(columns.size()) - 1));
   list->setProperty("numericColumns", QVariant::fromValue(numeric));
   for (int c : numeric) list->headerItem()->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
   return list;
@@ -55,10 +57,23 @@ void Colour(QTreeWidgetItem* item, const QColor& colour) {
 
 void FitColumns(QTreeWidget* list) {
   const int n = list->columnCount();
+  // The widths of the last fit: a stretched last column is wider than its fit.
+  QList<int> fitted = list->property("fittedWidths").value<QList<int>>();
+  fitted.resize(n);
+  QHeaderView* header = list->header();
+  const bool stretch = header->stretchLastSection();
+  header->setStretchLastSection(false);
+  int total = 0;
   for (int c = 0; c < n; ++c) {
     list->resizeColumnToContents(c);
-    list->setColumnWidth(c, list->columnWidth(c) + 16);
+    fitted[c] = std::max(fitted[c], list->columnWidth(c) + 14);
+    list->setColumnWidth(c, fitted[c]);
+    total += fitted[c];
   }
+  header->setStretchLastSection(stretch);
+  list->setProperty("fittedWidths", QVariant::fromValue(fitted));
+  const int chrome = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width() + 4;
+  list->setMinimumWidth(std::max(list->minimumWidth(), total + chrome));
 }
 
 QComboBox* MakePicker(QWidget* parent, const QString& name) {
@@ -94,8 +109,9 @@ ChartTable WonLostChart(i64 won, i64 lost) {
   return t;
 }
 
-ChartTable ScoreMovesTimeChart(i64 score, i64 moves, i64 time) {
+ChartTable ScoreMovesTimeChart(i64 score, i64 moves, i64 time, const QString& row) {
   ChartTable t;
+  t.row_labels = {row};
   t.style = ChartTable::Style::kBars;
   t.columns = {"Score", "Moves", "Time"};
   t.rows = {{double(score < 0 ? 0 : score), double(moves), double(time)}};

@@ -65,7 +65,8 @@ QTreeWidgetItem* AddLine(QTreeWidget* list, const QStringList& texts);
 void Emphasise(QTreeWidgetItem* item, int column);
 // Every column of the line in one colour.
 void Colour(QTreeWidgetItem* item, const QColor& colour);
-// Widens the columns to their contents once the list is filled.
+// Widens the columns to their contents (never narrower than before) and the
+// list so that they all fit.
 void FitColumns(QTreeWidget* list);
 
 // A combo box named `name`.
@@ -77,8 +78,9 @@ QLabel* MakeSkippedNote(QWidget* parent, const cScore& score);
 
 // Two values labelled "Won : n" and "Lost : n".
 ChartTable WonLostChart(i64 won, i64 lost);
-// One row of "Score" (0 when negative), "Moves" and "Time" in seconds.
-ChartTable ScoreMovesTimeChart(i64 score, i64 moves, i64 time);
+// One row, labelled `row`, of "Score" (0 when negative), "Moves" and "Time"
+// in seconds.
+ChartTable ScoreMovesTimeChart(i64 score, i64 moves, i64 time, const QString& row);
 
 // The recorded date text in the user's short date form; the text itself when
 // it cannot be read. Consecutive equal texts are read once.

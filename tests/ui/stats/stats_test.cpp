@@ -147,6 +147,12 @@ class StatsTest : public QObject {
     QCOMPARE(t.rows[30].first(), 1000.0);   // then B's
     QCOMPARE(Find<ChartView>(&w, "chGames")->Table().columns,
              QStringList({"Won : 30", "Lost : 30"}));
+    // The list follows the picker, and a line of the list picks its variant.
+    auto* list = Find<QTreeWidget>(&w, "lvGames");
+    QCOMPARE(list->currentItem()->text(0), "Spider");
+    list->setCurrentItem(LineStartingWith(list, "Freecell"));
+    QCOMPARE(picker->currentText(), "Freecell");
+    QCOMPARE(Find<ChartView>(&w, "chGames")->Table().columns, QStringList({"Won : 1", "Lost : 0"}));
   }
 
   void DateWiseHeadingsAndPeriods() {
