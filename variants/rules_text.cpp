@@ -370,9 +370,10 @@ std::vector<std::string> AutomaticParagraphs(const cGames& g) {
     out.push_back("A completed king-to-ace run of one suit moves to the foundations by itself.");
   }
   if (g.DisAutoPlay() == kTrue) {
-    out.push_back(
-        std::string(g.GameType() == 2 ? "No other card goes" : "Cards never go") +
-        " to the foundations by themselves in this game, and the Autoplay command is off.");
+    out.push_back(std::string(g.GameType() == 2
+                                  ? "No other card goes to the foundations by itself"
+                                  : "Cards never go to the foundations by themselves") +
+                  " in this game, and the Autoplay command is off.");
   } else {
     out.push_back(
         "With Autoplay on (Game menu, F7), every card that fits a foundation goes there by "
@@ -397,65 +398,50 @@ std::vector<std::string> RulesPage::Section(const std::string& heading) const {
 std::string FamilyIntro(const std::string& family) {
   static const std::map<std::string, const char*> kIntros = {
       {"Baker's Dozen",
-       "The Baker's Dozen games deal the whole pack face up into thirteen or so short piles. There "
-       "is no stock "
-       "and no free cell: every card is in view from the start, and the puzzle is the order in "
-       "which to free "
-       "the low cards buried under high ones."},
+       "The Baker's Dozen games deal the whole pack into a dozen or so short piles. There is "
+       "no stock and no free cell, and only single cards move: the puzzle is the order in "
+       "which to free the low cards buried under high ones."},
       {"Beleaguered Castle",
        "In the Beleaguered Castle games the piles lie in long rows on either side of the "
-       "foundations, like the "
-       "walls of a castle under siege. Only single cards move, so an empty row is the most "
-       "valuable thing on "
-       "the table."},
+       "foundations, like the walls of a castle under siege. Most of them move single cards "
+       "only, so an empty row is the most valuable thing on the table."},
       {"Canfield",
-       "The Canfield games are played with a reserve pile, a few tableau piles that the reserve "
-       "keeps filling, "
-       "and a stock turned onto a waste. The foundations often start from a rank chosen by the "
-       "deal, and ranks "
-       "wrap round from king to ace."},
-      {"Fan",
-       "The Fan games spread the pack in many small fans of three cards. Only the top card of a "
-       "fan moves, so "
-       "each game is a matter of unpicking the fans in the right order; some of them allow the "
-       "fans to be "
-       "gathered and dealt again."},
-      {"Forty Thieves",
-       "Forty Thieves and its relatives are mostly two-pack games with ten or so tableau piles and "
-       "a stock "
-       "turned one card at a time. They reward patience: the tableau is tight and the waste can "
-       "only be gone "
-       "through a few times, if at all."},
-      {"Four Seasons",
-       "The Four Seasons games lay five cards in a cross with the foundations in the corners. The "
-       "foundations "
-       "start with the rank of the first card dealt to them, and ranks wrap round from king to "
+       "The Canfield games are played with a reserve pile, a few tableau piles that the "
+       "reserve keeps filling, and a stock turned onto a waste. In many of them the "
+       "foundations start from a rank chosen by the deal, and ranks wrap round from king to "
        "ace."},
+      {"Fan",
+       "The Fan games spread the pack in many small fans of a few cards each. Only the top "
+       "card of a fan moves, so each game is a matter of unpicking the fans in the right "
+       "order; some of them let the fans be gathered and dealt again."},
+      {"Forty Thieves",
+       "Forty Thieves and its relatives are mostly two-pack games with ten or so tableau piles "
+       "and a stock turned one card at a time. They reward patience: the tableau is tight and "
+       "the waste can be gone through only a few times, if at all."},
+      {"Four Seasons",
+       "The Four Seasons games lay five cards in a cross with the foundations at its corners "
+       "and deal the rest from a stock. In most of them the foundations start from a rank "
+       "chosen by the deal."},
       {"Freecell",
-       "The Freecell games deal every card face up and give you a few free cells, each holding one "
-       "card for a "
-       "while. Almost every deal can be won with enough care: the free cells are the key to moving "
-       "long runs."},
+       "The Freecell games deal every card face up and give you a few free cells, each holding "
+       "one card for a while. Almost every deal can be won with enough care: the free cells "
+       "are the key to moving long runs."},
       {"Klondike",
-       "Klondike is the patience most people know: seven piles in a staircase with their top cards "
-       "face up, "
-       "and a stock turned onto a waste. Its relatives change the number of piles, the packs, the "
-       "stock and "
-       "how often it may be gone through."},
+       "Klondike is the patience most people know: seven piles in a staircase with their top "
+       "cards face up, and a stock turned onto a waste. Its relatives change the number of "
+       "piles and packs, the stock and how often it may be gone through."},
       {"Sir Tommy",
-       "The Sir Tommy games are the simple old patiences: cards come from the stock one at a time "
-       "and go onto "
-       "the foundations or a few waste piles, with little room for second thoughts."},
+       "The Sir Tommy games are simple old patiences: cards come from the stock one at a time "
+       "and go onto the foundations or a few piles beside them, with little room for second "
+       "thoughts."},
       {"Spider",
        "In the Spider games you build complete suits from king down to ace on the tableau; a "
-       "finished suit "
-       "leaves the table by itself. Any card may go on a card one rank higher, but only runs of "
-       "one suit move "
-       "together."},
+       "finished suit leaves the table by itself. In most of them the stock deals a new card "
+       "onto every pile at once."},
       {"Yukon",
-       "The Yukon games have no stock: every card is dealt into the tableau, many of them face "
-       "down. Any face-up "
-       "card can be moved with all the cards on top of it, whether they form a run or not."},
+       "The Yukon games deal most or all of the cards into the tableau, many of them face "
+       "down. Any face-up card can be moved together with all the cards on top of it, whether "
+       "they form a run or not."},
   };
   auto it = kIntros.find(family);
   return it == kIntros.end() ? std::string() : std::string(it->second);
