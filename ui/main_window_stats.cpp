@@ -1,4 +1,6 @@
 // The statistics commands of the table window and the customize dialog.
+#include <QApplication>
+
 #include "ui/main_window.h"
 #include "ui/stats/customize_dialog.h"
 #include "ui/stats/game_stats_dialog.h"
@@ -9,10 +11,17 @@
 namespace marquell::ui {
 namespace {
 
-// Opens a window of type W modally over the table window.
+// The window a new modal window belongs to: the modal one open now (the
+// game-over or selection dialog), otherwise the table window.
+QWidget* Owner(QWidget* main) {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal ? modal : main;
+}
+
+// Opens a window of type W modally.
 template <typename W>
-int OpenModal(StatsContext context, QWidget* owner) {
-  W window(context, owner);
+int OpenModal(StatsContext context, QWidget* main) {
+  W window(context, Owner(main));
   return window.exec();
 }
 
@@ -37,7 +46,7 @@ void MainWindow::ShowLogStats() {
 
 void MainWindow::ShowCustomize() {
   StatsContext context{*engine_, locale_, messages_, files_, {}};
-  CustomizeDialog dialog(context, this);
+  CustomizeDialog dialog(context, Owner(this));
   if (dialog.exec() == QDialog::Accepted) ApplyAppearance();
   // The status items and the recent list change at once, also on "Cancel".
   RefreshRecentMenu();

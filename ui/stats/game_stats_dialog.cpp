@@ -222,7 +222,7 @@ void GameStatsDialog::ShowGame(const QString& name) {
 
 QWidget* GameStatsDialog::BuildDates() {
   lv_date_ = stats::MakeList(nullptr, "lvDate", {"Day", "Played", "Won"}, {1, 2});
-  lv_date_->setMinimumWidth(300);
+  lv_date_->setFixedWidth(280);
   imc_date_ = stats::MakePicker(nullptr, "imcDate");
   for (const DateEntry& e : kDateEntries) imc_date_->addItem(e.text, QString(e.key));
   ch_date_ = MakeChart(nullptr, "chDate");
@@ -250,6 +250,10 @@ void GameStatsDialog::ShowDates(int entry) {
     sums.rows.append({double(r.Score), double(r.Moves), double(r.Time)});
   }
   stats::FitColumns(lv_date_);
+  // The periods oldest first, named in the title (the rows carry no labels).
+  if (!w.rows.empty()) {
+    played.title = sums.title = Q(w.rows.front().Label) + " to " + Q(w.rows.back().Label);
+  }
   ch_date_->SetTable(played);
   ch_date1_->SetTable(sums);
 }

@@ -6,9 +6,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <random>
@@ -62,10 +63,17 @@ void Shoot(QDialog& w, const QList<QPair<int, QString>>& tabs) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A made-up home folder for the save dialog, with an earlier report in its documents.
+  QTemporaryDir dir;
+  const QString home = dir.filePath("home/alice");
+  QDir().mkpath(home + "/Documents");
+  QFile earlier(home + "/Documents/Scoreboard November.txt");
+  if (earlier.open(QIODevice::WriteOnly)) earlier.write("Marquell 5.0 Score Board\r\n");
+  earlier.close();
+  qputenv("HOME", home.toLocal8Bit());
   QApplication app(argc, argv);
   out_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   QDir().mkpath(out_dir);
-  QTemporaryDir dir;
 
   MemoryStore store;
   NullSurface surface;

@@ -533,6 +533,32 @@ class StatsTest : public QObject {
     QVERIFY(!QFile::exists(QString::fromStdString(ScoreFile(h.engine.Data(), "Player1"))));
   }
 
+  // The table window's commands open each window modally; closing it empties the table.
+  void CommandsOpenTheWindowsModally() {
+    QTemporaryDir dir;
+    MemoryStore store;
+    MainWindow main(store, dir.path());
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const std::pair<void (MainWindow::*)(), QString> commands[] = {
+        {&MainWindow::ShowGameStats, "frmGameStat"},  {&MainWindow::ShowHighScores, "frmHighScore"},
+        {&MainWindow::ShowLogStats, "frmLogStat"},    {&MainWindow::ShowSessionStats, "frmSesStat"},
+        {&MainWindow::ShowCustomize, "frmCustomize"},
+    };
+    for (const auto& [command, name] : commands) {
+      QString opened;
+      QTimer::singleShot(0, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        opened = w->objectName();
+        static_cast<QDialog*>(w)->reject();
+      });
+      (main.*command)();
+      QCOMPARE(opened, name);
+      QCOMPARE(main.engine().Score().ScoreTop(), 0);
+    }
+  }
+
   // "OK" repaints the table window's background and card backs at once.
   void CustomizeOkRepaintsTheTable() {
     QTemporaryDir dir;
