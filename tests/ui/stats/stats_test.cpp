@@ -571,6 +571,12 @@ class StatsTest : public QObject {
     main.StartGame("Klondike", GameNo::Number(5));
     const QPoint corner(4, main.table()->height() / 2);
     const QColor before = main.table()->grab().toImage().pixelColor(corner);
+    // The stock's top card lies face down (inside its rounded corners no background shows).
+    const QRect stock = main.table()
+                            ->CardRect(main.engine().Array().GetTopPicID(kStock, 0))
+                            .toRect()
+                            .adjusted(8, 8, -8, -8);
+    const QImage back_before = main.table()->grab(stock).toImage();
     bool done = false;
     QTimer::singleShot(0, [&] {
       auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -578,6 +584,8 @@ class StatsTest : public QObject {
       auto* tree = Find<QTreeWidget>(w, "tvBGround");
       tree->setCurrentItem(CustomizeDialog::ItemWithTag(tree, 1001));  // Blue
       Find<QCheckBox>(w, "chkFade")->click();                          // solid
+      auto* decks = Find<QTreeWidget>(w, "tvDeck");
+      decks->setCurrentItem(CustomizeDialog::ItemWithTag(decks, 501));
       Find<QPushButton>(w, "cmdOK")->click();
       done = true;
     });
@@ -586,6 +594,8 @@ class StatsTest : public QObject {
     const QColor after = main.table()->grab().toImage().pixelColor(corner);
     QVERIFY(before != after);
     QCOMPARE(after, QColor(0, 0, 255));
+    QVERIFY(main.table()->grab(stock).toImage() != back_before);
+    QCOMPARE(main.engine().Data().DeckIndex(), 501);
   }
 };
 
