@@ -1,5 +1,6 @@
 #include "ui/help/help_windows.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QStyle>
@@ -192,6 +193,15 @@ void HelpWindows::Open(const QUrl& url) {
       const QRect r = owner_->frameGeometry();
       window_->move(r.right() - window_->width() - 40, r.top() + 80);
     }
+  }
+  // A modal dialog (such as the game selection) blocks every window but its
+  // own, so help asked for from one belongs to that dialog while it is open.
+  QWidget* parent = QApplication::activeModalWidget();
+  if (parent == nullptr || parent == window_) parent = owner_;
+  if (window_->parentWidget() != parent) {
+    const QPoint at = window_->pos();
+    window_->setParent(parent, Qt::Window);
+    window_->move(at);
   }
   browser_->setSource(url);
   window_->show();

@@ -1,7 +1,9 @@
 // The help viewer of the table window: the popup window, the page a topic
 // opens, Help > Rules and Contents, and closing at shutdown.
 #include <QAction>
+#include <QDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
@@ -105,6 +107,21 @@ class HelpTest : public QObject {
     auto* back = Popup()->findChild<QToolButton*>("cmdBack");
     QVERIFY(back->isEnabled());
     back->click();
+    QCOMPARE(Browser()->Topic(), 0);
+  }
+
+  void helpAskedForFromAModalDialogIsNotBlockedByIt() {
+    QDialog dialog(w_.get());
+    QTimer::singleShot(0, &dialog, [&] {
+      w_->ShowHelpTopic(707);
+      // The dialog blocks every window outside it: the help must be its own.
+      QCOMPARE(Popup()->parentWidget(), static_cast<QWidget*>(&dialog));
+      QVERIFY(Popup()->isVisible());
+      dialog.accept();
+    });
+    dialog.exec();
+    w_->ShowContents();
+    QCOMPARE(Popup()->parentWidget(), static_cast<QWidget*>(w_.get()));
     QCOMPARE(Browser()->Topic(), 0);
   }
 
