@@ -117,6 +117,7 @@ void HighScoreDialog::FillTop() {
   cScore& score = context_.engine.Score();
   score.Sort("", "", 0);
   lv_top_->clear();
+  stats::EmphasiseHeading(lv_top_, 2);
   for (int i = 1; i <= kTopEntries; ++i) {
     const ScoreRec r = score.GetTopScore(i);
     if (r.Score <= 0) continue;
@@ -132,6 +133,7 @@ void HighScoreDialog::FillGames(const QString& name) {
   cScore& score = context_.engine.Score();
   score.Sort(name.toStdString(), "", 0);
   lv_games_->clear();
+  stats::EmphasiseHeading(lv_games_, 2);
   for (int i = 1; i <= kTopEntries; ++i) {
     const ScoreRec r = score.GetTopScore(i);
     if (r.Score <= 0) continue;
@@ -147,6 +149,7 @@ void HighScoreDialog::FillPlayer(const QString& name) {
   cScore& score = context_.engine.Score();
   score.Sort("", name.toStdString(), 0);
   lv_player_->clear();
+  stats::EmphasiseHeading(lv_player_, 2);
   for (int i = 1; i <= kTopEntries; ++i) {
     const ScoreRec r = score.GetTopScore(i);
     if (r.Score <= 0) continue;
@@ -168,6 +171,7 @@ void HighScoreDialog::FillFinished(int key) {
   lv_fin_->clear();
   // Columns of "Score", "Moves" and "Time".
   constexpr int kKeyColumn[] = {3, 5, 4};
+  stats::EmphasiseHeading(lv_fin_, kKeyColumn[key]);
   for (int i = 1; i <= kTopEntries; ++i) {
     const ScoreRec r = score.GetTopScore(i);
     if (r.GDate.empty()) continue;

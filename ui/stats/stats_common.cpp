@@ -51,6 +51,15 @@ void Emphasise(QTreeWidgetItem* item, int column) {
   item->setForeground(column, kKeyRed);
 }
 
+void EmphasiseHeading(QTreeWidget* list, int column) {
+  QTreeWidgetItem* heading = list->headerItem();
+  for (int c = 0; c < list->columnCount(); ++c) {
+    QFont f = list->header()->font();
+    f.setBold(c == column);
+    heading->setFont(c, f);
+  }
+}
+
 void Colour(QTreeWidgetItem* item, const QColor& colour) {
   for (int c = 0; c < item->columnCount(); ++c) item->setForeground(c, colour);
 }

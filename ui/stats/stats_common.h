@@ -63,6 +63,8 @@ QTreeWidget* MakeList(QWidget* parent, const QString& name, const QStringList& c
 QTreeWidgetItem* AddLine(QTreeWidget* list, const QStringList& texts);
 // The sort key column of the high-score lists: bold dark red.
 void Emphasise(QTreeWidgetItem* item, int column);
+// The heading of the sort key column in bold, the others plain.
+void EmphasiseHeading(QTreeWidget* list, int column);
 // Every column of the line in one colour.
 void Colour(QTreeWidgetItem* item, const QColor& colour);
 // Widens the columns to their contents (never narrower than before) and the
