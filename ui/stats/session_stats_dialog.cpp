@@ -209,7 +209,9 @@ void SessionStatsDialog::FillGame() {
   const cData& d = context_.engine.Data();
   game_labels_[kGameStarted]->setText("Game Started : " + Shown(d.GameStartTime, context_.locale));
   game_labels_[kGame]->setText("Game : " + Q(d.CurGName()));
-  game_labels_[kGameNumber]->setText("Game Number : " + Q(d.CurGNo.Text()));
+  // No number to show before the first game of the session.
+  const QString number = d.CurGName().empty() ? QString() : Q(d.CurGNo.Text());
+  game_labels_[kGameNumber]->setText("Game Number : " + number);
   game_labels_[kScore]->setText("Score : " + Num(d.CurScore));
   game_labels_[kMoves]->setText("Moves : " + Num(d.CurMoves));
   game_labels_[kGameElapsed]->setText("Time Elapsed : " + Q(FormatElapsed(d.CurTime)));

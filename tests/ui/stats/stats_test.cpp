@@ -388,6 +388,10 @@ class StatsTest : public QObject {
     QStringList texts;
     for (QLabel* l : Find<QWidget>(&w, "fraSession")->findChildren<QLabel*>()) texts << l->text();
     QVERIFY(texts.contains("Games Played : 0"));
+    QStringList game;
+    for (QLabel* l : Find<QWidget>(&w, "fraGame")->findChildren<QLabel*>()) game << l->text();
+    QVERIFY(game.contains("Game : "));
+    QVERIFY(game.contains("Game Number : "));
   }
 
   // ---- Customize -------------------------------------------------------------------------
