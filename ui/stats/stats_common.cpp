@@ -114,6 +114,7 @@ ChartTable WonLostChart(i64 won, i64 lost) {
   ChartTable t;
   t.style = ChartTable::Style::kPie;
   t.columns = {"Won : " + Num(won), "Lost : " + Num(lost)};
+  if (won == 0 && lost == 0) t.title = QStringLiteral("No games yet");  // an empty pie
   t.rows = {{double(won), double(lost)}};
   return t;
 }
