@@ -29,16 +29,23 @@ class SoundOutputTest : public QObject {
     }
   }
 
-  void theModuleLoadsAndIsQuietWithoutAudio() {
+  void theModulePlaysOneSoundAtATimeOrStaysQuiet() {
     auto entry =
         reinterpret_cast<SoundModuleEntry>(ResolveModuleSymbol(kSoundModule, kSoundModuleEntry));
     QVERIFY2(entry != nullptr, "the sound module is built beside the game");
     g_messages = 0;
     const QtMessageHandler previous = qInstallMessageHandler(&Count);
     IWavePlayer* player = entry();
-    if (player != nullptr) player->Start("START");  // a machine with audio plays it
     qInstallMessageHandler(previous);
-    if (player == nullptr) QCOMPARE(g_messages, 0);
+    if (player == nullptr) {
+      QCOMPARE(g_messages, 0);
+      return;
+    }
+    // With an audio output: the device side drops a sound while another plays.
+    QVERIFY(player->Start("WIN"));
+    QVERIFY(!player->Start("CARDDOWN"));
+    bool started = false;
+    QTRY_VERIFY_WITH_TIMEOUT(started = started || player->Start("CARDDOWN"), 5000);
   }
 
   void playingThroughTheOutputNeverFails() {
