@@ -4,6 +4,7 @@
 
 #include <QBarSeries>
 #include <QChartView>
+#include <QValueAxis>
 #include <QtTest>
 
 using marquell::ui::ChartTable;
@@ -47,6 +48,29 @@ class ChartTest : public QObject {
       if (auto* bars = qobject_cast<QBarSeries*>(chart->chart()->series().value(0)))
         QCOMPARE(bars->count(), 2);
       QVERIFY(!view.grab().isNull());
+    }
+  }
+
+  // Small counts (a fresh player's zeros, a single won game) still get whole,
+  // distinct tick labels on the value axis.
+  void SmallValuesGetWholeTicks() {
+    ChartView view;
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    for (double top : {0.0, 1.0, 3.0}) {
+      ChartTable t;
+      t.columns = {"Played", "Won"};
+      t.rows = {{top, 0}};
+      view.SetTable(t);
+      auto* chart = view.findChild<QChartView*>("chartModuleView");
+      QVERIFY(chart);
+      auto axes = chart->chart()->axes(Qt::Vertical);
+      QCOMPARE(axes.size(), 1);
+      auto* y = qobject_cast<QValueAxis*>(axes[0]);
+      QVERIFY(y);
+      const double span = y->max() - y->min();
+      QCOMPARE(y->tickCount() - 1, int(span));  // one tick per whole number
+      QVERIFY(y->max() >= top);
     }
   }
 };

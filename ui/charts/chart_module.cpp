@@ -5,6 +5,8 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QValueAxis>
@@ -23,15 +25,20 @@ QStringList Categories(const ChartTable& t) {
   return cats;
 }
 
-// A value axis from 0 (or the lowest value) to a round number above the highest.
+// A value axis from 0 (or the lowest value) to a round number above the
+// highest, with whole-number ticks however small the values are.
 QValueAxis* ValueAxis(const ChartTable& t) {
   double lo = 0, hi = 0;
   for (const auto& row : t.rows)
     for (double v : row) lo = std::min(lo, v), hi = std::max(hi, v);
-  if (hi <= lo) hi = lo + 1;
+  lo = std::floor(lo);
+  hi = std::max(std::ceil(hi), lo + 5);
   auto* axis = new QValueAxis;
   axis->setRange(lo, hi);
-  axis->applyNiceNumbers();
+  if (hi - lo > 5)
+    axis->applyNiceNumbers();
+  else
+    axis->setTickCount(int(hi - lo) + 1);
   axis->setLabelFormat("%.0f");
   return axis;
 }
@@ -52,8 +59,16 @@ void Fill(QChart* chart, const ChartTable& t) {
       if (v > 0) pie->append(t.columns[c], v);
     }
     for (QPieSlice* slice : pie->slices()) slice->setLabelVisible(true);
+    if (pie->slices().isEmpty()) {
+      // Nothing to share out yet: a plain grey disc rather than an empty box.
+      QPieSlice* none = pie->append(QString(), 1);
+      none->setBrush(QColor(0xd0, 0xd0, 0xd0));
+      none->setPen(QPen(Qt::NoPen));
+    }
     chart->addSeries(pie);
     chart->legend()->setVisible(true);
+    if (pie->slices().size() == 1 && pie->slices()[0]->label().isEmpty())
+      for (QLegendMarker* m : chart->legend()->markers(pie)) m->setVisible(false);
     return;
   }
   const QStringList cats = Categories(t);
