@@ -1,6 +1,7 @@
 #include "ui/help/help_windows.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QStyle>
@@ -195,18 +196,29 @@ void HelpWindows::Open(const QUrl& url) {
     }
   }
   // A modal dialog (such as the game selection) blocks every window but its
-  // own, so help asked for from one belongs to that dialog while it is open.
+  // own, so help asked for from one belongs to that dialog while it is open
+  // and comes back to the table window, still open, when the dialog ends.
   QWidget* parent = QApplication::activeModalWidget();
   if (parent == nullptr || parent == window_) parent = owner_;
   if (window_->parentWidget() != parent) {
-    const QPoint at = window_->pos();
-    window_->setParent(parent, Qt::Window);
-    window_->move(at);
+    Adopt(parent);
+    if (auto* dialog = qobject_cast<QDialog*>(parent)) {
+      connect(dialog, &QDialog::finished, window_, [this] { Adopt(owner_); });
+    }
   }
   browser_->setSource(url);
   window_->show();
   window_->raise();
   window_->activateWindow();
+}
+
+void HelpWindows::Adopt(QWidget* parent) {
+  if (window_->parentWidget() == parent) return;
+  const bool shown = window_->isVisible();
+  const QPoint at = window_->pos();
+  window_->setParent(parent, Qt::Window);  // hides the window
+  window_->move(at);
+  if (shown) window_->show();
 }
 
 void HelpWindows::ShowTopic(int topic) { Open(HelpBrowser::TopicUrl(topic)); }

@@ -49,6 +49,8 @@ class HelpWindows : public QObject {
 
  private:
   void Open(const QUrl& url);
+  // Makes the popup a window of parent, keeping its place and visibility.
+  void Adopt(QWidget* parent);
 
   const Catalogue& catalogue_;
   QWidget* owner_;

@@ -120,6 +120,10 @@ class HelpTest : public QObject {
       dialog.accept();
     });
     dialog.exec();
+    // When the dialog ends the help stays open, back with the table window.
+    QCOMPARE(Popup()->parentWidget(), static_cast<QWidget*>(w_.get()));
+    QVERIFY(Popup()->isVisible());
+    QCOMPARE(Browser()->Topic(), 707);
     w_->ShowContents();
     QCOMPARE(Popup()->parentWidget(), static_cast<QWidget*>(w_.get()));
     QCOMPARE(Browser()->Topic(), 0);
