@@ -38,31 +38,24 @@ QString Link(int topic, const std::string& text) {
   return QStringLiteral("<a href=\"help:%1\">%2</a>").arg(topic).arg(Esc(text));
 }
 
+// The opening of the contents page (%1 games, %2 families).
+const char* const kContentsIntro =
+    "<h1>Marquell Help</h1><p>Marquell holds %1 patience games in %2 families. Move cards by "
+    "dragging them with the mouse: press a card, drag it (a run comes along where the game "
+    "allows) and let go over the pile it should join; a card that may not go there slides "
+    "back. A click on the stock deals from it; when it is empty, a click on its place "
+    "redeals, as often as the game allows.</p><p><b>File &#9656; New Game</b> (F2) deals a "
+    "new game of the same kind, <b>File &#9656; Select Game</b> (F3) chooses another. Every "
+    "deal has a game number: <b>File &#9656; Restart Game</b> (Ctrl+F2) deals the same cards "
+    "again and <b>File &#9656; Select a Number</b> (Ctrl+F12) deals a number of your choice. "
+    "<b>Game &#9656; Undo</b> (Ctrl+Z) and <b>Redo</b> (Ctrl+X) take moves back and forth; "
+    "<b>Game &#9656; Autoplay</b> (F7) sends cards to the foundations by themselves. <b>Help "
+    "&#9656; Rules</b> (F1) shows the rules of the game you are playing.</p><p>A game is won "
+    "when every card lies on the foundations. Your score is ten points for each card on the "
+    "foundations, less a third of a point for each second and half a point for each move.</p>";
+
 QString ContentsHtml(const Catalogue& cat) {
-  QString body = QStringLiteral(
-                     "<h1>Marquell Help</h1>"
-                     "<p>Marquell holds %1 patience games in %2 families. Move cards by dragging "
-                     "them with the mouse: "
-                     "press a card, drag it (a run comes along where the game allows) and let go "
-                     "over the pile it should "
-                     "join; a card that may not go there slides back. A click on the stock deals "
-                     "from it; when it is empty, "
-                     "a click on its place redeals, as often as the game allows.</p>"
-                     "<p>Every deal has a game number: <b>File &#9656; Restart Game</b> (Ctrl+F2) "
-                     "deals the same cards "
-                     "again, <b>File &#9656; Select a Number</b> deals a number of your choice. "
-                     "<b>Edit &#9656; Undo</b> "
-                     "(Ctrl+Z) and <b>Redo</b> (Ctrl+X) take moves back and forth; <b>Game &#9656; "
-                     "Autoplay</b> (F7) sends "
-                     "cards to the foundations by themselves. <b>Help &#9656; Rules</b> (F1) shows "
-                     "the rules of the game "
-                     "you are playing.</p>"
-                     "<p>A game is won when every card lies on the foundations. Your score is ten "
-                     "points for each card on "
-                     "the foundations, less a third of a point for each second and half a point "
-                     "for each move.</p>")
-                     .arg(cat.TotalGames())
-                     .arg(cat.TotalGroups());
+  QString body = QString::fromUtf8(kContentsIntro).arg(cat.TotalGames()).arg(cat.TotalGroups());
   for (i16 gid = 1; gid <= cat.TotalGroups(); ++gid) {
     const std::string& family = cat.GroupfromGiD(gid);
     body += QStringLiteral("<h2><a name=\"family%1\"></a>%2</h2>").arg(gid).arg(Esc(family));
