@@ -64,4 +64,17 @@ std::int64_t RandomGameNumber(int range_index, std::uint64_t draw) {
   return n == 0 ? 1 : n;
 }
 
+std::int64_t MaxGameNo(int range_index) {
+  range_index = std::clamp(range_index, 1, 15);
+  std::int64_t limit = 1;
+  for (int i = 0; i < range_index; ++i) limit *= 10;
+  return limit - 1;
+}
+
+bool GameNumberAccepted(const std::string& text, int range_index) {
+  if (!GameNo::IsNumericText(text)) return false;
+  const double value = static_cast<float>(GameNo::Typed(text).Value());
+  return value > 0 && value < static_cast<double>(MaxGameNo(range_index));
+}
+
 }  // namespace marquell

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/types.h"
 
@@ -32,5 +33,14 @@ i32 ElapsedSeconds(Engine& e);
 // A game number from 1 to 10^range_index - 1 drawn from the 64-bit value draw
 // (a draw of 0 becomes 1). range_index is clamped to 1..15.
 std::int64_t RandomGameNumber(int range_index, std::uint64_t draw);
+
+// The largest number of the game-number range, 10^range_index - 1 (range_index
+// clamped to 1..15 as for RandomGameNumber): 9, 99, ..., 999,999,999,999,999.
+std::int64_t MaxGameNo(int range_index);
+
+// The check of a typed game number: plain numeric text (GameNo::IsNumericText)
+// whose value, rounded to single precision, lies strictly between 0 and
+// MaxGameNo(range_index). Both bounds are refused.
+bool GameNumberAccepted(const std::string& text, int range_index);
 
 }  // namespace marquell

@@ -1,56 +1,127 @@
 // The game flow commands of the table window: game selection, game number,
 // the game-over dialog, players, the move history and favourites.
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QRandomGenerator>
 #include <QTimer>
 
 #include "engine/commands.h"
 #include "engine/engine.h"
+#include "ui/flow/flow_windows.h"
+#include "ui/flow/game_over_dialog.h"
+#include "ui/flow/history_window.h"
+#include "ui/flow/number_dialog.h"
+#include "ui/flow/organize_favorites_dialog.h"
+#include "ui/flow/play_favorites_dialog.h"
+#include "ui/flow/players_dialog.h"
+#include "ui/flow/select_game_dialog.h"
 #include "ui/main_window.h"
-#include "ui/select_dialog.h"
 #include "ui/table_view.h"
 
 namespace marquell::ui {
+namespace {
+
+std::int64_t RandomGameNo(const cData& d) {
+  return RandomGameNumber(d.RangeIndex(), QRandomGenerator::global()->generate64());
+}
+
+}  // namespace
 
 void MainWindow::SelectGame() {
   if (dealing_) return;
-  SelectDialog dialog(engine_->Data().Games(), engine_->Data().LastGName(), this);
-  if (dialog.exec() != QDialog::Accepted || dialog.Selected().empty()) return;
-  const cData& d = engine_->Data();
-  StartGame(dialog.Selected(), GameNo::Number(RandomGameNumber(
-                                   d.RangeIndex(), QRandomGenerator::global()->generate64())));
+  if (!flow_) flow_ = new FlowWindows(this);
+  cData& d = engine_->Data();
+  const MiniatureLook look{d.DeckIndex(), d.BGIndex(), d.Fade() == 1, d.CustomColor()};
+  SelectGameDialog dialog(d, flow_->Previews(), look, this);
+  dialog.on_rules = [this](int topic) { ShowHelpTopic(topic); };
+  dialog.on_statistics = [this] { ShowGameStats(); };
+  if (dialog.exec() != QDialog::Accepted) return;
+  d.SetCurPlayer(dialog.ChosenPlayer());
+  StartGame(dialog.ChosenGame(), GameNo::Number(RandomGameNo(d)));
+  d.SetTvIndex(static_cast<i16>(dialog.ChosenTab()));
 }
 
-// A plain stand-in for the game-number dialog: a number for the last variant.
 void MainWindow::SelectNumber() {
   if (dealing_) return;
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(this, QStringLiteral("Select a Number"), QStringLiteral("Game number:"),
-                            QLineEdit::Normal, QString(), &ok)
-          .trimmed();
-  if (!ok || !GameNo::IsNumericText(text.toStdString())) return;
-  std::string name = engine_->Data().LastGName();
-  if (engine_->Data().Games().SidfromName(name) == 0) name = "Klondike";
-  StartGame(name, GameNo::Typed(text.toStdString()));
+  cData& d = engine_->Data();
+  NumberDialog dialog(d, RandomGameNo(d), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  d.SetCurPlayer(dialog.ChosenPlayer());
+  StartGame(dialog.ChosenGame(), GameNo::Typed(dialog.ChosenNumber()));
 }
 
-// A stand-in for the game-over dialog: the game is recorded as won at once and
-// a short message follows the last move.
+// Opened by the win check in the middle of the last move: the figures are
+// brought up to date, the win is recorded, and the dialog runs. What it
+// chooses is done once the move has finished.
 void MainWindow::ShowGameOver() {
+  cData& d = engine_->Data();
+  if (d.GameRunning == kTrue) {
+    d.CurTime = ElapsedSeconds(*engine_);
+    d.CurMoves = engine_->Trans().GetTransID();
+    d.CurScore = engine_->CurrentScore();
+  }
+  const GameOverFigures figures{d.CurGName(), d.CurGNo.Text(), d.CurPlayer(),
+                                d.CurTime,    d.CurMoves,      d.CurScore};
+  const std::string name = d.CurGName();
+  const GameNo number = d.CurGNo;
+  GameOverDialog dialog(figures, this);
+  dialog.on_statistics = [this] { ShowGameStats(); };
+  dialog.on_high_scores = [this] { ShowHighScores(); };
+  engine_->PlaySound("Win");
   engine_->EndGame(1);
-  QTimer::singleShot(0, this, [this] {
-    table_->update();
-    QMessageBox::information(this, QString::fromStdString(engine_->Data().ProdName()),
-                             QStringLiteral("Congratulations, you have won this game!"));
-  });
+  table_->update();
+  ClockStep();
+  UpdateCommands();
+  UpdateToolbar();
+  dialog.exec();
+  switch (dialog.Chosen()) {
+    case GameOverDialog::Choice::kNew:
+      QTimer::singleShot(0, this, [this] { NewGame(); });
+      break;
+    case GameOverDialog::Choice::kSelect:
+      QTimer::singleShot(0, this, [this] { SelectGame(); });
+      break;
+    case GameOverDialog::Choice::kRestart:
+      QTimer::singleShot(0, this, [this, name, number] { StartGame(name, number); });
+      break;
+    case GameOverDialog::Choice::kClose:
+      break;
+  }
 }
 
-void MainWindow::OpenPlayers() {}
-void MainWindow::OpenHistory() {}
-void MainWindow::AddFavorite() {}
-void MainWindow::OrganizeFavorites() {}
-void MainWindow::PlayFavorite() {}
+void MainWindow::OpenPlayers() {
+  if (dealing_) return;
+  PlayersDialog dialog(engine_->Data(), files_, this);
+  dialog.exec();
+  // The caption names the player of the running game.
+  if (engine_->Data().GameRunning == kTrue)
+    setWindowTitle(QString::fromStdString(engine_->Caption()));
+}
+
+void MainWindow::OpenHistory() {
+  if (dealing_ || engine_->Data().GameRunning != kTrue) return;
+  HistoryWindow window(engine_->Trans().CreateLV(), this);
+  window.exec();
+}
+
+void MainWindow::AddFavorite() {
+  cData& d = engine_->Data();
+  if (dealing_ || d.GameRunning != kTrue) return;
+  if (!engine_->Score().AddFav(d.CurGName(), d.CurGNo)) return;
+  messages_.Show("Game <" + d.CurGNo.Text() + "> Successfully Added to Favorites Under <" +
+                     d.CurGName() + "> Folder",
+                 MsgIcon::kInformation);
+}
+
+void MainWindow::OrganizeFavorites() {
+  if (dealing_) return;
+  OrganizeFavoritesDialog dialog(engine_->Data(), engine_->Score(), this);
+  dialog.exec();
+}
+
+void MainWindow::PlayFavorite() {
+  if (dealing_) return;
+  PlayFavoritesDialog dialog(engine_->Data(), engine_->Score(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  StartGame(dialog.ChosenGame(), GameNo::Typed(dialog.ChosenNumber()));
+}
 
 }  // namespace marquell::ui
