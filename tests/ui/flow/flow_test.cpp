@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "cli_play.h"
 #include "engine/engine.h"
 #include "scores/score_line.h"
 #include "settings/folders.h"
@@ -46,10 +47,10 @@ using namespace marquell::ui;
 namespace {
 
 // A shown table window on an in-memory settings store and a scratch data
-// folder, without automatic moves so every deal stays as dealt.
+// folder, by default without automatic moves so every deal stays as dealt.
 struct Window {
-  Window() {
-    store.Set("Data", "Autoplay", "0");
+  explicit Window(bool autoplay = false) {
+    if (!autoplay) store.Set("Data", "Autoplay", "0");
     w = std::make_unique<MainWindow>(store, dir.path());
     w->resize(1200, 850);
     w->show();
@@ -570,6 +571,49 @@ class FlowTest : public QObject {
     QCOMPARE(w.d().CurGNo, GameNo::Number(4242));
     QCOMPARE(w.e().Trans().GetTransID(), i16(0));
     QVERIFY(Table(w.e()) == dealt);
+  }
+
+  // The last card of a recorded winning game, played through the table's own
+  // handlers, opens the dialog in the middle of the move.
+  void AWinOpensTheDialogOnce() {
+    Window w(true);
+    w.w->StartGame("Klondike", GameNo::Number(1));
+    QFile file(MARQUELL_TEST_DATA "/cli/klondike_win_1.txt");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    int shown = 0;
+    QStringList list, lines_at_open;
+    auto watch = [&] {
+      WhenShown<GameOverDialog>([&](GameOverDialog* dialog) {
+        ++shown;
+        for (int i = 0; i < dialog->List()->count(); ++i) list << dialog->List()->item(i)->text();
+        lines_at_open = w.ScoreLines("Player1");
+        Child<QToolButton>(dialog, "tbClose")->click();
+      });
+    };
+    watch();
+    ScriptPlayer player(w.e());
+    int moves = 0;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+      const std::string line = raw.trimmed().toStdString();
+      if (line.empty() || line[0] == '#') continue;
+      std::string error;
+      QVERIFY2(player.Apply(line, error), error.c_str());
+      ++moves;
+      if (shown) break;
+    }
+    QCOMPARE(shown, 1);
+    QCOMPARE(w.d().GameRunning, kFalse);
+    QCOMPARE(lines_at_open.size(), 1);
+    const auto rec = ParseScoreLine(lines_at_open[0].toStdString());
+    QVERIFY(rec);
+    QCOMPARE(rec->Won, i16(1));
+    QCOMPARE(rec->GNo, GameNo::Number(1));
+    QCOMPARE(list[3], " Moves : " + QString::number(rec->Moves));
+    QVERIFY(rec->Moves >= moves);  // the figures of the last move, automatic moves included
+    // "Close" starts nothing.
+    QTest::qWait(50);
+    QCOMPARE(w.d().GameRunning, kFalse);
+    QCOMPARE(w.ScoreLines("Player1").size(), 1);
   }
 
   void GameOverNewGameAndStatistics() {
