@@ -23,6 +23,14 @@ std::int64_t RandomGameNo(const cData& d) {
   return RandomGameNumber(d.RangeIndex(), QRandomGenerator::global()->generate64());
 }
 
+// The player chosen in a selection dialog plays the next game; a game still
+// running is given up first, so it is recorded for the player who played it.
+void ChangePlayer(MainWindow& window, const std::string& player) {
+  if (player == window.engine().Data().CurPlayer()) return;
+  window.CloseGame();
+  window.engine().Data().SetCurPlayer(player);
+}
+
 }  // namespace
 
 void MainWindow::SelectGame() {
@@ -34,7 +42,7 @@ void MainWindow::SelectGame() {
   dialog.on_rules = [this](int topic) { ShowHelpTopic(topic); };
   dialog.on_statistics = [this] { ShowGameStats(); };
   if (dialog.exec() != QDialog::Accepted) return;
-  d.SetCurPlayer(dialog.ChosenPlayer());
+  ChangePlayer(*this, dialog.ChosenPlayer());
   StartGame(dialog.ChosenGame(), GameNo::Number(RandomGameNo(d)));
   d.SetTvIndex(static_cast<i16>(dialog.ChosenTab()));
 }
@@ -44,7 +52,7 @@ void MainWindow::SelectNumber() {
   cData& d = engine_->Data();
   NumberDialog dialog(d, RandomGameNo(d), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  d.SetCurPlayer(dialog.ChosenPlayer());
+  ChangePlayer(*this, dialog.ChosenPlayer());
   StartGame(dialog.ChosenGame(), GameNo::Typed(dialog.ChosenNumber()));
 }
 

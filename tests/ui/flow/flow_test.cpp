@@ -255,6 +255,31 @@ class FlowTest : public QObject {
     QCOMPARE(rec->GNo, GameNo::Typed("00123"));
   }
 
+  // A game given up for a game of another player is the first player's.
+  void ChangingThePlayerRecordsTheRunningGameForItsPlayer() {
+    Window w;
+    w.d().SetPlayer(2, "Bob", kFalse);
+    w.w->StartGame("Klondike", GameNo::Number(31));
+    WhenShown<NumberDialog>([](NumberDialog* dialog) {
+      Child<QComboBox>(dialog, "cmPlayer")->setCurrentText("Bob");
+      Child<QLineEdit>(dialog, "Text1")->setText("32");
+      Child(dialog, "cmdSelect")->click();
+    });
+    w.w->SelectNumber();
+    QCOMPARE(w.d().CurPlayer(), std::string("Bob"));
+    QCOMPARE(w.d().CurGNo, GameNo::Typed("32"));
+    QCOMPARE(w.ScoreLines("Player1").size(), 1);
+    QCOMPARE(w.ScoreLines("Bob").size(), 0);
+    WhenShown<SelectGameDialog>([](SelectGameDialog* dialog) {
+      Child<QComboBox>(dialog, "imcPlayer")->setCurrentText("Player1");
+      Child(dialog, "cmdPlay")->click();
+    });
+    w.w->SelectGame();
+    QCOMPARE(w.d().CurPlayer(), std::string("Player1"));
+    QCOMPARE(w.ScoreLines("Player1").size(), 1);
+    QCOMPARE(w.ScoreLines("Bob").size(), 1);
+  }
+
   // ---- Game selection ---------------------------------------------------------------------
 
   void SelectionRemembersTheTabAfterPlayOnly() {
