@@ -61,11 +61,10 @@ void MainWindow::SelectNumber() {
 // chooses is done once the move has finished.
 void MainWindow::ShowGameOver() {
   cData& d = engine_->Data();
-  if (d.GameRunning == kTrue) {
-    d.CurTime = ElapsedSeconds(*engine_);
-    d.CurMoves = engine_->Trans().GetTransID();
-    d.CurScore = engine_->CurrentScore();
-  }
+  if (d.GameRunning != kTrue) return;  // a game is won once
+  d.CurTime = ElapsedSeconds(*engine_);
+  d.CurMoves = engine_->Trans().GetTransID();
+  d.CurScore = engine_->CurrentScore();
   const GameOverFigures figures{d.CurGName(), d.CurGNo.Text(), d.CurPlayer(),
                                 d.CurTime,    d.CurMoves,      d.CurScore};
   const std::string name = d.CurGName();

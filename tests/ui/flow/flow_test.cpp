@@ -596,6 +596,10 @@ class FlowTest : public QObject {
     QCOMPARE(w.d().CurGNo, GameNo::Number(4242));
     QCOMPARE(w.e().Trans().GetTransID(), i16(0));
     QVERIFY(Table(w.e()) == dealt);
+    // Without a running game there is nothing to win.
+    w.w->CloseGame();
+    w.w->ShowGameOver();
+    QCOMPARE(w.ScoreLines("Player1").size(), 2);
   }
 
   // The last card of a recorded winning game, played through the table's own
