@@ -18,7 +18,12 @@ void Engine::PlaceMarker(OrvEmpty& marker, int cell, int pile, i16 picture) {
 
 void Engine::DealFromStock(int cell, int pile, int pos, i32 face) {
   if (StockEmpty()) return;  // the tables always leave enough cards
-  array_.MoveCard(array_.GetTopPicID(kStock, 0), cell, pile, pos, kMoveDeal, 1, 0, face, 0);
+  // A definition whose foundation pre-fill took cards from below the stock's
+  // top can leave the top slot vacated; deal nothing rather than a card that
+  // is not there.
+  const int pic = array_.GetTopPicID(kStock, 0);
+  if (pic < 0) return;
+  array_.MoveCard(pic, cell, pile, pos, kMoveDeal, 1, 0, face, 0);
 }
 
 void Engine::DealGame() {

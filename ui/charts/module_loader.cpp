@@ -14,11 +14,12 @@ namespace {
 QStringList ModuleFolders() {
   const QString app = QCoreApplication::applicationDirPath();
   QStringList folders{app};
-#ifdef MARQUELL_BUILD_MODULE_DIR
-  folders << QStringLiteral(MARQUELL_BUILD_MODULE_DIR);
-#endif
 #ifdef MARQUELL_INSTALL_MODULE_DIR
   folders << QDir(app).filePath(QStringLiteral(MARQUELL_INSTALL_MODULE_DIR));
+#endif
+  // The build folder last, so an installed program never picks up a build's copy.
+#ifdef MARQUELL_BUILD_MODULE_DIR
+  folders << QStringLiteral(MARQUELL_BUILD_MODULE_DIR);
 #endif
   return folders;
 }

@@ -1,6 +1,6 @@
 // Finds and loads one of the program's optional modules (the chart and sound
-// modules): next to the executable, in the build tree, then in the installed
-// module folder. A module that cannot be found or loaded leaves the feature off.
+// modules): next to the executable, in the installed module folder, then in
+// the build tree. A module that cannot be found or loaded leaves the feature off.
 #pragma once
 
 #include <QFunctionPointer>
