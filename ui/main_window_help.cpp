@@ -15,10 +15,9 @@ HelpWindows& Help(HelpWindows*& help, Engine& engine, QWidget* owner) {
 }  // namespace
 
 void MainWindow::ShowRules() {
-  // The rules of the game being played, or of the last one started.
-  std::string name = engine_->Data().CurGName();
-  if (name.empty()) name = engine_->Data().LastGName();
-  const int topic = engine_->Data().Games().GetGameID(name);
+  // The rules of the game being played; the contents while no game runs.
+  const cData& d = engine_->Data();
+  const int topic = d.GameRunning == kTrue ? d.Games().GetGameID(d.CurGName()) : 0;
   if (topic == 0) {
     ShowContents();
     return;

@@ -74,17 +74,18 @@ class HelpTest : public QObject {
     QVERIFY(Text().contains("The help has no topic 4242."));
   }
 
-  void rulesFollowTheCurrentOrLastGame() {
-    // No game yet: the last game started, by default the first of the catalogue.
+  void rulesFollowTheRunningGameElseContents() {
+    // No game yet: the contents.
     w_->findChild<QAction*>("actRules")->trigger();
-    QCOMPARE(Browser()->Topic(), 101);
+    QCOMPARE(Browser()->Topic(), 0);
     w_->StartGame("Spider", GameNo::Number(7));
     w_->findChild<QAction*>("actRules")->trigger();
     QCOMPARE(Browser()->Topic(), 1005);
     QCOMPARE(w_->findChild<QAction*>("actRules")->shortcut(), QKeySequence(Qt::Key_F1));
+    // A closed game no longer names the rules.
     w_->CloseGame();
     w_->ShowRules();
-    QCOMPARE(Browser()->Topic(), 1005);
+    QCOMPARE(Browser()->Topic(), 0);
   }
 
   void contentsListEveryFamilyAndLinksEveryVariant() {
