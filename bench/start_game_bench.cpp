@@ -8,13 +8,7 @@
 namespace marquell {
 namespace {
 
-struct Bench {
-  MemoryStore store;
-  NullSurface surface;
-  CallbackDialogs dialogs;
-  NullSound sound;
-  SystemClock clock;
-  Engine engine{Platform{store, surface, dialogs, sound, clock}};
+struct Bench : HeadlessEngine {
   Bench() {
     engine.InitEngine();
     dialogs.on_game_over = [this] { engine.EndGame(1); };

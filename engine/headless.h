@@ -1,12 +1,13 @@
 // A platform without a window: a surface that draws nothing, no sound, the
 // system clock and an in-memory settings store. Used by the command-line front
-// end and the benchmarks.
+// end, the benchmarks, the rules pages and the selection dialog's previews.
 #pragma once
 
 #include <chrono>
 #include <ctime>
 #include <functional>
 
+#include "engine/engine.h"
 #include "engine/platform.h"
 #include "settings/memory_store.h"
 
@@ -47,6 +48,17 @@ class CallbackDialogs : public IDialogs {
   void GameStarted() override {
     if (on_game_started) on_game_started();
   }
+};
+
+// An engine on that platform. The caller runs InitEngine when it needs the
+// session set up.
+struct HeadlessEngine {
+  MemoryStore store;
+  NullSurface surface;
+  CallbackDialogs dialogs;
+  NullSound sound;
+  SystemClock clock;
+  Engine engine{Platform{store, surface, dialogs, sound, clock}};
 };
 
 }  // namespace marquell

@@ -26,13 +26,7 @@ int Usage() {
   return kUsage;
 }
 
-struct Headless {
-  MemoryStore store;
-  NullSurface surface;
-  CallbackDialogs dialogs;
-  NullSound sound;
-  SystemClock clock;
-  Engine engine{Platform{store, surface, dialogs, sound, clock}};
+struct Headless : HeadlessEngine {
   Headless() { engine.InitEngine(); }
 };
 
@@ -83,7 +77,8 @@ void StartGame(Headless& h, const std::string& variant, const GameNo& no, Starte
 }
 
 int Deal(const std::vector<std::string>& args) {
-  if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--json")) return Usage();
+  if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--json"))
+    return Usage();
   Headless h;
   GameNo no;
   if (!ParseGame(h, args[0], args[1], no)) return kUsage;
@@ -91,8 +86,9 @@ int Deal(const std::vector<std::string>& args) {
   StartGame(h, args[0], no, s);
   Engine& e = h.engine;
   if (args.size() == 3) {
-    std::cout << "{\"variant\": " << JsonString(args[0]) << ", \"game_number\": "
-              << JsonString(no.Text()) << ", \"total_cards\": " << e.Games().TotalCards()
+    std::cout << "{\"variant\": " << JsonString(args[0])
+              << ", \"game_number\": " << JsonString(no.Text())
+              << ", \"total_cards\": " << e.Games().TotalCards()
               << ", \"shuffle\": " << ShuffleJson(e) << ", \"dealt\": " << s.dealt
               << ", \"started\": " << StateJson(e) << "}\n";
   } else {
@@ -103,7 +99,8 @@ int Deal(const std::vector<std::string>& args) {
 }
 
 int Play(const std::vector<std::string>& args) {
-  if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--json")) return Usage();
+  if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--json"))
+    return Usage();
   Headless h;
   GameNo no;
   if (!ParseGame(h, args[0], args[1], no)) return kUsage;
@@ -132,10 +129,10 @@ int Play(const std::vector<std::string>& args) {
   const std::string state = wins > 0 ? won_state : StateJson(e);
   const int moves = wins > 0 ? won_moves : e.Trans().GetTransID();
   if (args.size() == 3) {
-    std::cout << "{\"variant\": " << JsonString(args[0]) << ", \"game_number\": "
-              << JsonString(no.Text()) << ", \"state\": " << state << ", \"moves\": " << moves
-              << ", \"log\": " << LogJson(e) << ", \"won\": " << (wins > 0 ? "true" : "false")
-              << "}\n";
+    std::cout << "{\"variant\": " << JsonString(args[0])
+              << ", \"game_number\": " << JsonString(no.Text()) << ", \"state\": " << state
+              << ", \"moves\": " << moves << ", \"log\": " << LogJson(e)
+              << ", \"won\": " << (wins > 0 ? "true" : "false") << "}\n";
   } else {
     if (wins == 0) std::cout << StateText(e);
     std::cout << "Moves: " << moves << "\n" << (wins > 0 ? "Won\n" : "Not won\n");

@@ -21,12 +21,6 @@ constexpr double kSurfacePxH = double(kSurfaceHeight) / kTwipsPerPixel;
 constexpr qint64 kFrameNs = 16'000'000;
 constexpr qint64 kDealFrameNs = 5'000'000;
 
-// Snaps a rectangle's corner to device pixels so cached pictures stay crisp.
-QRectF Snap(const QRectF& r, qreal dpr, QSize logical) {
-  return QRectF(std::round(r.x() * dpr) / dpr, std::round(r.y() * dpr) / dpr, logical.width(),
-                logical.height());
-}
-
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
   return h;
@@ -147,6 +141,35 @@ void TableView::resizeEvent(QResizeEvent* event) {
   RebuildBackground();
 }
 
+void PaintViews(QPainter& p, const TableViews& v, int deck_back, QPointF origin, double per_twip,
+                QSize card, qreal dpr) {
+  // Corners snapped to device pixels keep the cached pictures crisp.
+  auto at = [&](int left, int top) {
+    return QPointF(std::round((origin.x() + left * per_twip) * dpr) / dpr,
+                   std::round((origin.y() + top * per_twip) * dpr) / dpr);
+  };
+  auto marker = [&](const OrvEmpty& m) {
+    if (m.Visible) p.drawPixmap(at(m.Left, m.Top), art::MarkerPixmap(m.Picture, card, dpr));
+  };
+  for (const OrvEmpty& m : v.tableau_markers) marker(m);
+  for (const OrvEmpty& m : v.goal_markers) marker(m);
+  for (const OrvEmpty& m : v.reserve_markers) marker(m);
+  marker(v.waste_marker);
+  marker(v.stock_marker);
+
+  std::vector<int> order;
+  order.reserve(kMaxCards);
+  for (int i = 0; i < kMaxCards; ++i)
+    if (v.cards[i].Visible) order.push_back(i);
+  std::sort(order.begin(), order.end(), [&](int a, int b) { return v.cards[a].Z < v.cards[b].Z; });
+  for (int i : order) {
+    const OrvCard& c = v.cards[i];
+    const QPixmap pix = c.FaceMode == 1 ? art::BackPixmap(deck_back, card, dpr)
+                                        : art::FacePixmap(c.Suit, c.Num, card, dpr);
+    p.drawPixmap(at(c.Left, c.Top), pix);
+  }
+}
+
 void TableView::paintEvent(QPaintEvent*) {
   ++paints_;
   QPainter p(this);
@@ -160,29 +183,8 @@ void TableView::paintEvent(QPaintEvent*) {
   const double s = Scale();
   const QSize size(int(std::lround(art::kPictureWidth * s)),
                    int(std::lround(art::kPictureHeight * s)));
-  auto marker = [&](const OrvEmpty& m) {
-    if (!m.Visible) return;
-    p.drawPixmap(Snap(ViewRect(m.Left, m.Top), dpr, size).topLeft(),
-                 art::MarkerPixmap(m.Picture, size, dpr));
-  };
-  for (const OrvEmpty& m : v.tableau_markers) marker(m);
-  for (const OrvEmpty& m : v.goal_markers) marker(m);
-  for (const OrvEmpty& m : v.reserve_markers) marker(m);
-  marker(v.waste_marker);
-  marker(v.stock_marker);
-
-  std::vector<int> order;
-  order.reserve(kMaxCards);
-  for (int i = 0; i < kMaxCards; ++i)
-    if (v.cards[i].Visible) order.push_back(i);
-  std::sort(order.begin(), order.end(), [&](int a, int b) { return v.cards[a].Z < v.cards[b].Z; });
-  const int back = engine_->Data().DeckIndex();
-  for (int i : order) {
-    const OrvCard& c = v.cards[i];
-    const QPixmap pix = c.FaceMode == 1 ? art::BackPixmap(back, size, dpr)
-                                        : art::FacePixmap(c.Suit, c.Num, size, dpr);
-    p.drawPixmap(Snap(CardRect(i), dpr, size).topLeft(), pix);
-  }
+  const QRectF surface = SurfaceRect();
+  PaintViews(p, v, engine_->Data().DeckIndex(), surface.topLeft(), s / kTwipsPerPixel, size, dpr);
   painted_signature_ = Signature();
 }
 

@@ -11,18 +11,26 @@
 #include <cstdint>
 
 #include "engine/platform.h"
+#include "engine/types.h"
+
+class QPainter;
 
 namespace marquell {
 class Engine;
-}
+class TableViews;
+}  // namespace marquell
 
 namespace marquell::ui {
 
 inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kSurfaceWidth = 15480;   // twips
 inline constexpr int kSurfaceHeight = 11205;  // twips
-inline constexpr int kCardWidth = 1065;
-inline constexpr int kCardHeight = 1440;
+
+// Draws the marker views, then the visible card views by their Z order, each
+// with its top left at origin + (Left, Top) * per_twip (logical pixels),
+// snapped to device pixels; cards face down show back `deck_back`.
+void PaintViews(QPainter& p, const TableViews& views, int deck_back, QPointF origin,
+                double per_twip, QSize card, qreal dpr);
 
 class TableView : public QWidget, public ITableSurface {
  public:

@@ -92,17 +92,9 @@ struct Dealt {
   i16 empty_num = -1;
 };
 
-Dealt Deal(const std::string& name, cGames*& games_out, std::unique_ptr<Engine>& keep) {
-  struct Headless {
-    MemoryStore store;
-    NullSurface surface;
-    CallbackDialogs dialogs;
-    NullSound sound;
-    SystemClock clock;
-  };
-  static Headless h;
-  keep = std::make_unique<Engine>(Platform{h.store, h.surface, h.dialogs, h.sound, h.clock});
-  Engine& e = *keep;
+Dealt Deal(const std::string& name, cGames*& games_out, std::unique_ptr<HeadlessEngine>& keep) {
+  keep = std::make_unique<HeadlessEngine>();
+  Engine& e = keep->engine;
   e.ConfigureVariant(name);
   e.Array().Init(GameNo::Number(1));
   e.Views().Reset();
@@ -451,7 +443,7 @@ std::optional<RulesPage> RulesForName(const Catalogue& catalogue, const std::str
   const i16 sid = catalogue.SidfromName(name);
   if (sid == 0) return std::nullopt;
   cGames* gp = nullptr;
-  std::unique_ptr<Engine> engine;
+  std::unique_ptr<HeadlessEngine> engine;
   const Dealt d = Deal(name, gp, engine);
   const cGames& g = *gp;
   // The stock can only be redealt through its redeal marker.

@@ -13,13 +13,7 @@ using namespace marquell;
 
 namespace {
 
-struct Game {
-  MemoryStore store;
-  NullSurface surface;
-  CallbackDialogs dialogs;
-  NullSound sound;
-  SystemClock clock;
-  Engine engine{Platform{store, surface, dialogs, sound, clock}};
+struct Game : HeadlessEngine {
   bool won = false;
   Game() {
     engine.InitEngine();
@@ -53,7 +47,8 @@ bool TryWin(const std::string& variant, std::int64_t no, std::vector<std::string
     auto add_sources = [&](int cell, int pile, int pos, bool uncovers, bool from_bottom) {
       const std::string src = Addr(cell, pile, pos);
       for (int f = 0; f < e.Games().Piles(kFoundation); ++f)
-        if (pos == a.GetTop(cell, pile)) cands.push_back({0, "drag " + src + " to foundation " + std::to_string(f)});
+        if (pos == a.GetTop(cell, pile))
+          cands.push_back({0, "drag " + src + " to foundation " + std::to_string(f)});
       for (int q = 0; q < e.Games().Piles(kTableau); ++q) {
         if (cell == kTableau && q == pile) continue;
         if (cell == kTableau && !uncovers && !(from_bottom && false)) continue;
@@ -65,13 +60,15 @@ bool TryWin(const std::string& variant, std::int64_t no, std::vector<std::string
       const int top = a.GetTop(kTableau, p);
       for (int k = 0; k <= top; ++k) {
         if (e.Views().cards[a.GetPicID(kTableau, p, k)].FaceMode != 0) continue;
-        const bool uncovers = k > 0 && e.Views().cards[a.GetPicID(kTableau, p, k - 1)].FaceMode != 0;
+        const bool uncovers =
+            k > 0 && e.Views().cards[a.GetPicID(kTableau, p, k - 1)].FaceMode != 0;
         add_sources(kTableau, p, k, uncovers, k == 0);
       }
     }
     if (a.GetTop(kWaste, 0) >= 0) add_sources(kWaste, 0, a.GetTop(kWaste, 0), false, false);
     std::shuffle(cands.begin(), cands.end(), rng);
-    std::stable_sort(cands.begin(), cands.end(), [](const Cand& x, const Cand& y) { return x.prio < y.prio; });
+    std::stable_sort(cands.begin(), cands.end(),
+                     [](const Cand& x, const Cand& y) { return x.prio < y.prio; });
     bool moved = false;
     for (const Cand& c : cands) {
       const int before = e.Trans().GetTransID();

@@ -15,9 +15,9 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
-
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -138,8 +138,17 @@ bool PaintBackground(QPainter& painter, const QRect& surface, int index, bool fa
 // Toolbar buttons, by their keys: "New", "Select", "Restart", "Autoplay", "Undo", "Redo",
 // "Back", "ReplayStop", "Forward", "Statistics", "Help".
 enum class ToolIcon {
-  kNew, kSelect, kRestart, kAutoplay, kUndo, kRedo, kReplayBack, kReplayStop,
-  kReplayForward, kStatistics, kHelp,
+  kNew,
+  kSelect,
+  kRestart,
+  kAutoplay,
+  kUndo,
+  kRedo,
+  kReplayBack,
+  kReplayStop,
+  kReplayForward,
+  kStatistics,
+  kHelp,
 };
 inline constexpr int kToolIconCount = 11;
 std::optional<ToolIcon> ToolIconForKey(const QString& key);
@@ -150,6 +159,12 @@ QIcon ToolbarIcon(ToolIcon icon);
 
 void PaintProgramIcon(QPainter& painter, const QRectF& rect);
 QIcon ProgramIcon();
+
+// An icon drawn by `paint` into the given rectangle at whatever size and pixel
+// ratio it is shown; the painter may draw the Selected and Active modes its own
+// way, and the disabled mode is a faded grey version of what it draws.
+using IconPainter = std::function<void(QPainter&, const QRectF&, QIcon::Mode)>;
+QIcon PaintedIcon(IconPainter paint);
 // The program icon as a square image of `pixels` (for desktop entries).
 QImage ProgramIconImage(int pixels = 256);
 

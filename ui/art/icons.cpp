@@ -15,18 +15,16 @@
 namespace marquell::art {
 namespace {
 
-using PaintFn = std::function<void(QPainter&, const QRectF&)>;
-
 // ---- Icon engine ------------------------------------------------------------------------
 
-QImage RenderIcon(const PaintFn& paint, QSize pixels, qreal dpr, QIcon::Mode mode) {
+QImage RenderIcon(const IconPainter& paint, QSize pixels, qreal dpr, QIcon::Mode mode) {
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   image.setDevicePixelRatio(dpr);
   {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    paint(p, QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr));
+    paint(p, QRectF(0, 0, pixels.width() / dpr, pixels.height() / dpr), mode);
   }
   if (mode == QIcon::Disabled) {
     // Grey, lighter and half transparent.
@@ -45,7 +43,7 @@ QImage RenderIcon(const PaintFn& paint, QSize pixels, qreal dpr, QIcon::Mode mod
 
 class PaintedIconEngine : public QIconEngine {
  public:
-  explicit PaintedIconEngine(PaintFn paint) : paint_(std::move(paint)) {}
+  explicit PaintedIconEngine(IconPainter paint) : paint_(std::move(paint)) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
@@ -72,7 +70,7 @@ class PaintedIconEngine : public QIconEngine {
   QString key() const override { return QStringLiteral("marquell-painted"); }
 
  private:
-  PaintFn paint_;
+  IconPainter paint_;
 };
 
 // ---- Toolbar icons (drawn on a 32 x 32 grid) ----------------------------------------------
@@ -395,9 +393,11 @@ void PaintToolIcon(QPainter& painter, const QRectF& rect, ToolIcon icon) {
   }
 }
 
+QIcon PaintedIcon(IconPainter paint) { return QIcon(new PaintedIconEngine(std::move(paint))); }
+
 QIcon ToolbarIcon(ToolIcon icon) {
-  return QIcon(
-      new PaintedIconEngine([icon](QPainter& p, const QRectF& r) { PaintToolIcon(p, r, icon); }));
+  return PaintedIcon(
+      [icon](QPainter& p, const QRectF& r, QIcon::Mode) { PaintToolIcon(p, r, icon); });
 }
 
 void PaintProgramIcon(QPainter& painter, const QRectF& rect) {
@@ -410,10 +410,14 @@ void PaintProgramIcon(QPainter& painter, const QRectF& rect) {
   painter.restore();
 }
 
-QIcon ProgramIcon() { return QIcon(new PaintedIconEngine(PaintProgramIcon)); }
+namespace {
+void PaintProgramIconInMode(QPainter& p, const QRectF& r, QIcon::Mode) { PaintProgramIcon(p, r); }
+}  // namespace
+
+QIcon ProgramIcon() { return PaintedIcon(PaintProgramIconInMode); }
 
 QImage ProgramIconImage(int pixels) {
-  return RenderIcon(PaintProgramIcon, QSize(pixels, pixels), 1.0, QIcon::Normal);
+  return RenderIcon(PaintProgramIconInMode, QSize(pixels, pixels), 1.0, QIcon::Normal);
 }
 
 void PaintTitleArt(QPainter& painter, const QRectF& rect) {

@@ -1,53 +1,28 @@
 #include "ui/flow/flow_icons.h"
 
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
 
+#include "ui/art/art.h"
+
 namespace marquell::ui::flow_icons {
 namespace {
 
-// All pictures are laid out on a 32 x 32 grid and scaled to the requested size.
+// All pictures are laid out on a 32 x 32 grid and scaled to the icon's size.
 using Painter = std::function<void(QPainter&, QIcon::Mode)>;
 
-class GridIconEngine : public QIconEngine {
- public:
-  explicit GridIconEngine(Painter paint) : paint_(std::move(paint)) {}
-  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const qreal s = std::min(rect.width(), rect.height()) / 32.0;
-    painter->translate(rect.center().x() + 0.5 - 16 * s, rect.center().y() + 0.5 - 16 * s);
-    painter->scale(s, s);
-    paint_(*painter, mode);
-    painter->restore();
-    if (mode == QIcon::Disabled) {
-      painter->save();
-      painter->setCompositionMode(QPainter::CompositionMode_SourceAtop);
-      painter->fillRect(rect, QColor(235, 235, 235, 170));
-      painter->restore();
-    }
-  }
-  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-    return scaledPixmap(size, mode, state, 1.0);
-  }
-  QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                       qreal scale) override {
-    QPixmap pix(size * scale);
-    pix.setDevicePixelRatio(scale);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    paint(&p, QRect(QPoint(0, 0), size), mode, state);
-    return pix;
-  }
-  QIconEngine* clone() const override { return new GridIconEngine(paint_); }
-
- private:
-  Painter paint_;
-};
-
-QIcon Make(Painter paint) { return QIcon(new GridIconEngine(std::move(paint))); }
+QIcon Make(Painter paint) {
+  return art::PaintedIcon(
+      [paint = std::move(paint)](QPainter& p, const QRectF& r, QIcon::Mode mode) {
+        p.save();
+        const qreal s = std::min(r.width(), r.height()) / 32.0;
+        p.translate(r.center().x() + 0.5 - 16 * s, r.center().y() + 0.5 - 16 * s);
+        p.scale(s, s);
+        paint(p, mode);
+        p.restore();
+      });
+}
 
 QPainterPath Heart(QPointF c, qreal r) {
   QPainterPath p;

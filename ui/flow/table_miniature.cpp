@@ -8,11 +8,11 @@
 #include "engine/types.h"
 #include "engine/views.h"
 #include "ui/art/art.h"
+#include "ui/table_view.h"
 
 namespace marquell::ui {
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
 constexpr int kMargin = 240;  // twips around the views
 
 template <typename F>
@@ -80,29 +80,7 @@ QPixmap PaintMiniature(const TableViews& v, const QRect& area, QSize size, qreal
   }
   const QSize card(std::max(1, int(std::lround(kCardWidth * k))),
                    std::max(1, int(std::lround(kCardHeight * k))));
-  auto at = [&](int left, int top) {
-    return QPointF(std::round((left - area.x()) * k * dpr) / dpr,
-                   std::round((top - area.y()) * k * dpr) / dpr);
-  };
-  auto marker = [&](const OrvEmpty& m) {
-    if (m.Visible) p.drawPixmap(at(m.Left, m.Top), art::MarkerPixmap(m.Picture, card, dpr));
-  };
-  for (const OrvEmpty& m : v.tableau_markers) marker(m);
-  for (const OrvEmpty& m : v.goal_markers) marker(m);
-  for (const OrvEmpty& m : v.reserve_markers) marker(m);
-  marker(v.waste_marker);
-  marker(v.stock_marker);
-
-  std::vector<int> order;
-  for (int i = 0; i < kMaxCards; ++i)
-    if (v.cards[i].Visible) order.push_back(i);
-  std::sort(order.begin(), order.end(), [&](int a, int b) { return v.cards[a].Z < v.cards[b].Z; });
-  for (int i : order) {
-    const OrvCard& c = v.cards[i];
-    const QPixmap face = c.FaceMode == 1 ? art::BackPixmap(look.deck_back, card, dpr)
-                                         : art::FacePixmap(c.Suit, c.Num, card, dpr);
-    p.drawPixmap(at(c.Left, c.Top), face);
-  }
+  PaintViews(p, v, look.deck_back, QPointF(-area.x() * k, -area.y() * k), k, card, dpr);
   return pix;
 }
 

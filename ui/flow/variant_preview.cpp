@@ -2,18 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/headless.h"
-#include "settings/memory_store.h"
 
 namespace marquell::ui {
 
-struct VariantPreviews::Headless {
-  MemoryStore store;
-  NullSurface surface;
-  CallbackDialogs dialogs;
-  NullSound sound;
-  SystemClock clock;
-  Engine engine{Platform{store, surface, dialogs, sound, clock}};
-
+struct VariantPreviews::Headless : HeadlessEngine {
   Headless() {
     // The table as dealt, before any automatic move.
     store.Set("Data", "Autoplay", "0");
