@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/score_history.h"
 #include "engine/headless.h"
 #include "scores/format.h"
 #include "scores/score.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr int kPlayers = 20;
 constexpr int kLines = 1'000'000;
-
-class FixedNow : public IClock {
- public:
-  DateTime Now() const override { return DateTime{2026, 12, 16, 10, 30, 0}; }
-  std::uint64_t Entropy() const override { return 1; }
-};
 
 // A data folder in a temporary directory holding the players' score files.
 struct History {
@@ -47,24 +42,8 @@ struct History {
     EnsureDataFolders(data, files);
     score.SetPlatform(files, locale, messages);
     const Catalogue& cat = data.Games();
-    std::vector<std::string> text(kPlayers);
     for (int p = 0; p < kPlayers; ++p) data.SetPlayer(p + 1, "Player" + std::to_string(p + 1), 0);
-    std::uint64_t x = 88172645463325252ull;
-    DateTime when{2024, 1, 1, 8, 0, 0};
-    for (int i = 0; i < kLines; ++i) {
-      x ^= x << 13, x ^= x >> 7, x ^= x << 17;
-      if (i % 900 == 0) when = AddInterval(when, 'd', 1);
-      when.second = static_cast<int>(i % 60), when.minute = static_cast<int>(i / 60 % 60);
-      ScoreRec r;
-      r.GDate = GeneralDate(when, locale);
-      r.GName = cat.GetGame(static_cast<i16>(x % 100 + 1));
-      r.GNo = i % 10 == 0 ? GameNo::Typed(std::to_string(x % 100000)) : GameNo::Number(x % 1000000);
-      r.Time = static_cast<i32>(x % 3000);
-      r.Moves = static_cast<i32>(x % 400);
-      r.Score = static_cast<i32>(x % 1500) - 200;
-      r.Won = static_cast<i16>(x % 3 == 0);
-      text[i % kPlayers] += ScoreLine(r);
-    }
+    const std::vector<std::string> text = SyntheticScoreText(cat, locale, kPlayers, kLines, 900);
     for (int p = 0; p < kPlayers; ++p)
       files.Replace(ScoreFile(data, data.GetPlayer(p + 1)), text[p]);
   }

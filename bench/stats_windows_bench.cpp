@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "bench/score_history.h"
 #include "engine/engine.h"
 #include "engine/headless.h"
 #include "scores/score_line.h"
@@ -26,12 +27,6 @@ namespace {
 constexpr int kPlayers = 20;
 constexpr int kGames = 100'000;
 constexpr int kSessionGames = 200;
-
-class FixedNow : public IClock {
- public:
-  DateTime Now() const override { return DateTime{2026, 12, 16, 10, 30, 0}; }
-  std::uint64_t Entropy() const override { return 1; }
-};
 
 // The players' score files in a scratch data folder, and a session of 200
 // ended games with one running.
@@ -57,23 +52,7 @@ struct History {
     for (int p = 0; p < kPlayers; ++p)
       d.SetPlayer(p + 1, "Player" + std::to_string(p + 1), p == 0 ? -1 : 0);
     const Catalogue& cat = d.Games();
-    std::vector<std::string> text(kPlayers);
-    std::uint64_t x = 88172645463325252ull;
-    DateTime when{2024, 1, 1, 8, 0, 0};
-    for (int i = 0; i < kGames; ++i) {
-      x ^= x << 13, x ^= x >> 7, x ^= x << 17;
-      if (i % 90 == 0) when = AddInterval(when, 'd', 1);
-      when.second = i % 60, when.minute = i / 60 % 60;
-      ScoreRec r;
-      r.GDate = GeneralDate(when, locale);
-      r.GName = cat.GetGame(static_cast<i16>(x % 100 + 1));
-      r.GNo = i % 10 == 0 ? GameNo::Typed(std::to_string(x % 100000)) : GameNo::Number(x % 1000000);
-      r.Time = static_cast<i32>(x % 3000);
-      r.Moves = static_cast<i32>(x % 400);
-      r.Score = static_cast<i32>(x % 1500) - 200;
-      r.Won = static_cast<i16>(x % 3 == 0);
-      text[i % kPlayers] += ScoreLine(r);
-    }
+    const std::vector<std::string> text = SyntheticScoreText(cat, locale, kPlayers, kGames, 90);
     for (int p = 0; p < kPlayers; ++p) files.Replace(ScoreFile(d, d.GetPlayer(p + 1)), text[p]);
     // The session's games go to the score files too: write them elsewhere.
     d.SetDataRoot("");
