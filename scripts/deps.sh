@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the game and the tests need.
+# (Qt 6 Charts' CMake package needs Qt 6 OpenGL's, which Debian ships apart.)
 set -euo pipefail
 PKGS=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-      qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-multimedia-dev libqt6svg6-dev
+      qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev libqt6svg6-dev
       libgl-dev xvfb xauth desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${PKGS[@]}"; do
