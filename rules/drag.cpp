@@ -30,6 +30,14 @@ void Rules::ReleaseCard(int pic) {
   e_.PlaySound("CardUp");
 }
 
+void Rules::CancelPress(int pic) {
+  if (Dragging != kTrue) return;
+  Dragging = 0;
+  if (e_.Data().GameRunning != kTrue) return;
+  const OrvCard& v = e_.Views().cards[pic];
+  ReturnCards(pic, v.Pile, v.Pos);
+}
+
 void Rules::PickUp(int pic, int cell, int pile, int pos) {
   cArray& a = e_.Array();
   const cGames& g = e_.Games();

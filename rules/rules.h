@@ -20,6 +20,9 @@ class Rules {
   void PressCard(int pic, double x, double y);
   void MoveOverCard(int pic, double x, double y);
   void ReleaseCard(int pic);
+  // A press whose release never came (a window took the pointer): the lifted
+  // cards go back where they lay, nothing is dropped.
+  void CancelPress(int pic);
   // Click on the stock marker.
   void ClickStockMarker();
   // The status timer's refresh of the stock marker picture.

@@ -48,7 +48,8 @@ class IMessageBox {
  public:
   virtual ~IMessageBox() = default;
   virtual void Show(const std::string& text, MsgIcon icon) = 0;
-  // A Yes/No question; true for Yes.
+  // A Yes/No question before something is deleted; true for Yes. No is the
+  // default answer, so Enter alone never deletes.
   virtual bool Ask(const std::string& text, MsgIcon icon) = 0;
 };
 

@@ -60,12 +60,16 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
     UpdateToolbar();
   });
   connect(&tmr_time_, &QTimer::timeout, this, [this] { ClockStep(); });
+  // A step's move is animated; the cards it turns over after the move show
+  // with the next paint, asked for here as the menu's Undo and Redo do.
   connect(&tmr_forward_, &QTimer::timeout, this, [this] {
     engine_->Replayer().TickForward();
+    table_->update();
     SyncReplayTimers();
   });
   connect(&tmr_backward_, &QTimer::timeout, this, [this] {
     engine_->Replayer().TickBackward();
+    table_->update();
     SyncReplayTimers();
   });
   tmr_main_.start();

@@ -98,8 +98,9 @@ void MainWindow::OpenPlayers() {
   if (dealing_) return;
   PlayersDialog dialog(engine_->Data(), files_, this);
   dialog.exec();
-  // The caption names the player of the running game.
-  if (engine_->Data().GameRunning == kTrue)
+  // The caption names the current player beside the game shown, whether it
+  // is still running or over (a rename or another player shows at once).
+  if (!engine_->Data().CurGName().empty())
     setWindowTitle(QString::fromStdString(engine_->Caption()));
 }
 

@@ -38,6 +38,9 @@ void QtMessages::Show(const std::string& text, MsgIcon icon) {
 bool QtMessages::Ask(const std::string& text, MsgIcon icon) {
   QMessageBox box(BoxIcon(icon), caption_, QString::fromStdString(text),
                   QMessageBox::Yes | QMessageBox::No, owner_);
+  // Every question asks before something is deleted: Enter and Escape keep it.
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
   return box.exec() == QMessageBox::Yes;
 }
 

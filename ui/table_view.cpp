@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QThread>
 #include <algorithm>
 #include <cmath>
@@ -119,17 +120,23 @@ void TableView::RebuildBackground() {
   QPainter p(&bg_cache_);
   const QRectF surface = SurfaceRect();
   const double s = Scale();
+  // The widget's extent in surface pixels (the surface may start left of the
+  // widget or end before its right edge).
+  const double x0 = -surface.x() / s, y0 = -surface.y() / s;
+  const double x1 = (width() - surface.x()) / s, y1 = (height() - surface.y()) / s;
   QRect area;
   if (art::IsTileNumber(bg_index_)) {
+    // Whole tiles from a multiple of the tile size, so the seams stay where
+    // they lie on the surface.
     const QSize tile = art::TileSize(bg_index_);
-    const int tx = int(std::ceil(surface.x() / s / tile.width()));
-    const int ty = int(std::ceil(surface.y() / s / tile.height()));
-    area = QRect(-tx * tile.width(), -ty * tile.height(),
-                 int(std::ceil(width() / s)) + (tx + 1) * tile.width(),
-                 int(std::ceil(height() / s)) + (ty + 1) * tile.height());
+    const int left = int(std::floor(x0 / tile.width())) * tile.width();
+    const int top = int(std::floor(y0 / tile.height())) * tile.height();
+    const int right = int(std::ceil(x1 / tile.width())) * tile.width();
+    const int bottom = int(std::ceil(y1 / tile.height())) * tile.height();
+    area = QRect(left, top, right - left, bottom - top);
   } else {
-    area = QRect(int(std::floor(-surface.x() / s)), int(std::floor(-surface.y() / s)),
-                 int(std::ceil(width() / s)) + 1, int(std::ceil(height() / s)) + 1);
+    const int left = int(std::floor(x0)), top = int(std::floor(y0));
+    area = QRect(left, top, int(std::ceil(x1)) - left + 1, int(std::ceil(y1)) - top + 1);
   }
   p.translate(surface.topLeft());
   p.scale(s, s);
@@ -216,8 +223,36 @@ void TableView::ProcessEvents() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+void TableView::ForgetPress() {
+  marker_pressed_ = false;
+  if (captured_ < 0) return;
+  const int pic = captured_;
+  captured_ = -1;
+  if (engine_) engine_->Play().CancelPress(pic);
+  update();
+}
+
+// A modal window opened over the table (the game-over dialog opens in the
+// middle of a press) takes the pointer: the release goes to it, not here.
+void TableView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (window() == watched_window_) return;
+  if (watched_window_) watched_window_->removeEventFilter(this);
+  watched_window_ = window();
+  watched_window_->installEventFilter(this);
+}
+
+bool TableView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watched_window_ && event->type() == QEvent::WindowBlocked) ForgetPress();
+  return QWidget::eventFilter(watched, event);
+}
+
 void TableView::mousePressEvent(QMouseEvent* event) {
-  if (!engine_ || captured_ >= 0) return;
+  if (!engine_) return;
+  // A capture still held when a press comes with no other button down lost
+  // its release somewhere else: start afresh.
+  if (captured_ >= 0 && event->buttons() == event->button()) ForgetPress();
+  if (captured_ >= 0) return;
   const QPointF pos = event->position();
   const int pic = CardAt(pos);
   if (pic >= 0) {

@@ -62,6 +62,9 @@ class TableView : public QWidget, public ITableSurface {
   bool StockMarkerAt(QPointF pos) const;
   // The card holding the pointer capture, -1 when none.
   int CapturedCard() const { return captured_; }
+  // Forgets a press whose release went elsewhere (a modal window opened
+  // during it): lifted cards go back and the next press starts afresh.
+  void ForgetPress();
   int PaintCount() const { return paints_; }
 
  protected:
@@ -70,6 +73,8 @@ class TableView : public QWidget, public ITableSurface {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QPointF InCardTwips(int pic, QPointF pos) const;
@@ -85,6 +90,7 @@ class TableView : public QWidget, public ITableSurface {
   bool pacing_ = true;
   bool in_drag_ = false;
   int captured_ = -1;
+  QWidget* watched_window_ = nullptr;
   bool marker_pressed_ = false;
   std::uint64_t painted_signature_ = 0;
   QElapsedTimer frame_clock_;

@@ -3,6 +3,7 @@
 // the status items, the toolbar layout and what closing the window records.
 #include <QAction>
 #include <QFile>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include "engine/engine.h"
 #include "scores/score_line.h"
 #include "settings/memory_store.h"
+#include "ui/art/art.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
 
@@ -67,6 +69,41 @@ void DragTo(TableView* t, Engine& e, int pic, int x, int y) {
 }
 
 int Cards(Engine& e, int cell, int pile) { return e.Array().GetTop(cell, pile) + 1; }
+
+// What the window last put on the screen (its backing store), without
+// painting it again as grab() would.
+QImage OnScreen(QWidget* window) {
+  return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(
+      QImage::Format_RGB32);
+}
+
+// Mean difference per channel between two images of the same size.
+double Difference(const QImage& a, const QImage& b) {
+  double sum = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) +
+             std::abs(p.blue() - q.blue());
+    }
+  return sum / (3.0 * a.width() * a.height());
+}
+
+// Whether the card view pic shows on screen as its face rather than a back
+// (the inner part of the card, clear of the rounded corners).
+bool ShowsFace(TableView* t, Engine& e, const QImage& screen, int pic) {
+  const OrvCard& c = e.Views().cards[pic];
+  const QRect card = t->CardRect(pic).toRect();
+  const QRect inner(8, 8, card.width() - 16, card.height() - 16);
+  const QPoint at = t->mapTo(t->window(), card.topLeft());
+  const QImage shown = screen.copy(inner.translated(at));
+  auto art = [&](const QPixmap& p) {
+    return p.toImage().convertToFormat(QImage::Format_RGB32).copy(inner);
+  };
+  const QImage face = art(art::FacePixmap(c.Suit, c.Num, card.size()));
+  const QImage back = art(art::BackPixmap(e.Data().DeckIndex(), card.size()));
+  return Difference(shown, face) < Difference(shown, back);
+}
 
 }  // namespace
 
@@ -217,6 +254,62 @@ class WindowTest : public QObject {
     QCOMPARE(Cards(e, kStock, 0), stock);
     QCOMPARE(Cards(e, kWaste, 0), 0);
     QCOMPARE(e.RedealCount, i16(1));
+  }
+
+  // A replay step that turns a card up shows it face up at once: the undone
+  // stock card comes back to the waste with its face showing.
+  void ReplayStepShowsATurnedCardFaceUp() {
+    Window w(false);
+    Engine& e = w.e();
+    w.w->StartGame("Klondike", GameNo::Number(12345));
+    const int pic = e.Array().GetTopPicID(kStock, 0);
+    QTest::mouseClick(w.t(), Qt::LeftButton, {}, Centre(w.t(), pic));
+    QCOMPARE(Cards(e, kWaste, 0), 1);
+    QTest::qWait(20);
+    QVERIFY(ShowsFace(w.t(), e, OnScreen(w.w.get()), pic));
+    w.w->Undo();
+    QTest::qWait(20);
+    QVERIFY(!ShowsFace(w.t(), e, OnScreen(w.w.get()), pic));
+    w.w->UpdateCommands();
+    QVERIFY(w.act("actForward")->isEnabled());
+    w.act("actForward")->trigger();  // the replay timer takes the step
+    QTRY_COMPARE(e.Trans().GetTransID(), i16(1));
+    QCOMPARE(e.Views().cards[pic].FaceMode, i16(0));
+    QTest::qWait(20);
+    QVERIFY(ShowsFace(w.t(), e, OnScreen(w.w.get()), pic));
+  }
+
+  // Tiles cover the whole table area, however narrow the window and whether
+  // the table is scaled or not: no strip of the plain fill shows.
+  void TilesCoverTheWholeArea_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("zoom");
+    QTest::addColumn<int>("tile");
+    for (int tile : {71, 1, 34}) {
+      const QByteArray t = QByteArray::number(tile);
+      QTest::newRow("600 x 400, tile " + t) << QSize(600, 400) << false << tile;
+      QTest::newRow("600 x 400 zoomed, tile " + t) << QSize(600, 400) << true << tile;
+      QTest::newRow("1500 x 700, tile " + t) << QSize(1500, 700) << false << tile;
+    }
+  }
+  void TilesCoverTheWholeArea() {
+    QFETCH(QSize, size);
+    QFETCH(bool, zoom);
+    QFETCH(int, tile);
+    Window w;
+    w.w->resize(size);
+    w.t()->SetZoomToFit(zoom);
+    w.t()->SetBackground(tile, false, 0);
+    QCoreApplication::processEvents();
+    const QImage shot = w.t()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb fill = QColor(0, 64, 0).rgb();
+    int bare_columns = 0;
+    for (int x = 0; x < shot.width(); ++x) {
+      int bare = 0;
+      for (int y = 0; y < shot.height(); ++y) bare += shot.pixel(x, y) == fill ? 1 : 0;
+      bare_columns += bare > shot.height() / 2 ? 1 : 0;
+    }
+    QCOMPARE(bare_columns, 0);
   }
 
   void CommandStatesFollowTheGame() {

@@ -1,12 +1,15 @@
 #include "ui/flow/history_window.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "movelog/trans.h"
 #include "ui/art/art.h"
@@ -14,6 +17,9 @@
 
 namespace marquell::ui {
 namespace {
+
+// The columns never open narrower than their headings' first look.
+constexpr int kMinColumnWidth[4] = {56, 160, 160, 48};
 
 // A legend square: the colour with a dark blue border.
 QFrame* Square(const char* name, const QColor& colour, QWidget* parent) {
@@ -44,14 +50,7 @@ HistoryWindow::HistoryWindow(const std::vector<HistoryRow>& rows, QWidget* paren
   list_->setIconSize(QSize(16, 16));
   list_->header()->setStretchLastSection(false);
   list_->header()->setSectionsMovable(false);
-  list_->setColumnWidth(0, 56);
-  list_->setColumnWidth(1, 160);
-  list_->setColumnWidth(2, 160);
-  list_->setColumnWidth(3, 48);
-  list_->setFixedSize(56 + 160 + 160 + 48 + 2 * list_->frameWidth() +
-                          list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
-                      305);
-
+  list_->setMinimumSize(240, 120);
   const QIcon icon = flow_icons::Move();
   QList<QTreeWidgetItem*> items;
   for (const HistoryRow& r : rows) {
@@ -74,6 +73,13 @@ HistoryWindow::HistoryWindow(const std::vector<HistoryRow>& rows, QWidget* paren
     items << item;
   }
   list_->addTopLevelItems(items);
+  // Each column as wide as its longest text (the bold last move included).
+  int columns_width = 0;
+  for (int c = 0; c < 4; ++c) {
+    list_->resizeColumnToContents(c);
+    list_->setColumnWidth(c, std::max(list_->columnWidth(c), kMinColumnWidth[c]));
+    columns_width += list_->columnWidth(c);
+  }
   // Show the last move made, or the end of the list.
   for (QTreeWidgetItem* item : items) {
     if (item->font(0).bold()) list_->scrollToItem(item, QAbstractItemView::PositionAtCenter);
@@ -101,8 +107,17 @@ HistoryWindow::HistoryWindow(const std::vector<HistoryRow>& rows, QWidget* paren
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
   layout->addLayout(legend);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
   close->setFocus();
+  // Opens wide enough for every column and 305 pixels of list, as far as the
+  // screen allows; the window can be resized.
+  const int list_width = columns_width + 2 * list_->frameWidth() +
+                         list_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QMargins m = layout->contentsMargins();
+  QSize size(std::max(list_width + m.left() + m.right(), sizeHint().width()),
+             sizeHint().height() - list_->sizeHint().height() + 305);
+  if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableSize() * 9 / 10);
+  resize(size);
 }
 
 }  // namespace marquell::ui

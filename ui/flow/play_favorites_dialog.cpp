@@ -46,7 +46,7 @@ PlayFavoritesDialog::PlayFavoritesDialog(const cData& data, cScore& score, QWidg
   cancel->setObjectName("cmdCancel");
   cancel->setAutoDefault(false);
   play_->setObjectName("cmdPlay");
-  play_->setAutoDefault(false);
+  play_->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(cancel);
@@ -60,7 +60,9 @@ PlayFavoritesDialog::PlayFavoritesDialog(const cData& data, cScore& score, QWidg
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(play_, &QPushButton::clicked, this, [this] { Play(); });
   connect(games_, &QComboBox::currentIndexChanged, this, [this] { ShowFavorites(); });
-  // A double click on a number plays it.
+  // Enter or a double click on a number plays it (activation follows the
+  // style: a double click, or a single click where the desktop asks for it).
+  connect(numbers_, &QTreeWidget::itemActivated, this, [this] { Play(); });
   connect(numbers_, &QTreeWidget::itemDoubleClicked, this, [this] { Play(); });
   ShowFavorites();
   games_->setFocus();
@@ -90,7 +92,7 @@ std::string PlayFavoritesDialog::ChosenNumber() const {
 }
 
 void PlayFavoritesDialog::Play() {
-  if (ChosenNumber().empty()) return;
+  if (ChosenNumber().empty() || !isVisible()) return;
   accept();
 }
 

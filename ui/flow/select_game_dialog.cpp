@@ -204,6 +204,10 @@ SelectGameDialog::SelectGameDialog(const cData& data, VariantPreviews& previews,
   });
   ShowSelection();
   UpdateButtons();
+  // Tab follows the layout: the tabs and their tree, the player and the
+  // frame's buttons, then Cancel and Play.
+  QWidget* const order[] = {tabs_->tabBar(), all_, groups_, player_, stats, rules_, cancel, play_};
+  for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
   VisibleTree()->setFocus();
   if (QTreeWidgetItem* item = VisibleTree()->currentItem())
     VisibleTree()->scrollToItem(item, QAbstractItemView::PositionAtCenter);

@@ -161,6 +161,34 @@ std::vector<Card> Table(Engine& e) {
   return cards;
 }
 
+// Drags card pic with real mouse events from the visible strip at its top so
+// that it lands on the next free slot of the pile.
+void DragToPile(Window& w, int pic, int cell, int pile) {
+  TableView* t = w.w->table();
+  const OrvCard& c = w.e().Views().cards[pic];
+  const int next = w.e().Array().GetTop(cell, pile) + 1;
+  const double k = t->Scale() / kTwipsPerPixel;
+  const QPoint delta(int(std::lround((w.e().Array().SlotX(cell, pile, next) - c.Left) * k)),
+                     int(std::lround((w.e().Array().SlotY(cell, pile, next) - c.Top) * k)));
+  const QRectF r = t->CardRect(pic);
+  const QPoint from(int(r.center().x()), int(r.y() + 3));
+  QTest::mousePress(t, Qt::LeftButton, {}, from);
+  for (int i = 1; i <= 4; ++i) QTest::mouseMove(t, from + delta * i / 4);
+  QTest::mouseRelease(t, Qt::LeftButton, {}, from + delta);
+}
+
+// The recorded winning lines of Klondike game 1.
+QStringList KlondikeWin1() {
+  QFile file(MARQUELL_TEST_DATA "/cli/klondike_win_1.txt");
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QStringList lines;
+  for (const QByteArray& raw : file.readAll().split('\n')) {
+    const QString line = QString::fromUtf8(raw).trimmed();
+    if (!line.isEmpty() && !line.startsWith('#')) lines << line;
+  }
+  return lines;
+}
+
 }  // namespace
 
 class FlowTest : public QObject {
@@ -319,6 +347,30 @@ class FlowTest : public QObject {
     });
     w.w->SelectGame();
     QCOMPARE(tab, 1);
+  }
+
+  // Tab walks the dialog as it is laid out, and every stop shows its focus.
+  void SelectionTabOrderFollowsTheLayout() {
+    Window w;
+    w.store.Set("Data", "TvIndex", "0");
+    w.store.Set("Data", "LastGName", "Yukon");
+    QStringList stops;
+    QStringList hidden;
+    WhenShown<SelectGameDialog>([&](SelectGameDialog* dialog) {
+      QCOMPARE(QApplication::focusWidget(), dialog->AllTree());
+      for (int i = 0; i < 8; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        stops << (focus ? focus->objectName() : QString());
+        if (focus && (!focus->isVisible() || focus->focusPolicy() == Qt::NoFocus))
+          hidden << focus->objectName();
+        QTest::keyClick(focus ? focus : dialog, Qt::Key_Tab);
+      }
+      dialog->reject();
+    });
+    w.w->SelectGame();
+    QCOMPARE(stops, QStringList({"tvwAll", "imcPlayer", "cmdStat", "cmdRules", "cmdCancel",
+                                 "cmdPlay", "qt_tabwidget_tabbar", "tvwAll"}));
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(", ")));
   }
 
   void FamilyAndRootNodes() {
@@ -481,6 +533,61 @@ class FlowTest : public QObject {
     QCOMPARE(w.d().GetPlayer(3), std::string());
   }
 
+  // Enter on a question that deletes something keeps it: No is the default.
+  void EnterNeverDeletesAPlayerOrTheStatistics() {
+    Window w;
+    w.d().SetPlayer(2, "B", kFalse);
+    w.Touch(ScoreFile(w.d(), "B"));
+    w.Touch(ScoreFile(w.d(), "Player1"));
+    QStringList defaults;
+    auto answer_with_enter = [&defaults] {
+      WhenShown<QMessageBox>([&defaults](QMessageBox* box) {
+        defaults << (box->defaultButton() ? box->defaultButton()->text() : QString());
+        QTest::keyClick(box, Qt::Key_Return);
+      });
+    };
+    WhenShown<PlayersDialog>([&](PlayersDialog* dialog) {
+      dialog->List()->setCurrentRow(1);
+      answer_with_enter();
+      Child<QToolButton>(dialog, "cmdDelete")->click();
+      QCOMPARE(dialog->List()->count(), 2);
+      dialog->reject();
+    });
+    w.w->OpenPlayers();
+    answer_with_enter();
+    QVERIFY(!w.e().Score().ClearStat());
+    QCOMPARE(defaults, QStringList({"&No", "&No"}));
+    QCOMPARE(w.d().GetPlayer(2), std::string("B"));
+    QVERIFY(QFile::exists(QString::fromStdString(ScoreFile(w.d(), "B"))));
+    QVERIFY(QFile::exists(QString::fromStdString(ScoreFile(w.d(), "Player1"))));
+  }
+
+  // Choosing another player, then renaming them, shows the new name in the
+  // caption beside the game shown, also once that game is over.
+  void CaptionFollowsAPlayerChosenAndRenamed() {
+    Window w;
+    w.d().SetPlayer(2, "Bob", kFalse);
+    w.w->StartGame("Klondike", GameNo::Number(6));
+    w.w->CloseGame();
+    WhenShown<PlayersDialog>([](PlayersDialog* dialog) {
+      dialog->List()->setCurrentRow(1);
+      Child(dialog, "cmdSelect")->click();
+    });
+    w.w->OpenPlayers();
+    QCOMPARE(w.w->windowTitle(), QString("Marquell 5.0 [Klondike] [Bob] [6]"));
+    WhenShown<PlayersDialog>([](PlayersDialog* dialog) {
+      WhenShown<NameDialog>([](NameDialog* d) {
+        QTest::keyClicks(d->NameBox(), "Robert");
+        Child(d, "OKButton")->click();
+      });
+      Child<QToolButton>(dialog, "cmdEdit")->click();
+      Child(dialog, "cmdCancel")->click();
+    });
+    w.w->OpenPlayers();
+    QCOMPARE(w.d().CurPlayer(), std::string("Robert"));
+    QCOMPARE(w.w->windowTitle(), QString("Marquell 5.0 [Klondike] [Robert] [6]"));
+  }
+
   void RenamingTheCurrentPlayerKeepsThemCurrent() {
     Window w;
     w.w->StartGame("Klondike", GameNo::Number(5));
@@ -564,6 +671,7 @@ class FlowTest : public QObject {
     WhenShown<GameOverDialog>([&](GameOverDialog* dialog) {
       for (int i = 0; i < dialog->List()->count(); ++i) list << dialog->List()->item(i)->text();
       chart = dialog->Chart()->Table();
+      QVERIFY(dialog->Chart()->Drawn());  // by the chart module, not as text
       lines_at_open = w.ScoreLines("Player1");
       running = w.d().GameRunning == kTrue;
       QCOMPARE(dialog->windowTitle(), QString("Congrats"));
@@ -645,6 +753,52 @@ class FlowTest : public QObject {
     QCOMPARE(w.ScoreLines("Player1").size(), 1);
   }
 
+  // The last press of a won game opens the dialog inside the table's press
+  // handler, so the release goes to the dialog; the table must not keep the
+  // pointer captured, or the next drag is lost.
+  void AWinByAStockPressLeavesTheNextDragWorking_data() {
+    QTest::addColumn<QString>("button");
+    QTest::newRow("New Game") << "tbNew";
+    QTest::newRow("Restart Game") << "tbRestart";
+    QTest::newRow("Close") << "tbClose";
+  }
+  void AWinByAStockPressLeavesTheNextDragWorking() {
+    QFETCH(QString, button);
+    Window w(true);
+    w.w->StartGame("Klondike", GameNo::Number(1));
+    const QStringList lines = KlondikeWin1();
+    QVERIFY(lines.size() > 2);
+    QVERIFY(lines.last().startsWith("press stock"));
+    ScriptPlayer player(w.e());
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+      std::string error;
+      QVERIFY2(player.Apply(lines[i].toStdString(), error), error.c_str());
+    }
+    QCOMPARE(w.d().GameRunning, kTrue);
+    int shown = 0;
+    WhenShown<GameOverDialog>([&](GameOverDialog* dialog) {
+      ++shown;
+      QTest::mouseRelease(dialog, Qt::LeftButton);  // where the player lets go
+      Child<QToolButton>(dialog, button.toLatin1().constData())->click();
+    });
+    TableView* t = w.w->table();
+    const int stock = w.e().Array().GetTopPicID(kStock, 0);
+    QVERIFY(stock >= 0);
+    QTest::mousePress(t, Qt::LeftButton, {}, t->CardRect(stock).center().toPoint());
+    QCOMPARE(shown, 1);
+    QCOMPARE(t->CapturedCard(), -1);
+    // The first drag of the deal, on game 1 again, is the player's next action.
+    if (button != "tbClose") QTRY_COMPARE(w.d().GameRunning, kTrue);  // dealt after the dialog
+    if (button != "tbRestart") w.w->StartGame("Klondike", GameNo::Number(1));
+    QCOMPARE(w.d().GameRunning, kTrue);
+    QCOMPARE(w.d().CurGNo, GameNo::Number(1));
+    QCOMPARE(lines[0], QString("drag tableau 3 3 to tableau 6"));
+    const int pic = w.e().Array().GetPicID(kTableau, 3, 3);
+    DragToPile(w, pic, kTableau, 6);
+    QCOMPARE(w.e().Views().cards[pic].Pile, i16(6));
+    QCOMPARE(w.e().Trans().GetTransID(), i16(1));
+  }
+
   void GameOverNewGameAndStatistics() {
     Window w;
     w.w->StartGame("Canfield", GameNo::Number(7));
@@ -710,6 +864,43 @@ class FlowTest : public QObject {
     QVERIFY2(first[1].startsWith("Stock (Pile 1, Card "), qPrintable(first[1]));
     QCOMPARE(first[2], QString("Waste (Pile 1, Card 1)"));
     QCOMPARE(first[3], QString("1"));
+  }
+
+  // Every text shows whole, the bold last move and two-digit piles included,
+  // and the window can be made larger or smaller.
+  void HistoryColumnsFitTheirTextsAndTheWindowResizes() {
+    Window w(true);
+    w.w->StartGame("Klondike", GameNo::Number(1));
+    const QStringList lines = KlondikeWin1();
+    ScriptPlayer player(w.e());
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {  // foundation moves, long fans
+      std::string error;
+      QVERIFY2(player.Apply(lines[i].toStdString(), error), error.c_str());
+    }
+    QCOMPARE(w.d().GameRunning, kTrue);
+    bool resizable = false;
+    QStringList cut;
+    WhenShown<HistoryWindow>([&](HistoryWindow* window) {
+      QTreeWidget* list = window->List();
+      QVERIFY(list->topLevelItemCount() >= 12);
+      for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(i);
+        for (int c = 1; c < 4; ++c) {
+          const int need = QFontMetrics(item->font(c)).horizontalAdvance(item->text(c));
+          if (list->columnWidth(c) < need + 4) cut << item->text(c);
+        }
+      }
+      resizable = window->minimumSize() != window->maximumSize();
+      const QSize before = window->size();
+      window->resize(before + QSize(120, 80));
+      QCoreApplication::processEvents();
+      resizable = resizable && window->size() == before + QSize(120, 80) &&
+                  list->height() > 305;
+      Child(window, "cmdClose")->click();
+    });
+    w.act("actHistory")->trigger();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(" | ")));
+    QVERIFY(resizable);
   }
 
   void ReplayAllStopsByItself() {
@@ -805,6 +996,35 @@ class FlowTest : public QObject {
     QCOMPARE(w.d().GameRunning, kTrue);
     QCOMPARE(w.d().CurGName(), std::string("Spider"));
     QCOMPARE(w.d().CurGNo, GameNo::Typed("33"));
+  }
+
+  void PlayFromFavoritesByEnterOrDoubleClick_data() {
+    QTest::addColumn<bool>("enter");
+    QTest::newRow("Enter") << true;
+    QTest::newRow("double click") << false;
+  }
+  void PlayFromFavoritesByEnterOrDoubleClick() {
+    QFETCH(bool, enter);
+    Window w;
+    for (long long n : {11, 22, 33}) QVERIFY(w.e().Score().AddFav("Spider", GameNo::Number(n)));
+    w.store.Set("Data", "LastGName", "Spider");
+    WhenShown<PlayFavoritesDialog>([enter](PlayFavoritesDialog* dialog) {
+      QTreeWidget* numbers = dialog->Numbers();
+      QTreeWidgetItem* item = numbers->topLevelItem(1);
+      const QPoint at = numbers->visualItemRect(item).center();
+      QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, at);
+      QCOMPARE(numbers->currentItem(), item);
+      if (enter) {
+        QTest::keyClick(numbers, Qt::Key_Return);
+      } else {
+        QTest::mouseDClick(numbers->viewport(), Qt::LeftButton, {}, at);
+      }
+      if (dialog->isVisible()) dialog->reject();  // nothing happened
+    });
+    w.act("actPlayFav")->trigger();
+    QCOMPARE(w.d().GameRunning, kTrue);
+    QCOMPARE(w.d().CurGName(), std::string("Spider"));
+    QCOMPARE(w.d().CurGNo, GameNo::Typed("22"));
   }
 
   void NoFavouritesFileNothingToPlayOrClear() {

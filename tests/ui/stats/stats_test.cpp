@@ -107,6 +107,34 @@ class StatsTest : public QObject {
     QVERIFY(!Find<QLabel>(&w, "lblSkipped")->isVisibleTo(&w));
   }
 
+  // The charts are drawn by the chart module, never shown as plain text: a
+  // build or an installation without the module fails here.
+  void ChartsAreDrawnByTheModule() {
+    History h;
+    h.Add("Player1", "Klondike", 1, 1, h.DaysBack(0, 9));
+    h.Flush();
+    GameStatsDialog stats(h.context);
+    SessionStatsDialog session(h.context);
+    for (QDialog* w : std::initializer_list<QDialog*>{&stats, &session}) {
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w));
+      auto* tabs = w->findChild<QTabWidget*>();
+      int charts = 0;
+      for (int i = 0; tabs && i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        for (QWidget* child : w->findChildren<QWidget*>()) {
+          auto* chart = dynamic_cast<ChartView*>(child);
+          if (!chart) continue;
+          ++charts;
+          if (chart->isVisible()) QVERIFY2(chart->Drawn(), qPrintable(chart->objectName()));
+        }
+      }
+      QVERIFY(charts > 0);
+      w->close();
+    }
+  }
+
   void PercentagesOfTheThreeLists() {
     History h({"Ann"});
     h.Add("Ann", "Klondike", 100, 1, h.DaysBack(1), 10);
