@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace marquell {
@@ -25,6 +27,12 @@ class ISettingsStore {
   virtual ~ISettingsStore() = default;
   virtual std::optional<std::string> Get(const std::string& section, const std::string& key) const = 0;
   virtual void Set(const std::string& section, const std::string& key, const std::string& value) = 0;
+  // Several keys of one section in one write: a store that writes through to
+  // disk replaces them all at once, so a crash leaves all old or all new.
+  virtual void SetMany(const std::string& section,
+                       const std::vector<std::pair<std::string, std::string>>& values) {
+    for (const auto& [key, value] : values) Set(section, key, value);
+  }
 };
 
 // Local date and time.

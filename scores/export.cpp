@@ -24,14 +24,21 @@ std::string_view Head(std::string_view s, std::size_t n) {
 class Report {
  public:
   // Writes an item directly after the last one.
+  // A control character (a line break in a hand-edited name) is written as a
+  // blank, so every record stays on its line.
   Report& Put(std::string_view s) {
-    out_ += s;
-    for (const char c : s) col_ += IsCharStart(c);
+    for (const char c : s) {
+      out_ += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? ' ' : c;
+      col_ += IsCharStart(c);
+    }
     return *this;
   }
   Report& Num(i64 v) {
     Put(v < 0 ? "-" : " ");
-    Put(std::to_string(v < 0 ? -v : v));
+    // The magnitude in unsigned arithmetic: the most negative number has no
+    // positive counterpart.
+    const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : std::uint64_t(v);
+    Put(std::to_string(magnitude));
     return Put(" ");
   }
   // Moves on to the next tab stop.
@@ -52,7 +59,7 @@ class Report {
     return *this;
   }
   Report& End() {
-    out_ += "\r\n";
+    out_ += "\r\n";  // the line end itself, not through Put
     col_ = 0;
     return *this;
   }

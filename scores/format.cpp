@@ -1,11 +1,20 @@
 #include "scores/format.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace marquell {
 namespace {
 
 double RoundTo2(double v) { return RoundHalfEven(v * 100.0) / 100.0; }
+
+// v per hour of t seconds, in wide arithmetic and kept within range.
+i64 PerHour(i64 v, i64 t) {
+  __extension__ using Wide = __int128;
+  const Wide q = static_cast<Wide>(v) * 3600 / t;
+  constexpr i64 kMax = std::numeric_limits<i64>::max(), kMin = std::numeric_limits<i64>::min();
+  return q > kMax ? kMax : q < kMin ? kMin : static_cast<i64>(q);
+}
 
 }  // namespace
 
@@ -54,9 +63,9 @@ std::vector<std::string> GeneralSummary(const StatRec& s, const ILocale& locale)
       "Moves Per Game : " + n(s.Moves / p),
       "Score Per Game : " + n(s.Score / p),
       "Time Per Game : " + FormatElapsed(per_game),
-      "Games Per Hour : " + n(s.Played * 3600 / t),
-      "Moves Per Hour : " + n(s.Moves * 3600 / t),
-      "Score Per Hour : " + n(s.Score * 3600 / t),
+      "Games Per Hour : " + n(PerHour(s.Played, t)),
+      "Moves Per Hour : " + n(PerHour(s.Moves, t)),
+      "Score Per Hour : " + n(PerHour(s.Score, t)),
       "Winning Percentage : " + WinPercent(s, locale),
   };
 }

@@ -42,6 +42,8 @@ void cScore::AddScore(i16 won) {
   r.Moves = data_.CurMoves;
   r.Score = data_.CurScore;
   r.Won = won;
+  // The folder may have been removed while the game ran: make it again.
+  EnsureDataFolders(data_, *files_);
   if (!files_->AppendLine(path, ScoreLine(r))) {
     Tell("The score of this game could not be saved to the file \"" + path + "\".",
          MsgIcon::kCritical);
@@ -81,7 +83,9 @@ void cScore::OpenScore(const std::string& player) {
   i32 last_game = -1;
   ForEachLine(*text, [&](std::string_view line) {
     auto f = ParseScoreFields(line);
-    if (!f) {
+    // A game the catalogue does not know is not one of the program's lines.
+    if (!f || ((last_game < 0 || f->GName != last_name) &&
+               data_.Games().SidfromName(std::string(f->GName)) == 0)) {
       ++skipped_lines_;
       return;
     }

@@ -1,6 +1,7 @@
 #include "scores/score_line.h"
 
 #include <charconv>
+#include <limits>
 
 namespace marquell {
 namespace {
@@ -118,16 +119,19 @@ std::optional<ScoreFields> ParseScoreFields(std::string_view line) {
   if (!date) return std::nullopt;
   const auto name = f.Text();
   if (!name) return std::nullopt;
+  if (date->size() > kMaxDateField || name->size() > kMaxGameNameField) return std::nullopt;
   auto no = ReadGameNo(f);
-  if (!no) return std::nullopt;
+  if (!no || (no->IsText() && no->Text().size() > kMaxGameNumberText)) return std::nullopt;
   const auto time = f.Number<i32>();
-  if (!time) return std::nullopt;
+  if (!time || *time < 0) return std::nullopt;
   const auto moves = f.Number<i32>();
-  if (!moves) return std::nullopt;
+  if (!moves || *moves < 0 || *moves > std::numeric_limits<i16>::max()) return std::nullopt;
   const auto score = f.Number<i32>();
-  if (!score) return std::nullopt;
+  if (!score || *score < std::numeric_limits<i16>::min() ||
+      *score > std::numeric_limits<i16>::max())
+    return std::nullopt;
   const auto won = f.Number<i16>();
-  if (!won || !f.Done()) return std::nullopt;
+  if (!won || (*won != 0 && *won != 1) || !f.Done()) return std::nullopt;
   r.GDate = *date;
   r.GName = *name;
   r.GNo = std::move(*no);

@@ -22,22 +22,33 @@ struct ScoreFields {
 };
 std::optional<ScoreFields> ParseScoreFields(std::string_view line);
 
+// The longest date and typed game number the program writes, with room to
+// spare; a longer field is not one of its lines.
+inline constexpr std::size_t kMaxDateField = 64;
+inline constexpr std::size_t kMaxGameNumberText = 64;
+inline constexpr std::size_t kMaxGameNameField = 64;
+
 // A line without its line end. nullopt when the fields are not all there in
-// their forms; Player is left empty.
+// their forms, or a field lies outside what the program ever writes (time
+// from 0, moves 0 to 32767, score within 16 bits, won 0 or 1, the lengths
+// above); Player is left empty.
 std::optional<ScoreRec> ParseScoreLine(std::string_view line);
 std::optional<FavRec> ParseFavLine(std::string_view line);
 
-// Calls f(line) for every line of text that is not blank, without its line end.
+// Calls f(line) for every line of text that is not blank, without its line
+// end: CR LF, LF or a lone CR. A UTF-8 byte-order mark before the first line
+// is not part of it.
 template <typename F>
 void ForEachLine(std::string_view text, F&& f) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::size_t i = 0;
   while (i < text.size()) {
-    std::size_t e = text.find('\n', i);
+    std::size_t e = text.find_first_of("\r\n", i);
     if (e == std::string_view::npos) e = text.size();
-    std::string_view line = text.substr(i, e - i);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::string_view line = text.substr(i, e - i);
     if (line.find_first_not_of(" \t") != std::string_view::npos) f(line);
     i = e + 1;
+    if (e < text.size() && text[e] == '\r' && i < text.size() && text[i] == '\n') ++i;
   }
 }
 

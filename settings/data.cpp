@@ -1,5 +1,6 @@
 #include "settings/data.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace marquell {
@@ -7,6 +8,7 @@ namespace {
 
 constexpr const char* kData = "Data";
 constexpr const char* kUsers = "Users";
+constexpr int kPlayerSlots = 20;
 constexpr const char* kRecent = "Recent";
 constexpr int kRecentSize = 5;
 
@@ -77,19 +79,47 @@ std::string cData::AppDir() const {
   return data_root_.empty() ? std::string() : AppCompDir() + "/" + prod_name_ + "/";
 }
 
+std::vector<std::string> cData::PlayerList() const {
+  std::vector<std::string> names;
+  for (int i = 1; i <= kPlayerSlots; ++i) {
+    std::string name = store_.Get(kUsers, std::to_string(i)).value_or("");
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(std::move(name));
+  }
+  return names;
+}
+
 std::string cData::GetPlayer(int i) const {
-  return store_.Get(kUsers, std::to_string(i)).value_or("");
+  const std::vector<std::string> names = PlayerList();
+  return i >= 1 && i <= static_cast<int>(names.size()) ? names[static_cast<std::size_t>(i - 1)]
+                                                        : std::string();
+}
+
+int cData::TotalPlayers() const { return static_cast<int>(PlayerList().size()); }
+
+void cData::SetPlayerList(const std::vector<std::string>& names,
+                          const std::optional<std::string>& current) {
+  std::vector<std::pair<std::string, std::string>> values;
+  for (int i = 1; i <= kPlayerSlots; ++i) {
+    const auto k = static_cast<std::size_t>(i - 1);
+    values.emplace_back(std::to_string(i), k < names.size() ? names[k] : std::string());
+  }
+  if (current) values.emplace_back("100", *current);
+  store_.SetMany(kUsers, values);
 }
 
 void cData::SetPlayer(int i, const std::string& name, i16 cur_pl) {
-  store_.Set(kUsers, std::to_string(i), name);
-  if (cur_pl == kTrue) SetCurPlayer(name);
-}
-
-int cData::TotalPlayers() const {
-  int n = 0;
-  for (int i = 1; i <= 20; ++i) n += GetPlayer(i).empty() ? 0 : 1;
-  return n;
+  std::vector<std::string> names = PlayerList();
+  const auto k = static_cast<std::size_t>(i - 1);
+  if (i < 1 || (name.empty() && k >= names.size())) return;
+  if (name.empty()) {
+    names.erase(names.begin() + static_cast<std::ptrdiff_t>(k));
+  } else if (k >= names.size()) {
+    names.push_back(name);
+  } else {
+    names[k] = name;
+  }
+  SetPlayerList(names, cur_pl == kTrue ? std::optional<std::string>(name) : std::nullopt);
 }
 
 std::string cData::GetRecent(int i) const {

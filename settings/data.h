@@ -5,6 +5,8 @@
 #pragma once
 
 #include <string>
+#include <vector>
+#include <optional>
 
 #include "engine/platform.h"
 #include "engine/types.h"
@@ -93,11 +95,21 @@ class cData {
   std::string LastGName() const;
   void SetLastGName(const std::string& name);
 
-  // Players, section "Users", keys "1" to "20".
+  // Players, section "Users", keys "1" to "20". The list is read as every
+  // non-empty slot in order with repeated names dropped, so a list left with a
+  // gap or a duplicate still shows each player once; GetPlayer(i) is the i-th
+  // of that list, TotalPlayers() its length.
+  std::vector<std::string> PlayerList() const;
   std::string GetPlayer(int i) const;
-  // Stores name under key i; with cur_pl -1 it also becomes the current player.
-  void SetPlayer(int i, const std::string& name, i16 cur_pl);
   int TotalPlayers() const;
+  // Writes the whole list (slots 1..n, the rest empty) and, when given, the
+  // current player, in one settings write.
+  void SetPlayerList(const std::vector<std::string>& names,
+                     const std::optional<std::string>& current = std::nullopt);
+  // Stores name as the i-th player (i = TotalPlayers() + 1 adds one; an empty
+  // name removes the i-th, closing the gap); with cur_pl -1 it also becomes the
+  // current player. The list is written whole.
+  void SetPlayer(int i, const std::string& name, i16 cur_pl);
 
   // Recent games, section "Recent", keys "1" (newest) to "5".
   std::string GetRecent(int i) const;

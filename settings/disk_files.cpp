@@ -1,7 +1,9 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
@@ -22,6 +24,10 @@ class Fd {
   Fd(const Fd&) = delete;
   Fd& operator=(const Fd&) = delete;
   int get() const { return fd_; }
+  void Reset(int fd) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = fd;
+  }
   bool Close() {
     const int fd = fd_;
     fd_ = -1;
@@ -42,6 +48,20 @@ bool WriteAll(int fd, std::string_view text) {
   return true;
 }
 
+// Opens a regular file only: O_NONBLOCK keeps a FIFO or a device in its place
+// from blocking the open, and the check after it refuses them.
+int OpenRegular(const std::string& path, int flags, mode_t mode = 0) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  return fd;
+}
+
 }  // namespace
 
 bool DiskFileSystem::Exists(const std::string& path) const {
@@ -59,10 +79,10 @@ bool DiskFileSystem::MakeFolder(const std::string& path) {
 }
 
 std::optional<std::string> DiskFileSystem::ReadAll(const std::string& path) const {
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  Fd fd(OpenRegular(path, O_RDONLY));
   if (fd.get() < 0) return std::nullopt;
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (::fstat(fd.get(), &st) != 0) return std::nullopt;
   // Read straight into the text; a file that grows meanwhile is read to its end.
   std::string out(static_cast<std::size_t>(st.st_size), '\0');
   std::size_t got = 0;
@@ -78,11 +98,18 @@ std::optional<std::string> DiskFileSystem::ReadAll(const std::string& path) cons
   return out;
 }
 
+// Appends under an exclusive advisory lock with O_APPEND, so that two
+// processes ending games at once each add their whole line; a failed write
+// takes back only the bytes this call added.
 bool DiskFileSystem::AppendLine(const std::string& path, std::string_view line) {
-  Fd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+  Fd fd(OpenRegular(path, O_RDWR | O_APPEND | O_CREAT, 0666));
   if (fd.get() < 0) return false;
-  const off_t size = ::lseek(fd.get(), 0, SEEK_END);
-  if (size < 0) return false;
+  while (::flock(fd.get(), LOCK_EX) != 0) {
+    if (errno != EINTR) return false;
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return false;
+  const off_t size = st.st_size;
   bool ok = true;
   if (size > 0) {
     char last = '\n';
@@ -96,13 +123,41 @@ bool DiskFileSystem::AppendLine(const std::string& path, std::string_view line) 
     if (::ftruncate(fd.get(), size) == 0) ::fsync(fd.get());
     return false;
   }
-  return fd.Close();
+  return fd.Close();  // closing drops the lock
 }
 
+// Writes a file beside the old one, syncs it and renames it over the old one:
+// a crash or a full disk leaves either the old file whole or the new one.
 bool DiskFileSystem::Replace(const std::string& path, std::string_view text) {
-  Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+  const fs::path target(path);
+  // A new name beside the target, created with the usual permissions.
+  static std::atomic<unsigned> serial{0};
+  std::string tmp;
+  Fd fd(-1);
+  for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
+    tmp = (target.parent_path() / ("." + target.filename().string() + "." +
+                                   std::to_string(::getpid()) + "." +
+                                   std::to_string(serial++) + ".tmp"))
+              .string();
+    fd.Reset(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (fd.get() < 0 && errno != EEXIST) return false;
+  }
   if (fd.get() < 0) return false;
-  return WriteAll(fd.get(), text) && ::fsync(fd.get()) == 0 && fd.Close();
+  bool ok = WriteAll(fd.get(), text) && ::fsync(fd.get()) == 0;
+  ok = fd.Close() && ok;
+  ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  // The folder's entry for the new file reaches the disk too.
+  std::string folder = target.parent_path().string();
+  if (folder.empty()) folder = ".";
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() >= 0) ::fsync(dir.get());
+  return true;
 }
 
 bool DiskFileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0; }
@@ -112,6 +167,10 @@ bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
   // The same file under another spelling may be renamed; any other file is kept.
   if (fs::exists(to, ec) && !fs::equivalent(from, to, ec)) return false;
   return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool DiskFileSystem::Link(const std::string& from, const std::string& to) {
+  return ::link(from.c_str(), to.c_str()) == 0;
 }
 
 }  // namespace marquell

@@ -19,13 +19,18 @@ class IFileSystem {
   virtual std::optional<std::string> ReadAll(const std::string& path) const = 0;
   // Appends one line (the text with its line end), starting it on a line of its
   // own when the file does not end with one, and syncs it to disk. The file is
-  // created when missing. On failure the file is left as it was.
+  // created when missing. Other processes appending at the same time each add
+  // their whole line. On failure the file is left as it was.
   virtual bool AppendLine(const std::string& path, std::string_view line) = 0;
-  // Writes the file from scratch, replacing an existing one, and syncs it.
+  // Writes the file from scratch and syncs it, replacing an existing one only
+  // once the new text is whole on disk: on failure the old file is untouched.
   virtual bool Replace(const std::string& path, std::string_view text) = 0;
   virtual bool Remove(const std::string& path) = 0;
   // Fails when another file already has the new name.
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
+  // Gives a file a second name (both then name the same file); fails when the
+  // new name is taken or the file system has no such links.
+  virtual bool Link(const std::string& from, const std::string& to) = 0;
 };
 
 // The real file system.
@@ -39,6 +44,7 @@ class DiskFileSystem : public IFileSystem {
   bool Replace(const std::string& path, std::string_view text) override;
   bool Remove(const std::string& path) override;
   bool Rename(const std::string& from, const std::string& to) override;
+  bool Link(const std::string& from, const std::string& to) override;
 };
 
 enum class MsgIcon { kInformation, kQuestion, kCritical };

@@ -2,6 +2,9 @@
 
 #include "settings/folders.h"
 
+#include <optional>
+#include <vector>
+
 namespace marquell {
 namespace {
 
@@ -66,43 +69,51 @@ bool Players::SubmitName(const std::string& old_name, const std::string& name) {
   }
   const int slot = SlotOf(old_name);
   if (slot == 0) return true;  // the player is gone already
-  // The file goes first: when it cannot follow, the player keeps the old name.
+  std::vector<std::string> names = data_.PlayerList();
+  names[static_cast<std::size_t>(slot - 1)] = name;
+  const std::optional<std::string> current =
+      data_.CurPlayer() == old_name ? std::optional<std::string>(name) : std::nullopt;
+  // The score file gets its new name as a second name first, then the list is
+  // written, then the old name goes: at every moment the name in the list
+  // names the file.
   const std::string from = ScoreFile(data_, old_name);
   const std::string to = ScoreFile(data_, name);
-  if (!from.empty() && files_.Exists(from) && !files_.Rename(from, to)) {
-    messages_.Show("The score file \"" + from + "\" could not be renamed to \"" + to +
-                       "\". The player keeps the name " + old_name + ".",
-                   MsgIcon::kCritical);
-    return false;
+  const bool has_file = !from.empty() && files_.Exists(from);
+  if (has_file && !files_.Link(from, to)) {
+    // Without links (or when they fail), the file moves first: when it cannot
+    // follow, the player keeps the old name.
+    if (!files_.Rename(from, to)) {
+      messages_.Show("The score file \"" + from + "\" could not be renamed to \"" + to +
+                         "\". The player keeps the name " + old_name + ".",
+                     MsgIcon::kCritical);
+      return false;
+    }
+    data_.SetPlayerList(names, current);
+    return true;
   }
-  data_.SetPlayer(slot, name, kFalse);
-  if (data_.CurPlayer() == old_name) data_.SetCurPlayer(name);
+  data_.SetPlayerList(names, current);
+  if (has_file) files_.Remove(from);
   return true;
 }
 
 bool Players::Delete(const std::string& name) {
   const int slot = SlotOf(name);
   if (slot == 0 || name.empty() || name == data_.CurPlayer()) return false;
+  const std::vector<std::string> before = data_.PlayerList();
+  std::vector<std::string> after = before;
+  after.erase(after.begin() + (slot - 1));
+  // The list first, in one write, then the file: a score file is never
+  // deleted while its name is listed. The list holds each name once.
+  data_.SetPlayerList(after);
   const std::string file = ScoreFile(data_, name);
   if (!file.empty() && files_.Exists(file) && !files_.Remove(file)) {
+    data_.SetPlayerList(before);
     messages_.Show("The score file \"" + file + "\" could not be deleted. The player " + name +
                        " has not been deleted.",
                    MsgIcon::kCritical);
     return false;
   }
-  data_.SetPlayer(slot, "", kFalse);
-  CloseGap();
   return true;
-}
-
-void Players::CloseGap() {
-  for (int k = 1; k <= kMaxPlayers; ++k) {
-    const std::string next = k < kMaxPlayers ? data_.GetPlayer(k + 1) : std::string();
-    if (data_.GetPlayer(k).empty() && !next.empty()) {
-      data_.SetPlayer(k, next, kFalse);
-      data_.SetPlayer(k + 1, "", kFalse);
-    }
-  }
 }
 
 }  // namespace marquell

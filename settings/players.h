@@ -44,8 +44,6 @@ class Players {
   int SlotOf(const std::string& name) const;
 
  private:
-  void CloseGap();
-
   cData& data_;
   IFileSystem& files_;
   IMessageBox& messages_;

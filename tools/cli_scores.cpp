@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iostream>
+#include <vector>
 
 #ifdef MARQUELL_HAVE_QTCORE
 #include "engine/headless.h"
@@ -52,11 +53,40 @@ int Stats() {
   return 0;
 }
 
-int Export(const std::string& file) {
+// Whether path lies in folder (both made absolute, links and dots resolved
+// as far as they exist).
+bool IsInside(const std::filesystem::path& path, const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path f = fs::weakly_canonical(folder, ec);
+  if (ec || f.empty()) return false;
+  const fs::path p = fs::weakly_canonical(path, ec);
+  if (ec) return true;  // cannot tell: refuse
+  auto pi = p.begin();
+  for (auto fi = f.begin(); fi != f.end(); ++fi, ++pi) {
+    if (fi->empty()) continue;  // the trailing separator
+    if (pi == p.end() || *pi != *fi) return false;
+  }
+  return true;
+}
+
+int Export(const std::string& file, bool force) {
   UserData u;
   std::error_code ec;
   const std::filesystem::path path = std::filesystem::absolute(file, ec);
   const std::string where = ec ? file : path.string();
+  // The report never replaces the program's own files, and replaces another
+  // existing file only when asked to.
+  if (!u.data.AppDir().empty() && IsInside(path, u.data.AppDir())) {
+    std::cerr << "marquell-cli: \"" << where
+              << "\" is in the program's data folder; export to a file elsewhere\n";
+    return 1;
+  }
+  if (!force && std::filesystem::symlink_status(path, ec).type() !=
+                    std::filesystem::file_type::not_found) {
+    std::cerr << "marquell-cli: \"" << where << "\" exists; add --force to replace it\n";
+    return 1;
+  }
   u.score.OpenAllScore();
   u.WarnSkipped();
   const bool ok = u.score.WriteStat(where);
@@ -74,14 +104,22 @@ int Export(const std::string& file) {
 }  // namespace
 
 int ScoresCommand(const std::string& command, const std::vector<std::string>& args) {
-  const bool is_export = command == "export" && args.size() == 1;
+  std::vector<std::string> files;
+  bool force = false;
+  for (const std::string& a : args) {
+    if (a == "--force")
+      force = true;
+    else
+      files.push_back(a);
+  }
+  const bool is_export = command == "export" && files.size() == 1;
   const bool is_stats = command == "stats" && args.empty();
   if (!is_export && !is_stats) {
-    std::cerr << "usage:\n  marquell-cli export FILE\n  marquell-cli stats\n";
+    std::cerr << "usage:\n  marquell-cli export FILE [--force]\n  marquell-cli stats\n";
     return kUsage;
   }
 #ifdef MARQUELL_HAVE_QTCORE
-  return is_export ? Export(args[0]) : Stats();
+  return is_export ? Export(files[0], force) : Stats();
 #else
   std::cerr << "marquell-cli: " << command
             << " reads the user's settings through Qt 6 Core, which this build is without\n";

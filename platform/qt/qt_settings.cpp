@@ -31,6 +31,13 @@ void QtSettingsStore::Set(const std::string& section, const std::string& key,
   settings_.sync();
 }
 
+void QtSettingsStore::SetMany(const std::string& section,
+                              const std::vector<std::pair<std::string, std::string>>& values) {
+  for (const auto& [key, value] : values)
+    settings_.setValue(Key(section, key), QString::fromStdString(value));
+  settings_.sync();
+}
+
 std::string QtSettingsStore::FileName() const { return settings_.fileName().toStdString(); }
 
 std::string UserDataRoot() {

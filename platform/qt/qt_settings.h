@@ -15,6 +15,9 @@ class QtSettingsStore : public ISettingsStore {
   std::optional<std::string> Get(const std::string& section, const std::string& key) const override;
   // Written through to the store at once.
   void Set(const std::string& section, const std::string& key, const std::string& value) override;
+  // One sync for all: the settings file is replaced as a whole.
+  void SetMany(const std::string& section,
+               const std::vector<std::pair<std::string, std::string>>& values) override;
   // Where the store lives, for messages.
   std::string FileName() const;
 

@@ -77,15 +77,22 @@ TEST(ScoreLineTest, MalformedLinesAreRefused) {
            "\"d\",\"Klondike\",1,99999999999,3,4,1",  // time beyond 32 bits
            "\"d\",\"Klondike\",1,2,3,4,70000",        // won beyond 16 bits
            "\"d\",\"Klondike\",,2,3,4,1",             // empty game number
+           // Values the program never writes.
+           "\"d\",\"Klondike\",1,-1,3,4,1",           // negative time
+           "\"d\",\"Klondike\",1,2,-3,4,1",           // negative moves
+           "\"d\",\"Klondike\",1,2,40000,4,1",        // moves beyond 16 bits
+           "\"d\",\"Klondike\",1,2,3,40000,1",        // score beyond 16 bits
+           "\"d\",\"Klondike\",1,2,3,4,2",            // won neither 0 nor 1
        }) {
     EXPECT_FALSE(ParseScoreLine(bad).has_value()) << bad;
   }
-  const auto ok = ParseScoreLine(" \"a, b\" , \"Klondike\" , -5 , 2 , -3 , 4 , 2 ");
+  const auto ok = ParseScoreLine(" \"a, b\" , \"Klondike\" , -5 , 2 , 32767 , -32768 , 1 ");
   ASSERT_TRUE(ok.has_value());
   EXPECT_EQ(ok->GDate, "a, b");
   EXPECT_EQ(ok->GNo, GameNo::Number(-5));
-  EXPECT_EQ(ok->Moves, -3);
-  EXPECT_EQ(ok->Won, 2);
+  EXPECT_EQ(ok->Moves, 32767);
+  EXPECT_EQ(ok->Score, -32768);
+  EXPECT_EQ(ok->Won, 1);
 }
 
 TEST_F(ScoreFiles, MalformedLinesAreSkippedAndCounted) {
