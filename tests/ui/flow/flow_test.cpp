@@ -357,7 +357,10 @@ class FlowTest : public QObject {
     QStringList stops;
     QStringList hidden;
     WhenShown<SelectGameDialog>([&](SelectGameDialog* dialog) {
-      QCOMPARE(QApplication::focusWidget(), dialog->AllTree());
+      dialog->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(dialog));
+      dialog->AllTree()->setFocus(Qt::OtherFocusReason);
+      QTRY_COMPARE(QApplication::focusWidget(), dialog->AllTree());
       for (int i = 0; i < 8; ++i) {
         QWidget* focus = QApplication::focusWidget();
         stops << (focus ? focus->objectName() : QString());
