@@ -3,7 +3,7 @@
 # (Qt 6 Charts' CMake package needs Qt 6 OpenGL's, which Debian ships apart.)
 set -euo pipefail
 PKGS=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-      qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev libqt6svg6-dev
+      qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-multimedia-dev qt6-svg-dev
       libgl-dev xvfb xauth desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${PKGS[@]}"; do
