@@ -52,19 +52,19 @@ void Rules::PickUp(int pic, int cell, int pile, int pos) {
       if (e_.Views().cards[pic].FaceMode != 0) return;
       if (!MovableRun(pic, ExtraCards)) return;
       if (g.MultiMove() == kFalse) return;
-      if ((g.GameType() == 1 || g.GameType() == 3) && ExtraCards > FreeMoveLimit()) return;
+      if (g.LimitsGroupMoves() && ExtraCards > FreeMoveLimit()) return;
       Dragging = kTrue;
       for (int p = pos; p <= pos + ExtraCards; ++p) e_.Views().BringToFront(a.GetPicID(kTableau, pile, p));
       return;
     }
     case kStock:
-      if (g.StockType() == 1) {
+      if (g.PlaysStockTop()) {
         if (pic == a.GetTopPicID(kStock, 0)) Dragging = kTrue;
         return;
       }
-      if (g.StockMove() == 2) {
+      if (g.StockMove() == kStockDealRow) {
         DealRow();
-      } else if (g.StockMove() == 4) {
+      } else if (g.StockMove() == kStockTurnThree) {
         a.Stock3Waste();
       } else if (a.GetTop(kStock, 0) >= 0) {
         a.AddtoWaste(a.GetTopPicID(kStock, 0));

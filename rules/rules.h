@@ -40,6 +40,11 @@ class Rules {
   void DragCards(int pic, int pile, int pos, double x, double y);
   void DropCards(int pic, int cell, int pile, int pos);
   bool HitsSlot(int pic, int cell, int pile, int pos, int mode) const;
+  // True when the pile takes the lifted card (with ExtraCards cards on it) by
+  // the rules, wherever it is dropped.
+  bool AcceptsDrop(int pic, int cell, int pile) const;
+  // Puts the lifted cards on the pile.
+  void PlaceDrop(int pic, int cell, int pile);
   void ReturnCards(int pic, int pile, int pos);
 
   // Stock and redeals.
