@@ -1,6 +1,7 @@
 // Pick-up and drag: what a press lifts, and how the lifted cards follow the pointer.
 #include "engine/engine.h"
 #include "rules/rules.h"
+#include "rules/table_model.h"
 
 namespace marquell {
 
@@ -49,10 +50,8 @@ void Rules::PickUp(int pic, int cell, int pile, int pos) {
         return;
       }
       ExtraCards = static_cast<i16>(top - pos);
-      if (e_.Views().cards[pic].FaceMode != 0) return;
-      if (!MovableRun(pic, ExtraCards)) return;
-      if (g.MultiMove() == kFalse) return;
-      if (g.LimitsGroupMoves() && ExtraCards > FreeMoveLimit()) return;
+      const TableModel m = ModelOfTable(e_);
+      if (!CanLift(m.book, m.pos, pile, ExtraCards + 1)) return;
       Dragging = kTrue;
       for (int p = pos; p <= pos + ExtraCards; ++p) e_.Views().BringToFront(a.GetPicID(kTableau, pile, p));
       return;
@@ -99,9 +98,8 @@ int Rules::EmptyPiles(int cell) const {
 }
 
 int Rules::FreeMoveLimit() const {
-  const int empty = EmptyPiles(kTableau);
-  const int free = EmptyPiles(kReserve);
-  return empty * (free + 1) + free;
+  const TableModel m = ModelOfTable(e_);
+  return marquell::FreeMoveLimit(m.book, m.pos);
 }
 
 int Rules::FanX(int i) const {

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "rules/rules.h"
+#include "rules/table_model.h"
 
 namespace marquell {
 
@@ -47,33 +48,9 @@ bool Rules::TryDrop(int pic, int cell, int pile, int mode) {
 }
 
 bool Rules::AcceptsDrop(int pic, int cell, int pile) const {
-  const cArray& a = e_.Array();
-  const cGames& g = e_.Games();
-  const OrvCard& card = e_.Views().cards[pic];
-  const int top = a.GetTop(cell, pile);
-  switch (cell) {
-    case kTableau:
-      if (top < 0) {
-        const i16 empty = g.EmptyNum();
-        if (card.Num != empty && empty != kEmptyTakesAny) return false;
-        return !g.FillsOnlyFromStockOrWaste() || card.Cell == kStock || card.Cell == kWaste;
-      }
-      if (card.Cell == kTableau && card.Pile == pile) return false;
-      if (g.NoH2HMove() == kTrue && card.Cell == kTableau) return false;
-      if (g.HomeMaxCards() != 0 && top >= g.HomeMaxCards() - 1) return false;
-      return FitsOrder(a.GetPicID(kTableau, pile, top), pic, g.Order(kTableau, pile),
-                       g.AK(kTableau) != 0);
-    case kReserve:
-      return top < 0 && ExtraCards == 0 && g.HasFreeCells();
-    case kFoundation:
-      if (!g.DropsOnFoundations() || ExtraCards != 0) return false;
-      if (top < 0) return card.Num == g.GoalBase();
-      if (top == kKing) return false;
-      return FitsOrder(a.GetPicID(kFoundation, pile, top), pic, g.Order(kFoundation, pile),
-                       g.AK(kFoundation) != 0);
-    default:
-      return false;
-  }
+  const TableModel m = ModelOfTable(e_);
+  const int to = PileIndex(PileRef{static_cast<Cell>(cell), static_cast<i16>(pile)});
+  return marquell::AcceptsDrop(m.book, m.pos, PileOf(e_.Views().cards[pic]), ExtraCards + 1, to);
 }
 
 void Rules::PlaceDrop(int pic, int cell, int pile) {

@@ -25,11 +25,6 @@ int EmptyPiles(const Rulebook& r, const Position& pos, Cell cell) {
   return n;
 }
 
-int FreeMoveLimit(const Rulebook& r, const Position& pos) {
-  const int empty = EmptyPiles(r, pos, kTableau);
-  const int free = EmptyPiles(r, pos, kReserve);
-  return empty * (free + 1) + free;
-}
 
 // Plays moves and their automatic consequences on one position, in the order
 // the table does.
@@ -165,33 +160,8 @@ class Player {
   Position& p_;
 };
 
-}  // namespace
-
-int LiftableRuns(const Rulebook& r, const Position& pos, int pile,
-                 std::array<int, kMaxCards>& out) {
-  // Any pile with cards gives its top card; completed runs may lie on a
-  // foundation beyond the variant's piles.
-  const int size = pos.Size(pile);
-  if (size == 0) return 0;
-  const Cell cell = PileOfIndex(pile).cell;
-  if (cell == kStock && !r.plays_stock_top) return 0;
-  int n = 0;
-  out[n++] = 1;
-  if (cell != kTableau || !r.group_moves) return n;
-  const int limit = r.limits_groups ? FreeMoveLimit(r, pos) : kMaxCards;
-  for (int at = size - 2; at >= 0; --at) {
-    if (!r.Fits(pos.At(pile, at).card, pos.At(pile, at + 1).card, r.group_order, r.tableau_wrap))
-      break;
-    const int extra = size - 1 - at;
-    if (extra > limit) break;
-    if (pos.At(pile, at).face_down) continue;
-    out[n++] = extra + 1;
-  }
-  return n;
-}
-
-bool AcceptsDrop(const Rulebook& r, const Position& pos, int from, int count, int to) {
-  if (!InPlay(r, to)) return false;
+// The drop test for a pile in play.
+inline bool Accepts(const Rulebook& r, const Position& pos, int from, int count, int to) {
   const PileRef src = PileOfIndex(from), dest = PileOfIndex(to);
   const int card = pos.At(from, pos.Size(from) - count).card;
   const int top = pos.Size(to) - 1;
@@ -218,6 +188,51 @@ bool AcceptsDrop(const Rulebook& r, const Position& pos, int from, int count, in
   }
 }
 
+
+}  // namespace
+
+int LiftableRuns(const Rulebook& r, const Position& pos, int pile,
+                 std::array<int, kMaxCards>& out) {
+  // Any pile with cards gives its top card; completed runs may lie on a
+  // foundation beyond the variant's piles.
+  const int size = pos.Size(pile);
+  if (size == 0) return 0;
+  const Cell cell = PileOfIndex(pile).cell;
+  if (cell == kStock && !r.plays_stock_top) return 0;
+  int n = 0;
+  out[n++] = 1;
+  if (cell != kTableau || !r.group_moves) return n;
+  const int limit = r.limits_groups ? FreeMoveLimit(r, pos) : kMaxCards;
+  for (int at = size - 2; at >= 0; --at) {
+    if (!r.Fits(pos.At(pile, at).card, pos.At(pile, at + 1).card, r.group_order, r.tableau_wrap))
+      break;
+    const int extra = size - 1 - at;
+    if (extra > limit) break;
+    if (pos.At(pile, at).face_down) continue;
+    out[n++] = extra + 1;
+  }
+  return n;
+}
+
+int FreeMoveLimit(const Rulebook& r, const Position& pos) {
+  const int empty = EmptyPiles(r, pos, kTableau);
+  const int free = EmptyPiles(r, pos, kReserve);
+  return empty * (free + 1) + free;
+}
+
+bool CanLift(const Rulebook& r, const Position& pos, int pile, int count) {
+  std::array<int, kMaxCards> runs;
+  const int n = LiftableRuns(r, pos, pile, runs);
+  for (int i = 0; i < n; ++i) {
+    if (runs[i] == count) return true;
+  }
+  return false;
+}
+
+bool AcceptsDrop(const Rulebook& r, const Position& pos, int from, int count, int to) {
+  return InPlay(r, to) && Accepts(r, pos, from, count, to);
+}
+
 void LegalMoves(const Rulebook& r, const Position& pos, MoveList& out) {
   // The piles a drop may go to, in the order the table tries them.
   std::array<std::uint8_t, kPositionPiles> targets{};
@@ -237,7 +252,7 @@ void LegalMoves(const Rulebook& r, const Position& pos, MoveList& out) {
     for (int i = 0; i < n; ++i) {
       for (int k = 0; k < n_targets; ++k) {
         const int to = targets[k];
-        if (AcceptsDrop(r, pos, from, runs[i], to)) {
+        if (Accepts(r, pos, from, runs[i], to)) {
           out.Add(PlayMove{PlayKind::kDrop, static_cast<std::uint8_t>(from),
                            static_cast<std::uint8_t>(runs[i]), static_cast<std::uint8_t>(to)});
         }

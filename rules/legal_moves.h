@@ -47,6 +47,11 @@ class MoveList {
 // returns how many.
 int LiftableRuns(const Rulebook& rules, const Position& pos, int pile,
                  std::array<int, kMaxCards>& out);
+// True when the top count cards of pile may be lifted as one unit.
+bool CanLift(const Rulebook& rules, const Position& pos, int pile, int count);
+// Extra cards a group may hold where group moves are limited: (free cells + 1)
+// per empty tableau pile, plus the free cells.
+int FreeMoveLimit(const Rulebook& rules, const Position& pos);
 // True when the pile accepts the top count cards of pile from.
 bool AcceptsDrop(const Rulebook& rules, const Position& pos, int from, int count, int to);
 // Every move a player can make by hand.

@@ -29,12 +29,6 @@ Position Position::FromTable(const cGames& games, const cArray& store, const Tab
   return p;
 }
 
-PlacedCard Position::At(int pile, int pos) const {
-  if (pos < 0 || pos >= Size(pile)) return {};
-  const std::uint8_t c = cards_[start_[pile] + pos];
-  return {static_cast<i16>(c & ~kFaceDown), (c & kFaceDown) != 0};
-}
-
 void Position::MoveRun(int from, int to, int count, bool face_down) {
   if (from == to || count <= 0 || count > Size(from)) return;
   std::uint8_t* c = cards_.data();

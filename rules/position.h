@@ -73,7 +73,11 @@ class Position {
   int Size(PileRef p) const { return Size(PileIndex(p)); }
   bool Empty(int pile) const { return Size(pile) == 0; }
   // The card at pos of a pile (0 = bottom); the top when pos is -1.
-  PlacedCard At(int pile, int pos) const;
+  PlacedCard At(int pile, int pos) const {
+    if (pos < 0 || pos >= Size(pile)) return {};
+    const std::uint8_t c = cards_[start_[pile] + pos];
+    return {static_cast<i16>(c & ~kFaceDown), (c & kFaceDown) != 0};
+  }
   PlacedCard Top(int pile) const { return At(pile, Size(pile) - 1); }
   i16 RedealsUsed() const { return redeals_; }
 
