@@ -78,25 +78,6 @@ void Rules::PickUp(int pic, int cell, int pile, int pos) {
   }
 }
 
-bool Rules::MovableRun(int pic, int extra) const {
-  const OrvCard& v = e_.Views().cards[pic];
-  const cArray& a = e_.Array();
-  const i32 order = e_.Games().MultiOrder();
-  const bool wrap = e_.Games().AK(kTableau) != 0;
-  for (int i = v.Pos; i < v.Pos + extra; ++i) {
-    if (!FitsOrder(a.GetPicID(kTableau, v.Pile, i), a.GetPicID(kTableau, v.Pile, i + 1), order, wrap)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-int Rules::EmptyPiles(int cell) const {
-  int n = 0;
-  for (int p = 0; p < e_.Games().Piles(cell); ++p) n += e_.Array().GetTop(cell, p) < 0 ? 1 : 0;
-  return n;
-}
-
 int Rules::FreeMoveLimit() const {
   const TableModel m = ModelOfTable(e_);
   return marquell::FreeMoveLimit(m.book, m.pos);

@@ -25,7 +25,6 @@ int EmptyPiles(const Rulebook& r, const Position& pos, Cell cell) {
   return n;
 }
 
-
 // Plays moves and their automatic consequences on one position, in the order
 // the table does.
 class Player {
@@ -160,39 +159,49 @@ class Player {
   Position& p_;
 };
 
-// The drop test for a pile in play.
-inline bool Accepts(const Rulebook& r, const Position& pos, int from, int count, int to) {
-  const PileRef src = PileOfIndex(from), dest = PileOfIndex(to);
-  const int card = pos.At(from, pos.Size(from) - count).card;
-  const int top = pos.Size(to) - 1;
-  switch (dest.cell) {
+// A drop target: its pile, cell and number, and its top card (-1 when empty).
+struct Target {
+  int pile;
+  PileRef ref;
+  int size;
+  int top_card;
+};
+
+inline Target TargetOf(const Position& pos, int to) {
+  const int size = pos.Size(to);
+  return {to, PileOfIndex(to), size, size > 0 ? pos.Top(to).card : -1};
+}
+
+// The drop test for a pile in play: may the run of count cards from pile from,
+// whose bottom card is card, go onto the target?
+inline bool Accepts(const Rulebook& r, int from, Cell src, int card, int count, const Target& t) {
+  const int top = t.size - 1;
+  switch (t.ref.cell) {
     case kTableau:
       if (top < 0) {
         if (r.faces[card].rank != r.empty_num && r.empty_num != kEmptyTakesAny) return false;
-        if (r.only_from_stock_or_waste && src.cell != kStock && src.cell != kWaste) return false;
+        if (r.only_from_stock_or_waste && src != kStock && src != kWaste) return false;
         return true;
       }
-      if (from == to) return false;
-      if (r.no_tableau_to_tableau && src.cell == kTableau) return false;
+      if (from == t.pile) return false;
+      if (r.no_tableau_to_tableau && src == kTableau) return false;
       if (r.home_max_cards != 0 && top >= r.home_max_cards - 1) return false;
-      return r.Fits(pos.Top(to).card, card, r.tableau_order, r.tableau_wrap);
+      return r.Fits(t.top_card, card, r.tableau_order, r.tableau_wrap);
     case kReserve:
       return top < 0 && count == 1 && r.free_cells;
     case kFoundation:
       if (r.collects_runs || count != 1) return false;
       if (top < 0) return r.faces[card].rank == r.goal_base;
       if (top == kKing) return false;
-      return r.Fits(pos.Top(to).card, card, r.foundation_order[dest.pile], r.foundation_wrap);
+      return r.Fits(t.top_card, card, r.foundation_order[t.ref.pile], r.foundation_wrap);
     default:
       return false;
   }
 }
 
-
-}  // namespace
-
-int LiftableRuns(const Rulebook& r, const Position& pos, int pile,
-                 std::array<int, kMaxCards>& out) {
+// The liftable runs of a pile, given the group limit of the position.
+int Runs(const Rulebook& r, const Position& pos, int pile, int limit,
+         std::array<int, kMaxCards>& out) {
   // Any pile with cards gives its top card; completed runs may lie on a
   // foundation beyond the variant's piles.
   const int size = pos.Size(pile);
@@ -202,7 +211,6 @@ int LiftableRuns(const Rulebook& r, const Position& pos, int pile,
   int n = 0;
   out[n++] = 1;
   if (cell != kTableau || !r.group_moves) return n;
-  const int limit = r.limits_groups ? FreeMoveLimit(r, pos) : kMaxCards;
   for (int at = size - 2; at >= 0; --at) {
     if (!r.Fits(pos.At(pile, at).card, pos.At(pile, at + 1).card, r.group_order, r.tableau_wrap))
       break;
@@ -212,6 +220,17 @@ int LiftableRuns(const Rulebook& r, const Position& pos, int pile,
     out[n++] = extra + 1;
   }
   return n;
+}
+
+int GroupLimit(const Rulebook& r, const Position& pos) {
+  return r.limits_groups ? FreeMoveLimit(r, pos) : kMaxCards;
+}
+
+}  // namespace
+
+int LiftableRuns(const Rulebook& r, const Position& pos, int pile,
+                 std::array<int, kMaxCards>& out) {
+  return Runs(r, pos, pile, GroupLimit(r, pos), out);
 }
 
 int FreeMoveLimit(const Rulebook& r, const Position& pos) {
@@ -230,31 +249,36 @@ bool CanLift(const Rulebook& r, const Position& pos, int pile, int count) {
 }
 
 bool AcceptsDrop(const Rulebook& r, const Position& pos, int from, int count, int to) {
-  return InPlay(r, to) && Accepts(r, pos, from, count, to);
+  if (!InPlay(r, to) || count < 1 || count > pos.Size(from)) return false;
+  const int card = pos.At(from, pos.Size(from) - count).card;
+  return Accepts(r, from, PileOfIndex(from).cell, card, count, TargetOf(pos, to));
 }
 
 void LegalMoves(const Rulebook& r, const Position& pos, MoveList& out) {
   // The piles a drop may go to, in the order the table tries them.
-  std::array<std::uint8_t, kPositionPiles> targets{};
+  std::array<Target, kPositionPiles> targets;
   int n_targets = 0;
-  for (int t = 0; t < r.piles[kTableau]; ++t) targets[n_targets++] = static_cast<std::uint8_t>(t);
+  for (int t = 0; t < r.piles[kTableau]; ++t) targets[n_targets++] = TargetOf(pos, t);
   for (int res = 0; res < r.piles[kReserve]; ++res) {
-    targets[n_targets++] = static_cast<std::uint8_t>(kFirstReservePile + res);
+    targets[n_targets++] = TargetOf(pos, kFirstReservePile + res);
   }
   if (!r.collects_runs) {
     for (int f = 0; f < r.piles[kFoundation]; ++f) {
-      targets[n_targets++] = static_cast<std::uint8_t>(kFirstFoundationPile + f);
+      targets[n_targets++] = TargetOf(pos, kFirstFoundationPile + f);
     }
   }
+  const int limit = GroupLimit(r, pos);
   std::array<int, kMaxCards> runs;
   for (int from = 0; from < kPositionPiles; ++from) {
-    const int n = LiftableRuns(r, pos, from, runs);
+    const int n = Runs(r, pos, from, limit, runs);
+    const Cell src = PileOfIndex(from).cell;
     for (int i = 0; i < n; ++i) {
+      const int card = pos.At(from, pos.Size(from) - runs[i]).card;
       for (int k = 0; k < n_targets; ++k) {
-        const int to = targets[k];
-        if (Accepts(r, pos, from, runs[i], to)) {
+        if (Accepts(r, from, src, card, runs[i], targets[k])) {
           out.Add(PlayMove{PlayKind::kDrop, static_cast<std::uint8_t>(from),
-                           static_cast<std::uint8_t>(runs[i]), static_cast<std::uint8_t>(to)});
+                           static_cast<std::uint8_t>(runs[i]),
+                           static_cast<std::uint8_t>(targets[k].pile)});
         }
       }
     }

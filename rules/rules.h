@@ -34,8 +34,6 @@ class Rules {
   i16 DownX = 0, DownY = 0, DownLeft = 0, DownTop = 0;
 
   void PickUp(int pic, int cell, int pile, int pos);
-  bool MovableRun(int pic, int extra) const;
-  int EmptyPiles(int cell) const;
   int FreeMoveLimit() const;
   void DragCards(int pic, int pile, int pos, double x, double y);
   void DropCards(int pic, int cell, int pile, int pos);
