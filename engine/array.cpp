@@ -27,8 +27,8 @@ void cArray::RandomInit(const GameNo& game_no) {
     random_.Seed(value);
     const float r = random_.Next();
     --i;
-    const int idx = static_cast<int>(RoundHalfEven(static_cast<double>(r) *
-                                                   static_cast<double>(static_cast<float>(i))));
+    const int idx = static_cast<int>(
+        RoundHalfEven(static_cast<double>(r) * static_cast<double>(static_cast<float>(i))));
     shuffle_[j] = work[idx];
     work[idx] = work[i];
   }
@@ -67,50 +67,52 @@ Point cArray::Slot(int cell, int pile, int pos) const {
 int cArray::SlotX(int cell, int pile, int pos) const { return Slot(cell, pile, pos).x; }
 int cArray::SlotY(int cell, int pile, int pos) const { return Slot(cell, pile, pos).y; }
 
-void cArray::MoveCard(int pic, int dcell, int dpile, int dpos, i32 t_mod, int speed, int m_cards,
-                      i32 d_face, int dis_auto_move, i32* t_mod_out) {
-  assert(pic >= 0 && pic < n_);
+MoveKind cArray::MoveCard(const CardMove& m) {
+  assert(m.card >= 0 && m.card < n_);
   const cGames& g = e_.Games();
+  MoveKind kind = m.kind;
   // A foundation takes at most 13 cards unless it collects whole runs.
-  if (dcell == kFoundation && g.GameType() != 2 && GetTop(kFoundation, dpile) == 12) return;
+  if (m.cell == kFoundation && !g.CollectsRuns() && GetTop(kFoundation, m.pile) == kKing)
+    return kind;
 
-  OrvCard& view = e_.Views().cards[pic];
+  OrvCard& view = e_.Views().cards[m.card];
   const int scell = view.Cell, spile = view.Pile, spos = view.Pos;
 
-  if (t_mod != kMoveRepeat && t_mod != kMoveRearrange && scell == kTableau && spos > 0) {
+  if (kind != kMoveRepeat && kind != kMoveRearrange && scell == kTableau && spos > 0) {
     const i16 under = GetPicID(kTableau, spile, spos - 1);
     if (under >= 0 && e_.Views().cards[under].FaceMode == 1) {
-      t_mod = kMoveUncovered;
+      kind = kMoveUncovered;
       e_.Views().cards[under].FaceMode = 0;
     }
   }
-  if (t_mod_out != nullptr) *t_mod_out = t_mod;
 
-  if (t_mod != kMoveRepeat && t_mod != kMoveDeal && t_mod != kMoveRearrange) {
-    e_.Trans().SaveTrans(pic, dcell, dpile, dpos, m_cards, t_mod);
+  if (kind != kMoveRepeat && kind != kMoveDeal && kind != kMoveRearrange) {
+    e_.Trans().SaveTrans(m.card, m.cell, m.pile, m.pos, m.run, kind);
   }
 
-  PlaceCard(pic, dcell, dpile, dpos, t_mod, speed, d_face);
-  for (int i = 1; i <= m_cards; ++i) {
+  PlaceCard(m.card, m.cell, m.pile, m.pos, kind, m.speed, m.face_down);
+  for (int i = 1; i <= m.run; ++i) {
     const i16 follower = GetPicID(scell, spile, spos + i);
     assert(follower >= 0);
     if (follower < 0) break;
-    PlaceCard(follower, dcell, dpile, dpos + i, t_mod, 0, d_face);
+    PlaceCard(follower, m.cell, m.pile, m.pos + i, kind, 0, m.face_down);
   }
 
-  if (t_mod != kMoveRearrange) {
+  if (kind != kMoveRearrange) {
     top_[scell * kStorePiles + spile] = static_cast<i16>(spos - 1);
-    top_[dcell * kStorePiles + dpile] = static_cast<i16>(dpos + m_cards);
+    top_[m.cell * kStorePiles + m.pile] = static_cast<i16>(m.pos + m.run);
   }
 
-  if (t_mod != kMoveTurnDown && t_mod != kMoveRepeat && t_mod != kMoveDeal &&
-      t_mod != kMoveRearrange && dis_auto_move == 0) {
+  if (kind != kMoveTurnDown && kind != kMoveRepeat && kind != kMoveDeal && kind != kMoveRearrange &&
+      m.autoplay) {
     e_.Play().DoAutoplay();
   }
   if (e_.Data().GameRunning == kTrue) e_.CheckWin();
+  return kind;
 }
 
-void cArray::PlaceCard(int pic, int dcell, int dpile, int dpos, i32 t_mod, int speed, i32 d_face) {
+void cArray::PlaceCard(int pic, int dcell, int dpile, int dpos, MoveKind kind, int speed,
+                       bool face_down) {
   TableViews& views = e_.Views();
   OrvCard& view = views.cards[pic];
   const Point slot = Slot(dcell, dpile, dpos);
@@ -130,17 +132,21 @@ void cArray::PlaceCard(int pic, int dcell, int dpile, int dpos, i32 t_mod, int s
   view.Left = x;
   view.Top = y;
   e_.Surface().Repaint();
-  view.FaceMode = d_face != 0 ? 1 : 0;
-  if (t_mod != kMoveDeal && t_mod != kMoveRearrange && InRange(view.Cell, view.Pile, view.Pos)) {
+  view.FaceMode = face_down ? 1 : 0;
+  if (kind != kMoveDeal && kind != kMoveRearrange && InRange(view.Cell, view.Pile, view.Pos)) {
     cards_[Index(view.Cell, view.Pile, view.Pos)] = -1;
   }
   view.SetLoc(static_cast<i16>(dcell), static_cast<i16>(dpile), static_cast<i16>(dpos));
   cards_[Index(dcell, dpile, dpos)] = static_cast<i16>(pic);
-  if (t_mod == kMoveDeal) e_.Surface().ProcessEvents();
+  if (kind == kMoveDeal) e_.Surface().ProcessEvents();
 }
 
 void cArray::AddtoWaste(int pic) {
-  MoveCard(pic, kWaste, 0, GetTop(kWaste, 0) + 1, kMoveFromFaceDown, 1, 0, 0, 0);
+  MoveCard({.card = pic,
+            .cell = kWaste,
+            .pile = 0,
+            .pos = GetTop(kWaste, 0) + 1,
+            .kind = kMoveFromFaceDown});
 }
 
 void cArray::Stock3Waste() {

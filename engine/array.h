@@ -15,6 +15,20 @@ namespace marquell {
 
 class Engine;
 
+// One placement in the store: a card, and the run of cards lying on it, to a
+// slot.
+struct CardMove {
+  int card = -1;
+  int cell = kTableau;
+  int pile = 0;
+  int pos = 0;  // slot of card; the run follows above it
+  int run = 0;  // cards lying on card that come along
+  MoveKind kind = kMovePlain;
+  int speed = 1;  // animation steps; 0 places at once
+  bool face_down = false;
+  bool autoplay = true;  // automatic moves follow the move
+};
+
 class cArray {
  public:
   explicit cArray(Engine& engine) : e_(engine) {}
@@ -32,11 +46,9 @@ class cArray {
   i16 TotalGoalCards() const;
   i16 ClosedCards(int pile) const;
 
-  // Moves card pic and the m_cards cards lying on it to (dcell, dpile, dpos).
-  // t_mod may be changed to kMoveUncovered. d_face 0 turns the cards face up.
-  // The kind as finally used is written to t_mod_out when given.
-  void MoveCard(int pic, int dcell, int dpile, int dpos, i32 t_mod, int speed, int m_cards,
-                i32 d_face, int dis_auto_move, i32* t_mod_out = nullptr);
+  // Makes the move. A plain move that uncovers a face-down tableau card turns
+  // it up and becomes kMoveUncovered; the kind as finally used is returned.
+  MoveKind MoveCard(const CardMove& m);
 
   // Stock operations.
   void AddtoWaste(int pic);
@@ -53,8 +65,10 @@ class cArray {
   bool CheckConsistency(std::string* why = nullptr) const;
 
  private:
-  void PlaceCard(int pic, int dcell, int dpile, int dpos, i32 t_mod, int speed, i32 d_face);
-  int Index(int cell, int pile, int pos) const { return (cell * kStorePiles + pile) * (n_ + 1) + pos; }
+  void PlaceCard(int pic, int dcell, int dpile, int dpos, MoveKind kind, int speed, bool face_down);
+  int Index(int cell, int pile, int pos) const {
+    return (cell * kStorePiles + pile) * (n_ + 1) + pos;
+  }
   bool InRange(int cell, int pile, int pos) const {
     return cell >= 0 && cell < kCells && pile >= 0 && pile < kStorePiles && pos >= 0 && pos <= n_;
   }

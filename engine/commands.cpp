@@ -36,7 +36,7 @@ CommandState ComputeCommands(Engine& e) {
   s.toolbar_checked = d.ShowToolbar() != 0;
   s.game_running = d.GameRunning == kTrue;
   s.autoplay_checked = d.Autoplay() != 0;
-  s.autoplay_enabled = e.Games().DisAutoPlay() == 0;
+  s.autoplay_enabled = !e.Games().AutoplayDisabled();
   const Replay& r = e.Replayer();
   if (s.game_running && !r.Running()) {
     const cTrans& t = e.Trans();

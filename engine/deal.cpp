@@ -6,7 +6,7 @@
 
 namespace marquell {
 namespace {
-constexpr i32 kUp = 0, kDown = 1;
+constexpr bool kUp = false, kDown = true;  // face of a dealt card
 }  // namespace
 
 void Engine::PlaceMarker(OrvEmpty& marker, int cell, int pile, i16 picture) {
@@ -16,14 +16,15 @@ void Engine::PlaceMarker(OrvEmpty& marker, int cell, int pile, i16 picture) {
   marker.Visible = true;
 }
 
-void Engine::DealFromStock(int cell, int pile, int pos, i32 face) {
+void Engine::DealFromStock(int cell, int pile, int pos, bool face) {
   if (StockEmpty()) return;  // the tables always leave enough cards
   // A definition whose foundation pre-fill took cards from below the stock's
   // top can leave the top slot vacated; deal nothing rather than a card that
   // is not there.
   const int pic = array_.GetTopPicID(kStock, 0);
   if (pic < 0) return;
-  array_.MoveCard(pic, cell, pile, pos, kMoveDeal, 1, 0, face, 0);
+  array_.MoveCard(
+      {.card = pic, .cell = cell, .pile = pile, .pos = pos, .kind = kMoveDeal, .face_down = face});
 }
 
 void Engine::DealGame() {
@@ -34,10 +35,16 @@ void Engine::DealGame() {
   if (games_.StockNum() > 0) {
     PlaceMarker(views_.stock_marker, kStock, 0, static_cast<i16>(games_.StockNum() + 14));
   }
-  const i32 stock_face = games_.StockType() == 1 ? kUp : kDown;
+  const bool stock_face = games_.PlaysStockTop() ? kUp : kDown;
   for (int pic = 0; pic < n; ++pic) {
     if (views_.cards[pic].Cell == kFoundation) continue;
-    array_.MoveCard(pic, kStock, 0, array_.GetTop(kStock, 0) + 1, kMoveDeal, 0, 0, stock_face, 0);
+    array_.MoveCard({.card = pic,
+                     .cell = kStock,
+                     .pile = 0,
+                     .pos = array_.GetTop(kStock, 0) + 1,
+                     .kind = kMoveDeal,
+                     .speed = 0,
+                     .face_down = stock_face});
   }
 
   for (int d = 0; d < games_.Cards(kWaste); ++d) DealFromStock(kWaste, d, 0, kUp);
@@ -52,37 +59,62 @@ void Engine::DealGame() {
 }
 
 void Engine::DealFoundations() {
-  const i32 type = games_.GoalType();
-  if (type == 1) games_.SetGoalBase(1);
-  if (type == 12) games_.SetGoalBase(12);
+  const GoalFill type = games_.GoalType();
+  const bool by_rank = type == kGoalAces || type == kGoalTwos || type == kGoalKings;
+  if (type == kGoalTwos) games_.SetGoalBase(1);
+  if (type == kGoalKings) games_.SetGoalBase(kKing);
   const int goal_cards = games_.Cards(kFoundation);
   const int goal_piles = games_.Piles(kFoundation);
   const int n = array_.Size();
   if (goal_cards > 0) {
-    if (type == 0 || type == 1 || type == 12) {
+    if (by_rank) {
       for (int t = 0; t < n; ++t) {
         const OrvCard& c = views_.cards[t];
         if (c.Num == type && c.Suitpile < goal_cards) {
-          array_.MoveCard(t, kFoundation, c.Suitpile, 0, kMoveDeal, 0, 0, kUp, 0);
+          array_.MoveCard({.card = t,
+                           .cell = kFoundation,
+                           .pile = c.Suitpile,
+                           .pos = 0,
+                           .kind = kMoveDeal,
+                           .speed = 0,
+                           .face_down = kUp});
         }
       }
-    } else if (type == 16) {
+    } else if (type == kGoalFirstCardRank) {
       games_.SetGoalBase(views_.cards[0].Num);
-      array_.MoveCard(0, kFoundation, 0, 0, kMoveDeal, 0, 0, kUp, 0);
+      array_.MoveCard({.card = 0,
+                       .cell = kFoundation,
+                       .pile = 0,
+                       .pos = 0,
+                       .kind = kMoveDeal,
+                       .speed = 0,
+                       .face_down = kUp});
       int placed = 1;
       for (int t = 1; t < n && placed < goal_cards; ++t) {
         if (views_.cards[t].Num == games_.GoalBase()) {
-          array_.MoveCard(t, kFoundation, placed, 0, kMoveDeal, 0, 0, kUp, 0);
+          array_.MoveCard({.card = t,
+                           .cell = kFoundation,
+                           .pile = placed,
+                           .pos = 0,
+                           .kind = kMoveDeal,
+                           .speed = 0,
+                           .face_down = kUp});
           ++placed;
         }
       }
-    } else if (type == 17) {
+    } else if (type == kGoalOnePerSuit) {
       for (int t = 0; t < n; ++t) {
         const OrvCard& c = views_.cards[t];
         for (int u = 0; u < goal_piles; ++u) {
           if (u % 4 == c.Suit && array_.GetTop(kFoundation, u) < 0) {
             PlaceMarker(views_.goal_markers[u], kFoundation, u, c.Num);
-            array_.MoveCard(t, kFoundation, u, 0, kMoveDeal, 0, 0, kUp, 0);
+            array_.MoveCard({.card = t,
+                             .cell = kFoundation,
+                             .pile = u,
+                             .pos = 0,
+                             .kind = kMoveDeal,
+                             .speed = 0,
+                             .face_down = kUp});
             break;
           }
         }
@@ -90,11 +122,12 @@ void Engine::DealFoundations() {
     }
   }
   for (int e = 0; e < goal_piles && e < kMaxFoundation; ++e) {
-    if (type == 13) PlaceMarker(views_.goal_markers[e], kFoundation, e, kPicRun);
-    if (type == 0 || type == 1 || type == 12) {
+    if (type == kGoalRuns) PlaceMarker(views_.goal_markers[e], kFoundation, e, kPicRun);
+    if (by_rank) {
       PlaceMarker(views_.goal_markers[e], kFoundation, e, static_cast<i16>(type));
     }
-    if (type == 16) PlaceMarker(views_.goal_markers[e], kFoundation, e, games_.GoalBase());
+    if (type == kGoalFirstCardRank)
+      PlaceMarker(views_.goal_markers[e], kFoundation, e, games_.GoalBase());
   }
 }
 
@@ -102,8 +135,8 @@ void Engine::DealMarkers() {
   for (int r = 0; r < games_.Piles(kReserve) && r < kMaxReserve; ++r) {
     PlaceMarker(views_.reserve_markers[r], kReserve, r, kPicEmpty);
   }
-  if (games_.GameType() == 3) {
-    games_.SetEmptyNum(games_.GoalBase() == 0 ? 12 : static_cast<i16>(games_.GoalBase() - 1));
+  if (games_.GameType() == kGameGroupLimitEmptyBelowBase) {
+    games_.SetEmptyNum(games_.GoalBase() == kAce ? kKing : static_cast<i16>(games_.GoalBase() - 1));
   }
   const i16 empty = games_.EmptyNum();
   const i16 pic = (empty >= 0 && empty <= 13) ? empty : static_cast<i16>(kPicEmpty);
@@ -118,16 +151,16 @@ bool Engine::DealTableau() {
   const int cards = games_.Cards(kTableau);
   const int open = games_.CardsOpen();
   switch (games_.HomeType()) {
-    case 0:
+    case kDealRows:
       for (int i = 0; i < cards; ++i) {
-        const i32 face = (open > 0 && i < cards - open) ? kDown : kUp;
+        const bool face = (open > 0 && i < cards - open) ? kDown : kUp;
         DealFromStock(kTableau, i % piles, i / piles, face);
       }
       break;
-    case 1:
+    case kDealTriangle:
       for (int m = 0; m < piles && !StockEmpty(); ++m) {
         for (int p = m; p < piles && !StockEmpty(); ++p) {
-          const i32 face = (p == m || open == 0) ? kUp : kDown;
+          const bool face = (p == m || open == 0) ? kUp : kDown;
           DealFromStock(kTableau, p, m, face);
         }
       }
@@ -136,19 +169,19 @@ bool Engine::DealTableau() {
         if (top >= 0) views_.cards[top].FaceMode = 0;
       }
       break;
-    case 2:
+    case kDealBySuit:
       for (int i = 0; i < 52 && !StockEmpty(); ++i) {
         const int suit = views_.cards[array_.GetTopPicID(kStock, 0)].Suit;
         DealFromStock(kTableau, suit, array_.GetTop(kTableau, suit) + 1, kUp);
       }
       break;
-    case 6:
+    case kDealRowsClosedCorner:
       for (int i = 0; i < cards; ++i) {
         const int p = i % piles, row = i / piles;
         DealFromStock(kTableau, p, row, (row < 3 && p < 4) ? kDown : kUp);
       }
       break;
-    case 7:
+    case kDealReverseTriangle:
       for (int m = 0; m < piles; ++m) {
         for (int p = 0; p < piles - m; ++p) {
           if (StockEmpty()) return false;  // the whole deal step ends, kings stay
@@ -156,14 +189,14 @@ bool Engine::DealTableau() {
         }
       }
       break;
-    case 16:
-    case 18: {
-      const bool stair = games_.HomeType() == 16;
+    case kDealStaircase:
+    case kDealDoubleStaircase: {
+      const bool stair = games_.HomeType() == kDealStaircase;
       const int n_open = games_.Tag().empty() ? 5 : std::atoi(games_.Tag().c_str());
       const int slots = cards + (stair ? 25 : 50);
       for (int i = 0; i <= slots && !StockEmpty(); ++i) {
         const int p = i % piles, pos = i / piles;
-        i32 face = kDown;
+        bool face = kDown;
         if (stair) {
           if (p == 0 && pos > 0) continue;
           if (p >= 1 && p <= 6 && pos > n_open + p - 1) continue;
@@ -177,7 +210,7 @@ bool Engine::DealTableau() {
       }
       break;
     }
-    case 17:
+    case kDealOpenSteps:
       for (int i = 0; i < cards; ++i) {
         const int p = i % piles, pos = i / piles;
         DealFromStock(kTableau, p, pos, (p <= 6 && pos >= p) ? kUp : kDown);
@@ -194,10 +227,22 @@ void Engine::SinkKings() {
     for (int p = 0; p < games_.Piles(kTableau); ++p) {
       for (int e = array_.GetTop(kTableau, p); e >= 1; --e) {
         const int king = array_.GetPicID(kTableau, p, e);
-        if (views_.cards[king].Num != 12) continue;
+        if (views_.cards[king].Num != kKing) continue;
         const int other = array_.GetPicID(kTableau, p, e - 1);
-        array_.MoveCard(king, kTableau, p, e - 1, kMoveRearrange, 0, 0, kUp, 0);
-        array_.MoveCard(other, kTableau, p, e, kMoveRearrange, 0, 0, kUp, 0);
+        array_.MoveCard({.card = king,
+                         .cell = kTableau,
+                         .pile = p,
+                         .pos = e - 1,
+                         .kind = kMoveRearrange,
+                         .speed = 0,
+                         .face_down = kUp});
+        array_.MoveCard({.card = other,
+                         .cell = kTableau,
+                         .pile = p,
+                         .pos = e,
+                         .kind = kMoveRearrange,
+                         .speed = 0,
+                         .face_down = kUp});
         swapped_any = true;
       }
       if (swapped_any) {

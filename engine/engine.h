@@ -74,7 +74,7 @@ class Engine {
   bool DealTableau();  // false when the stock ran out in the reverse triangle
   void SinkKings();
   bool StockEmpty() { return array_.GetTop(kStock, 0) < 0; }
-  void DealFromStock(int cell, int pile, int pos, i32 face);
+  void DealFromStock(int cell, int pile, int pos, bool face_down);
 
   Platform platform_;
   cData data_;

@@ -15,18 +15,18 @@ void cGames::Home(const HomeArgs& a) {
   multi_move_ = a.MultiMove;
   empty_fill_type_ = a.EmptyFillType;
   switch (a.EmptyFillType) {
-    case 1:
-      empty_num_ = 12;
+    case kFillKingOnly:
+      empty_num_ = kKing;
       break;
-    case 3:
-      empty_num_ = -10;
+    case kFillNothing:
+      empty_num_ = kEmptyTakesNothing;
       break;
-    case 4:
-      empty_num_ = 0;
+    case kFillAceOnly:
+      empty_num_ = kAce;
       break;
     default:
-      empty_num_ = -1;
-      break;  // 0 and 2: any card
+      empty_num_ = kEmptyTakesAny;
+      break;  // any card, from anywhere or the stock and waste
   }
 }
 
@@ -141,7 +141,7 @@ Point cGames::PilePosition(int cell, int pile, int pos, int closed) const {
         break;
     }
   }
-  if (cell == kFoundation && pos > 0 && game_type_ == 4) p.y += 250;
+  if (cell == kFoundation && pos > 0 && game_type_ == kGameFannedFoundations) p.y += 250;
   p.x = static_cast<i16>(p.x);
   p.y = static_cast<i16>(p.y);
   return p;

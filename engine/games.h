@@ -1,10 +1,13 @@
 // cGames: the definition of the variant being played. Families configure it
-// through the six setters; the deal, the rules and the window only read it.
+// through the six setters. The deal writes the foundations' base rank and, for
+// one rule, the rank that fills an empty pile; the stock rules write the marker
+// state when the redeals run out. Everything else only reads it.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "engine/rule_codes.h"
 #include "engine/setter_args.h"
 #include "engine/types.h"
 
@@ -47,18 +50,18 @@ class cGames {
   i32 MultiOrder() const { return multi_order_ != 0 ? multi_order_ : cells_[kTableau].Order; }
   i32 HomePileOrder() const { return cells_[kTableau].PileOrder; }
 
-  i32 HomeType() const { return home_type_; }
+  DealPattern HomeType() const { return static_cast<DealPattern>(home_type_); }
   i16 MultiMove() const { return multi_move_ != 0 ? kTrue : kFalse; }
   i32 SuitType() const { return suit_type_; }
   i16 CardsOpen() const { return cards_open_; }
-  i32 EmptyFillType() const { return empty_fill_type_; }
+  EmptyFill EmptyFillType() const { return static_cast<EmptyFill>(empty_fill_type_); }
   i16 EmptyNum() const { return empty_num_; }
   void SetEmptyNum(i16 v) { empty_num_ = v; }
-  i32 StockMove() const { return stock_move_; }
+  StockPress StockMove() const { return static_cast<StockPress>(stock_move_); }
   i16 StockNum() const { return stock_num_; }
   void SetStockNum(i16 v) { stock_num_ = v; }
-  i32 StockType() const { return stock_type_; }
-  i32 GoalType() const { return goal_type_; }
+  StockFace StockType() const { return static_cast<StockFace>(stock_type_); }
+  GoalFill GoalType() const { return static_cast<GoalFill>(goal_type_); }
   i16 GoalUpDown() const { return goal_up_down_; }
   i32 ResNum() const { return res_num_; }
   i16 BaseX() const { return base_x_; }
@@ -67,17 +70,36 @@ class cGames {
   i16 Redeals() const { return redeals_; }
   const std::string& Tag() const { return tag_; }
   i16 DisAutoPlay() const { return dis_auto_play_; }
-  void SetDisAutoPlay(i16 v) { dis_auto_play_ = v; }
   i16 GoalDiv() const { return goal_div_; }
-  i32 GameType() const { return game_type_; }
-  i32 AutoFill() const { return auto_fill_; }
-  i32 RedealType() const { return redeal_type_; }
+  GameRule GameType() const { return static_cast<GameRule>(game_type_); }
+  AutoFillKind AutoFill() const { return static_cast<AutoFillKind>(auto_fill_); }
+  RedealKind RedealType() const { return static_cast<RedealKind>(redeal_type_); }
   i16 MoveKings() const { return move_kings_; }
-  void SetMoveKings(i16 v) { move_kings_ = v; }
   i16 HomeMaxCards() const { return home_max_cards_; }
   void SetHomeMaxCards(i16 v) { home_max_cards_ = v; }
   i16 NoH2HMove() const { return no_h2h_move_; }
   void SetNoH2HMove(i16 v) { no_h2h_move_ = v; }
+
+  // Rules that combine several codes.
+  // Completed king-to-ace runs go to the foundations, which then take any
+  // number of cards and accept no drops.
+  bool CollectsRuns() const { return game_type_ == kGameCompletedRuns; }
+  // A group move is limited by the free cells and empty tableau piles.
+  bool LimitsGroupMoves() const {
+    return game_type_ == kGameGroupLimit || game_type_ == kGameGroupLimitEmptyBelowBase;
+  }
+  // The player may drop cards onto the foundations.
+  bool DropsOnFoundations() const { return !CollectsRuns(); }
+  // A single card may be dropped onto an empty reserve pile (a free cell).
+  bool HasFreeCells() const { return res_num_ == 0; }
+  // Automatic moves to the foundations are off for this variant.
+  bool AutoplayDisabled() const { return dis_auto_play_ != 0; }
+  // A stock press plays its top card like a waste card.
+  bool PlaysStockTop() const { return stock_type_ == kStockFaceUpPlayable; }
+  // The stock can be redealt by clicking its marker.
+  bool CanRedeal() const { return stock_num_ == kMarkerRedeal; }
+  // Only the stock and the waste may fill an empty tableau pile.
+  bool FillsOnlyFromStockOrWaste() const { return empty_fill_type_ == kFillFromStockOrWaste; }
 
   // Base rank of the foundations, chosen by the deal.
   i16 GoalBase() const { return goal_base_; }

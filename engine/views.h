@@ -32,8 +32,6 @@ struct OrvCard {
     Pile = pile;
     Pos = pos;
   }
-  // Face picture number in the card-face list.
-  int FacePicture() const { return Suit * 13 + Num + 1; }
 };
 
 // Marker picture numbers (RightPic): 0..12 a rank, 13 a run foundation, 14 the

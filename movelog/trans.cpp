@@ -44,7 +44,13 @@ bool cTrans::Undo(i16& speed) {
       const i16 under = e_.Array().GetPicID(e.SCell, e.SPile, e.SPos - 1);
       if (under >= 0) views.cards[under].FaceMode = 1;
     }
-    e_.Array().MoveCard(e.PicID, e.SCell, e.SPile, e.SPos, kMoveRepeat, speed, e.mCards, 0, 0);
+    e_.Array().MoveCard({.card = e.PicID,
+                         .cell = e.SCell,
+                         .pile = e.SPile,
+                         .pos = e.SPos,
+                         .run = e.mCards,
+                         .kind = kMoveRepeat,
+                         .speed = speed});
     if (e.tMod == kMoveFromFaceDown) views.cards[e.PicID].FaceMode = 1;
     if (e.tMod == kMoveTurnDown) views.cards[e.PicID].FaceMode = 0;
     --trans_id_;
@@ -59,7 +65,13 @@ bool cTrans::Redo(i16& speed) {
     ++trans_id_;
     const TransRec e = entries_[trans_id_];
     if (speed > 3) e_.PlaySound("Redo");
-    e_.Array().MoveCard(e.PicID, e.DCell, e.DPile, e.DPos, kMoveRepeat, speed, e.mCards, 0, 0);
+    e_.Array().MoveCard({.card = e.PicID,
+                         .cell = e.DCell,
+                         .pile = e.DPile,
+                         .pos = e.DPos,
+                         .run = e.mCards,
+                         .kind = kMoveRepeat,
+                         .speed = speed});
     TableViews& views = e_.Views();
     if (e.tMod == kMoveUncovered) {
       const i16 under = e_.Array().GetPicID(e.SCell, e.SPile, e.SPos - 1);

@@ -45,7 +45,6 @@ class cTrans {
   bool UndoPossible() const { return trans_id_ > 0; }
   bool RedoPossible() const { return trans_id_ < last_trans_id_; }
   const TransRec& Entry(int i) const { return entries_[i]; }
-  std::size_t Capacity() const { return entries_.size() - 1; }
 
   static std::string ConvertCell(int cell);
   std::vector<HistoryRow> CreateLV() const;

@@ -1,6 +1,7 @@
 // Pick-up and drag: what a press lifts, and how the lifted cards follow the pointer.
 #include "engine/engine.h"
 #include "rules/rules.h"
+#include "rules/table_model.h"
 
 namespace marquell {
 
@@ -49,22 +50,20 @@ void Rules::PickUp(int pic, int cell, int pile, int pos) {
         return;
       }
       ExtraCards = static_cast<i16>(top - pos);
-      if (e_.Views().cards[pic].FaceMode != 0) return;
-      if (!MovableRun(pic, ExtraCards)) return;
-      if (g.MultiMove() == kFalse) return;
-      if ((g.GameType() == 1 || g.GameType() == 3) && ExtraCards > FreeMoveLimit()) return;
+      const TableModel m = ModelOfTable(e_);
+      if (!CanLift(m.book, m.pos, pile, ExtraCards + 1)) return;
       Dragging = kTrue;
       for (int p = pos; p <= pos + ExtraCards; ++p) e_.Views().BringToFront(a.GetPicID(kTableau, pile, p));
       return;
     }
     case kStock:
-      if (g.StockType() == 1) {
+      if (g.PlaysStockTop()) {
         if (pic == a.GetTopPicID(kStock, 0)) Dragging = kTrue;
         return;
       }
-      if (g.StockMove() == 2) {
+      if (g.StockMove() == kStockDealRow) {
         DealRow();
-      } else if (g.StockMove() == 4) {
+      } else if (g.StockMove() == kStockTurnThree) {
         a.Stock3Waste();
       } else if (a.GetTop(kStock, 0) >= 0) {
         a.AddtoWaste(a.GetTopPicID(kStock, 0));
@@ -79,29 +78,9 @@ void Rules::PickUp(int pic, int cell, int pile, int pos) {
   }
 }
 
-bool Rules::MovableRun(int pic, int extra) const {
-  const OrvCard& v = e_.Views().cards[pic];
-  const cArray& a = e_.Array();
-  const i32 order = e_.Games().MultiOrder();
-  const bool wrap = e_.Games().AK(kTableau) != 0;
-  for (int i = v.Pos; i < v.Pos + extra; ++i) {
-    if (!FitsOrder(a.GetPicID(kTableau, v.Pile, i), a.GetPicID(kTableau, v.Pile, i + 1), order, wrap)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-int Rules::EmptyPiles(int cell) const {
-  int n = 0;
-  for (int p = 0; p < e_.Games().Piles(cell); ++p) n += e_.Array().GetTop(cell, p) < 0 ? 1 : 0;
-  return n;
-}
-
 int Rules::FreeMoveLimit() const {
-  const int empty = EmptyPiles(kTableau);
-  const int free = EmptyPiles(kReserve);
-  return empty * (free + 1) + free;
+  const TableModel m = ModelOfTable(e_);
+  return marquell::FreeMoveLimit(m.book, m.pos);
 }
 
 int Rules::FanX(int i) const {

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "rules/rules.h"
+#include "rules/table_model.h"
 
 namespace marquell {
 
@@ -28,7 +29,7 @@ void Rules::DropCards(int pic, int cell, int pile, int pos) {
     for (int r = 0; r < g.Piles(kReserve); ++r) {
       if (TryDrop(pic, kReserve, r, mode)) return;
     }
-    if (g.GameType() != 2) {
+    if (g.DropsOnFoundations()) {
       for (int f = 0; f < g.Piles(kFoundation); ++f) {
         if (TryDrop(pic, kFoundation, f, mode)) return;
       }
@@ -39,50 +40,24 @@ void Rules::DropCards(int pic, int cell, int pile, int pos) {
 }
 
 bool Rules::TryDrop(int pic, int cell, int pile, int mode) {
+  const int top = e_.Array().GetTop(cell, pile);
+  const int slot = cell == kTableau ? top : 0;
+  if (!HitsSlot(pic, cell, pile, slot, mode) || !AcceptsDrop(pic, cell, pile)) return false;
+  PlaceDrop(pic, cell, pile);
+  return true;
+}
+
+bool Rules::AcceptsDrop(int pic, int cell, int pile) const {
+  const TableModel m = ModelOfTable(e_);
+  const int to = PileIndex(PileRef{static_cast<Cell>(cell), static_cast<i16>(pile)});
+  return marquell::AcceptsDrop(m.book, m.pos, PileOf(e_.Views().cards[pic]), ExtraCards + 1, to);
+}
+
+void Rules::PlaceDrop(int pic, int cell, int pile) {
   cArray& a = e_.Array();
-  const cGames& g = e_.Games();
-  const OrvCard& card = e_.Views().cards[pic];
   const int top = a.GetTop(cell, pile);
-  switch (cell) {
-    case kTableau: {
-      if (!HitsSlot(pic, kTableau, pile, top, mode)) return false;
-      if (top < 0) {
-        const i16 empty = g.EmptyNum();
-        if (card.Num != empty && empty != -1) return false;
-        if (g.EmptyFillType() == 2 && card.Cell != kStock && card.Cell != kWaste) return false;
-      } else {
-        if (card.Cell == kTableau && card.Pile == pile) return false;
-        if (g.NoH2HMove() == kTrue && card.Cell == kTableau) return false;
-        if (g.HomeMaxCards() != 0 && top >= g.HomeMaxCards() - 1) return false;
-        if (!FitsOrder(a.GetPicID(kTableau, pile, top), pic, g.Order(kTableau, pile),
-                       g.AK(kTableau) != 0)) {
-          return false;
-        }
-      }
-      a.MoveCard(pic, kTableau, pile, top + 1, kMovePlain, 1, ExtraCards, 0, 0);
-      return true;
-    }
-    case kReserve:
-      if (!HitsSlot(pic, kReserve, pile, 0, mode)) return false;
-      if (top >= 0 || ExtraCards != 0 || g.ResNum() != 0) return false;
-      a.MoveCard(pic, kReserve, pile, 0, kMovePlain, 1, 0, 0, 0);
-      return true;
-    case kFoundation:
-      if (!HitsSlot(pic, kFoundation, pile, 0, mode)) return false;
-      if (ExtraCards != 0) return false;
-      if (top < 0) {
-        if (card.Num != g.GoalBase()) return false;
-      } else {
-        if (top == 12) return false;
-        if (!FitsOrder(a.GetPicID(kFoundation, pile, top), pic, g.Order(kFoundation, pile),
-                       g.AK(kFoundation) != 0)) {
-          return false;
-        }
-      }
-      a.MoveCard(pic, kFoundation, pile, top + 1, kMovePlain, 1, 0, 0, 0);
-      return true;
-    default: return false;
-  }
+  const int run = cell == kTableau ? ExtraCards : 0;
+  a.MoveCard({.card = pic, .cell = cell, .pile = pile, .pos = top + 1, .run = run});
 }
 
 }  // namespace marquell

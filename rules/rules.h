@@ -34,12 +34,15 @@ class Rules {
   i16 DownX = 0, DownY = 0, DownLeft = 0, DownTop = 0;
 
   void PickUp(int pic, int cell, int pile, int pos);
-  bool MovableRun(int pic, int extra) const;
-  int EmptyPiles(int cell) const;
   int FreeMoveLimit() const;
   void DragCards(int pic, int pile, int pos, double x, double y);
   void DropCards(int pic, int cell, int pile, int pos);
   bool HitsSlot(int pic, int cell, int pile, int pos, int mode) const;
+  // True when the pile takes the lifted card (with ExtraCards cards on it) by
+  // the rules, wherever it is dropped.
+  bool AcceptsDrop(int pic, int cell, int pile) const;
+  // Puts the lifted cards on the pile.
+  void PlaceDrop(int pic, int cell, int pile);
   void ReturnCards(int pic, int pile, int pos);
 
   // Stock and redeals.

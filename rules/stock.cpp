@@ -9,8 +9,13 @@ void Rules::DealRow() {
   e_.Trans().StartMulti();
   for (int t = 0; t < e_.Games().Piles(kTableau); ++t) {
     if (a.GetTop(kStock, 0) < 0) break;
-    a.MoveCard(a.GetTopPicID(kStock, 0), kTableau, t, a.GetTop(kTableau, t) + 1, kMoveFromFaceDown,
-               5, 0, 0, -1);
+    a.MoveCard({.card = a.GetTopPicID(kStock, 0),
+                .cell = kTableau,
+                .pile = t,
+                .pos = a.GetTop(kTableau, t) + 1,
+                .kind = kMoveFromFaceDown,
+                .speed = 5,
+                .autoplay = false});
   }
   e_.Trans().EndMulti();
   DoAutoplay();
@@ -19,20 +24,20 @@ void Rules::DealRow() {
 void Rules::ClickStockMarker() {
   if (e_.Data().GameRunning != kTrue) return;
   const cGames& g = e_.Games();
-  if (g.StockNum() != 2) return;
-  if (g.Redeals() != -1 && e_.RedealCount >= g.Redeals()) return;
+  if (!g.CanRedeal()) return;
+  if (g.Redeals() != kUnlimitedRedeals && e_.RedealCount >= g.Redeals()) return;
   Redeal();
 }
 
 void Rules::Redeal() {
-  if (e_.Games().RedealType() == 0) RedealWaste();
-  if (e_.Games().RedealType() == 1) RedealTableau();
+  if (e_.Games().RedealType() == kRedealWaste) RedealWaste();
+  if (e_.Games().RedealType() == kRedealTableau) RedealTableau();
 }
 
 void Rules::RedealDone() {
   if (e_.RedealCount == e_.Games().Redeals()) {
     e_.Views().stock_marker.Picture = kPicStop;
-    e_.Games().SetStockNum(1);
+    e_.Games().SetStockNum(kMarkerNoRedeal);
   }
 }
 
@@ -41,8 +46,13 @@ void Rules::RedealWaste() {
   ++e_.RedealCount;
   e_.Trans().StartMulti();
   while (a.GetTop(kWaste, 0) >= 0) {
-    a.MoveCard(a.GetTopPicID(kWaste, 0), kStock, 0, a.GetTop(kStock, 0) + 1, kMoveTurnDown, 2, 0, 1,
-               0);
+    a.MoveCard({.card = a.GetTopPicID(kWaste, 0),
+                .cell = kStock,
+                .pile = 0,
+                .pos = a.GetTop(kStock, 0) + 1,
+                .kind = kMoveTurnDown,
+                .speed = 2,
+                .face_down = true});
   }
   e_.Trans().EndMulti();
   RedealDone();
@@ -55,13 +65,23 @@ void Rules::RedealTableau() {
   e_.Trans().StartMulti();
   for (int t = 0; t < piles; ++t) {
     while (a.GetTop(kTableau, t) >= 0) {
-      a.MoveCard(a.GetTopPicID(kTableau, t), kStock, 0, a.GetTop(kStock, 0) + 1, kMoveTurnDown, 1,
-                 0, 1, -1);
+      a.MoveCard({.card = a.GetTopPicID(kTableau, t),
+                  .cell = kStock,
+                  .pile = 0,
+                  .pos = a.GetTop(kStock, 0) + 1,
+                  .kind = kMoveTurnDown,
+                  .face_down = true,
+                  .autoplay = false});
     }
   }
   for (int d = 0; a.GetTop(kStock, 0) >= 0; ++d) {
     for (int t = 0; t < piles && a.GetTop(kStock, 0) >= 0; ++t) {
-      a.MoveCard(a.GetTopPicID(kStock, 0), kTableau, t, d, kMoveFromFaceDown, 1, 0, 0, -1);
+      a.MoveCard({.card = a.GetTopPicID(kStock, 0),
+                  .cell = kTableau,
+                  .pile = t,
+                  .pos = d,
+                  .kind = kMoveFromFaceDown,
+                  .autoplay = false});
     }
   }
   e_.Trans().EndMulti();
@@ -70,11 +90,12 @@ void Rules::RedealTableau() {
 }
 
 void Rules::RefreshStockMarker() {
-  if (e_.Data().GameRunning != kTrue || e_.Games().StockNum() != 2) return;
+  if (e_.Data().GameRunning != kTrue || !e_.Games().CanRedeal()) return;
   const cArray& a = e_.Array();
   const bool empty = a.GetTop(kStock, 0) < 0 && a.GetTop(kWaste, 0) < 0;
-  e_.Views().stock_marker.Picture =
-      empty && e_.Games().GameType() != 5 ? static_cast<i16>(kPicStop) : static_cast<i16>(kPicRedeal);
+  e_.Views().stock_marker.Picture = empty && e_.Games().GameType() != kGameMarkerAlwaysRedeals
+                                        ? static_cast<i16>(kPicStop)
+                                        : static_cast<i16>(kPicRedeal);
 }
 
 }  // namespace marquell

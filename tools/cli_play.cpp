@@ -119,7 +119,7 @@ bool ScriptPlayer::Apply(const std::string& line, std::string& error) {
     i16 speed = e_.Data().UndoallSpeed();
     if (commands) e_.Trans().RedoAll(speed);
   } else if (cmd == "autoplay") {
-    if (running && e_.Games().DisAutoPlay() == 0) e_.Play().ToggleAutoplay();
+    if (running && !e_.Games().AutoplayDisabled()) e_.Play().ToggleAutoplay();
   } else if (cmd == "back") {
     if (running) replay.TickBackward();
   } else if (cmd == "forward") {

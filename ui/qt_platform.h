@@ -1,5 +1,5 @@
 // Qt implementations of the small platform services: the clock and the message
-// boxes. Sound output stays silent until the sound player is built.
+// boxes.
 #pragma once
 
 #include <QString>
@@ -15,11 +15,6 @@ class QtClock : public IClock {
  public:
   DateTime Now() const override;
   std::uint64_t Entropy() const override;
-};
-
-class SilentSound : public ISoundOutput {
- public:
-  void Play(const std::string&) override {}
 };
 
 // Message boxes captioned with the product name, owned by a window.

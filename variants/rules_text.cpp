@@ -1,6 +1,5 @@
 #include "variants/rules_text.h"
 
-#include <map>
 #include <utility>
 
 #include "engine/engine.h"
@@ -34,50 +33,38 @@ std::string Join(const std::vector<std::string>& items) {
   return out;
 }
 
-// Direction and suit rule of a building code; false for a code that lets
-// nothing on.
-struct Building {
-  int direction;  // -1 down, 1 up, 2 either way, 0 any rank
-  const char* suit;
-};
-
-bool BuildingOf(int code, Building& b) {
-  static const std::map<int, Building> kCodes = {
-      {1, {-1, "in the same suit"}},
-      {2, {1, "in the same suit"}},
-      {3, {2, "in the same suit"}},
-      {4, {-1, "in alternating colours"}},
-      {5, {1, "in alternating colours"}},
-      {6, {2, "in alternating colours"}},
-      {7, {-1, "regardless of suit"}},
-      {8, {1, "regardless of suit"}},
-      {9, {0, ""}},
-      {12, {2, "regardless of suit"}},
-      {15, {-1, "in any suit but its own"}},
-      {16, {-1, "in the same colour"}},
-      {17, {1, "in the same colour"}},
-      {18, {2, "in the same colour"}},
-  };
-  auto it = kCodes.find(code);
-  if (it == kCodes.end()) return false;
-  b = it->second;
-  return true;
+const char* SuitPhrase(BuildSuit suit) {
+  switch (suit) {
+    case BuildSuit::kSame:
+      return "in the same suit";
+    case BuildSuit::kOtherColour:
+      return "in alternating colours";
+    case BuildSuit::kOtherSuit:
+      return "in any suit but its own";
+    case BuildSuit::kSameColour:
+      return "in the same colour";
+    case BuildSuit::kAny:
+      return "regardless of suit";
+  }
+  return "";
 }
 
-// What may go on a card by the code, as the end of "cards build ...".
-std::string BuildPhrase(int code, bool wrap) {
-  Building b{};
-  if (!BuildingOf(code, b)) return "";
-  if (b.direction == 0) return "any card may go on any other card";
-  std::string s = b.direction == -1  ? "down by one rank"
-                  : b.direction == 1 ? "up by one rank"
-                                     : "up or down by one rank";
+// What may go on a card by the code, as the end of "cards build ..."; empty
+// for a code that lets nothing on.
+std::string BuildPhrase(i32 code, bool wrap) {
+  const BuildRule b = RuleOfBuildCode(code);
+  using D = BuildDirection;
+  if (b.direction == D::kNone) return "";
+  if (b.direction == D::kAnyRank) return "any card may go on any other card";
+  std::string s = b.direction == D::kDown ? "down by one rank"
+                  : b.direction == D::kUp ? "up by one rank"
+                                          : "up or down by one rank";
   s += " ";
-  s += b.suit;
+  s += SuitPhrase(b.suit);
   if (wrap) {
-    s += b.direction == -1  ? " (a king may go on an ace)"
-         : b.direction == 1 ? " (an ace may go on a king)"
-                            : " (ace and king count as neighbours)";
+    s += b.direction == D::kDown ? " (a king may go on an ace)"
+         : b.direction == D::kUp ? " (an ace may go on a king)"
+                                 : " (ace and king count as neighbours)";
   }
   return s;
 }
@@ -89,7 +76,7 @@ struct Dealt {
   std::vector<int> foundation;       // per foundation pile
   int stock = 0;
   i16 goal_base = 0;
-  i16 empty_num = -1;
+  i16 empty_num = kEmptyTakesAny;
 };
 
 Dealt Deal(const std::string& name, cGames*& games_out, std::unique_ptr<HeadlessEngine>& keep) {
@@ -180,7 +167,7 @@ std::vector<std::string> LayoutParagraphs(const cGames& g, const Dealt& d) {
   if (reserve_piles > 0) {
     int held = 0;
     for (int n : d.reserve) held += n;
-    const bool cells = g.ResNum() == 0;
+    const bool cells = g.HasFreeCells();
     std::string s = cells ? "There " + std::string(reserve_piles == 1 ? "is " : "are ") +
                                 Count(reserve_piles, "free cell", "free cells") +
                                 ", each holding at most one card"
@@ -199,7 +186,7 @@ std::vector<std::string> LayoutParagraphs(const cGames& g, const Dealt& d) {
       Count(static_cast<int>(d.foundation.size()), "foundation pile", "foundation piles") + ".");
   if (d.stock > 0) {
     out.push_back("The remaining " + Cards(d.stock) + " form the stock" +
-                  (g.StockType() == 1 ? ", face up." : ", face down.") +
+                  (g.PlaysStockTop() ? ", face up." : ", face down.") +
                   (g.Piles(kWaste) > 0 ? " Beside it lies the waste pile." : ""));
   } else {
     out.push_back("Every card is dealt; there is no stock.");
@@ -207,7 +194,7 @@ std::vector<std::string> LayoutParagraphs(const cGames& g, const Dealt& d) {
   return out;
 }
 
-std::string RankText(int num) { return num >= 0 && num <= 12 ? kRankNames[num] : ""; }
+std::string RankText(int num) { return num >= kAce && num <= kKing ? kRankNames[num] : ""; }
 
 std::vector<std::string> TableauParagraphs(const cGames& g, const Dealt& d) {
   std::vector<std::string> out;
@@ -215,7 +202,7 @@ std::vector<std::string> TableauParagraphs(const cGames& g, const Dealt& d) {
   std::string s;
   if (build.empty()) {
     s = "Cards are never placed on tableau cards: the tableau only gives cards away.";
-  } else if (g.Order(kTableau, 0) == 9) {
+  } else if (g.Order(kTableau, 0) == kBuildAnyCard) {
     s = "On the tableau " + build + ".";
   } else {
     s = "On the tableau, cards build " + build + ".";
@@ -231,14 +218,14 @@ std::vector<std::string> TableauParagraphs(const cGames& g, const Dealt& d) {
   std::string m;
   if (g.MultiMove() != kTrue) {
     m = "Only the top card of a pile may be moved.";
-  } else if (g.MultiOrder() == 9) {
+  } else if (g.MultiOrder() == kBuildAnyCard) {
     m = "Any face-up card may be moved together with all the cards lying on it, in sequence or "
         "not.";
   } else {
     const std::string run = BuildPhrase(g.MultiOrder(), g.AK(kTableau) != 0);
     m = run.empty() ? "Only the top card of a pile may be moved."
                     : "A run of cards that builds " + run + " may be moved as a unit.";
-    if (g.GameType() == 1 || g.GameType() == 3) {
+    if (g.LimitsGroupMoves()) {
       m += " A run may hold at most as many cards as could be moved one at a time: (empty free "
            "cells + 1) "
            "\xC3\x97 (empty tableau piles + 1).";
@@ -248,24 +235,25 @@ std::vector<std::string> TableauParagraphs(const cGames& g, const Dealt& d) {
 
   // What fills an empty pile.
   std::string e;
-  const i16 empty = g.GameType() == 3 ? d.empty_num : g.EmptyNum();
-  if (g.GameType() == 3) {
+  const bool below_base = g.GameType() == kGameGroupLimitEmptyBelowBase;
+  const i16 empty = below_base ? d.empty_num : g.EmptyNum();
+  if (below_base) {
     e = "An empty tableau pile may be filled only with a card one rank below the foundations' "
         "starting card "
         "(a king when they start with aces)";
-  } else if (empty == -1) {
+  } else if (empty == kEmptyTakesAny) {
     e = "An empty tableau pile may be filled with any card";
-  } else if (empty >= 0 && empty <= 12) {
-    e = "An empty tableau pile may be filled only with " + std::string(empty == 0 ? "an " : "a ") +
-        RankText(empty);
+  } else if (empty >= kAce && empty <= kKing) {
+    e = "An empty tableau pile may be filled only with " +
+        std::string(empty == kAce ? "an " : "a ") + RankText(empty);
   } else {
     e = "An empty tableau pile is never filled";
   }
-  if (g.EmptyFillType() == 2) e += ", taken from the stock or the waste";
-  if (g.AutoFill() == 1) {
+  if (g.FillsOnlyFromStockOrWaste()) e += ", taken from the stock or the waste";
+  if (g.AutoFill() == kAutoFillFromWasteOrStock) {
     e += "; it is filled at once with the top card of the waste, or of the stock when the waste is "
          "empty";
-  } else if (g.AutoFill() == 3) {
+  } else if (g.AutoFill() == kAutoFillFromReserve) {
     e += "; while the reserve has cards, its top card fills it at once";
   }
   out.push_back(e + ".");
@@ -274,7 +262,7 @@ std::vector<std::string> TableauParagraphs(const cGames& g, const Dealt& d) {
 
 std::vector<std::string> FoundationParagraphs(const cGames& g, const Dealt& d) {
   std::vector<std::string> out;
-  if (g.GameType() == 2) {
+  if (g.CollectsRuns()) {
     out.push_back(
         "Only complete runs go to the foundations: a run of thirteen cards of one suit from king "
         "down to ace "
@@ -289,26 +277,26 @@ std::vector<std::string> FoundationParagraphs(const cGames& g, const Dealt& d) {
   for (int n : d.foundation) prefilled += n;
   std::string start;
   switch (g.GoalType()) {
-    case 16:
+    case kGoalFirstCardRank:
       start =
           "The deal puts the first card on a foundation; its rank, which changes from deal to "
           "deal, starts "
           "every foundation";
       break;
-    case 17:
+    case kGoalOnePerSuit:
       start =
           "The deal puts the first card of each suit it meets on the foundation of that suit; each "
           "foundation then starts with that card's rank";
       break;
     default:
-      start = "Each foundation starts with " + std::string(d.goal_base == 0 ? "an " : "a ") +
+      start = "Each foundation starts with " + std::string(d.goal_base == kAce ? "an " : "a ") +
               RankText(d.goal_base);
       break;
   }
-  if (g.GoalType() != 16 && g.GoalType() != 17 && prefilled > 0) {
+  if (g.GoalType() != kGoalFirstCardRank && g.GoalType() != kGoalOnePerSuit && prefilled > 0) {
     start +=
         "; the deal places " + Num(prefilled) + " of the " + kRankPlural[d.goal_base] + " there";
-  } else if (g.GoalType() == 16 && prefilled > 1) {
+  } else if (g.GoalType() == kGoalFirstCardRank && prefilled > 1) {
     start += "; the deal also places " + Num(prefilled - 1) + " more cards of that rank there";
   }
   out.push_back(start + ".");
@@ -322,27 +310,27 @@ std::vector<std::string> FoundationParagraphs(const cGames& g, const Dealt& d) {
 std::vector<std::string> StockParagraphs(const cGames& g, const Dealt& d, i16 redeals) {
   std::vector<std::string> out;
   if (d.stock > 0) {
-    if (g.StockType() == 1) {
+    if (g.PlaysStockTop()) {
       out.push_back("The top card of the face-up stock may be played directly.");
-    } else if (g.StockMove() == 2) {
+    } else if (g.StockMove() == kStockDealRow) {
       out.push_back(
           "A click on the stock deals one card face up onto every tableau pile, empty ones "
           "included.");
-    } else if (g.StockMove() == 4) {
+    } else if (g.StockMove() == kStockTurnThree) {
       out.push_back(
           "A click on the stock turns three cards, one at a time, face up onto the waste.");
     } else {
       out.push_back("A click on the stock turns its top card face up onto the waste.");
     }
     if (g.Piles(kWaste) > 0) out.push_back("The top card of the waste may be played.");
-  } else if (g.RedealType() != 1) {
+  } else if (g.RedealType() != kRedealTableau) {
     out.push_back("There is no stock.");
   }
   std::string r;
-  const std::string how = g.RedealType() == 1
+  const std::string how = g.RedealType() == kRedealTableau
                               ? "gathers the tableau piles in order and deals them out again"
                               : "turns the waste over to form a new stock";
-  if (redeals == -1) {
+  if (redeals == kUnlimitedRedeals) {
     r = "Redeals: unlimited. Once the stock is used up, a click on its place " + how +
         ", as often as you like.";
   } else if (redeals == 0) {
@@ -358,11 +346,11 @@ std::vector<std::string> StockParagraphs(const cGames& g, const Dealt& d, i16 re
 
 std::vector<std::string> AutomaticParagraphs(const cGames& g) {
   std::vector<std::string> out;
-  if (g.GameType() == 2) {
+  if (g.CollectsRuns()) {
     out.push_back("A completed king-to-ace run of one suit moves to the foundations by itself.");
   }
-  if (g.DisAutoPlay() == kTrue) {
-    out.push_back(std::string(g.GameType() == 2
+  if (g.AutoplayDisabled()) {
+    out.push_back(std::string(g.CollectsRuns()
                                   ? "No other card goes to the foundations by itself"
                                   : "Cards never go to the foundations by themselves") +
                   " in this game, and the Autoplay command is off.");
@@ -371,9 +359,9 @@ std::vector<std::string> AutomaticParagraphs(const cGames& g) {
         "With Autoplay on (Game menu, F7), every card that fits a foundation goes there by "
         "itself.");
   }
-  if (g.AutoFill() == 1)
+  if (g.AutoFill() == kAutoFillFromWasteOrStock)
     out.push_back("Empty tableau piles are refilled from the waste or the stock at once.");
-  if (g.AutoFill() == 3)
+  if (g.AutoFill() == kAutoFillFromReserve)
     out.push_back("Empty tableau piles are refilled from the reserve at once.");
   return out;
 }
@@ -447,7 +435,7 @@ std::optional<RulesPage> RulesForName(const Catalogue& catalogue, const std::str
   const Dealt d = Deal(name, gp, engine);
   const cGames& g = *gp;
   // The stock can only be redealt through its redeal marker.
-  const i16 redeals = g.StockNum() == 2 ? g.Redeals() : 0;
+  const i16 redeals = g.CanRedeal() ? g.Redeals() : 0;
 
   RulesPage page;
   page.topic = catalogue.GetGameID(name);

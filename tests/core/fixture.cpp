@@ -83,7 +83,13 @@ Snapshot Snap(Engine& e) {
 Layout::Layout(Table& t) : t_(t) {
   Engine& e = t_.e();
   for (int pic = 0; pic < e.Array().Size(); ++pic) {
-    e.Array().MoveCard(pic, kStock, 0, e.Array().GetTop(kStock, 0) + 1, kMoveDeal, 0, 0, 1, 0);
+    e.Array().MoveCard({.card = pic,
+                        .cell = kStock,
+                        .pile = 0,
+                        .pos = e.Array().GetTop(kStock, 0) + 1,
+                        .kind = kMoveDeal,
+                        .speed = 0,
+                        .face_down = true});
   }
 }
 
@@ -92,7 +98,13 @@ int Layout::Put(int cell, int pile, int num, int suit, bool face_down) {
   const int pic = e.Array().GetTopPicID(kStock, 0);
   e.Views().cards[pic].SetValue(static_cast<i16>(suit), static_cast<i16>(num), 0);
   const int pos = e.Array().GetTop(cell, pile) + 1;
-  e.Array().MoveCard(pic, cell, pile, pos, kMoveDeal, 0, 0, face_down ? 1 : 0, 0);
+  e.Array().MoveCard({.card = pic,
+                      .cell = cell,
+                      .pile = pile,
+                      .pos = pos,
+                      .kind = kMoveDeal,
+                      .speed = 0,
+                      .face_down = face_down});
   return pic;
 }
 

@@ -27,7 +27,7 @@ class MoveCardTest : public ::testing::Test {
 
 TEST_F(MoveCardTest, MovingARunUncoversAndLogsKind3) {
   i32 kind = -1;
-  e().Array().MoveCard(five, kTableau, 1, 1, kMovePlain, 1, 1, 0, 0, &kind);
+  kind = e().Array().MoveCard({.card = five, .cell = kTableau, .pile = 1, .pos = 1, .run = 1});
   EXPECT_EQ(kind, kMoveUncovered);
   EXPECT_EQ(t.Pile(kTableau, 0), std::vector<int>{down});
   EXPECT_EQ(t.Pile(kTableau, 1), (std::vector<int>{six, five, four}));
@@ -41,16 +41,17 @@ TEST_F(MoveCardTest, MovingARunUncoversAndLogsKind3) {
 }
 
 TEST_F(MoveCardTest, BottomCardTurnsNothingUp) {
-  e().Array().MoveCard(six, kTableau, 0, 3, kMovePlain, 1, 0, 0, 0);
+  e().Array().MoveCard({.card = six, .cell = kTableau, .pile = 0, .pos = 3});
   EXPECT_EQ(e().Trans().Entry(1).tMod, kMovePlain);
 }
 
 TEST_F(MoveCardTest, RepeatAndRearrangeKinds) {
-  e().Array().MoveCard(four, kTableau, 1, 1, kMoveRepeat, 1, 0, 0, 0);
+  e().Array().MoveCard({.card = four, .cell = kTableau, .pile = 1, .pos = 1, .kind = kMoveRepeat});
   EXPECT_EQ(e().Trans().GetTransID(), 0) << "kind 4 is not logged";
   EXPECT_EQ(e().Array().GetTop(kTableau, 1), 1);
   // Kind 6 writes the slots but leaves both tops alone.
-  e().Array().MoveCard(five, kTableau, 0, 0, kMoveRearrange, 0, 0, 0, 0);
+  e().Array().MoveCard(
+      {.card = five, .cell = kTableau, .pile = 0, .pos = 0, .kind = kMoveRearrange, .speed = 0});
   EXPECT_EQ(e().Array().GetTop(kTableau, 0), 1);
   EXPECT_EQ(e().Array().GetPicID(kTableau, 0, 0), five);
   EXPECT_EQ(e().Views().cards[down].FaceMode, 1) << "kind 6 turns nothing up";
@@ -61,7 +62,7 @@ TEST_F(MoveCardTest, AnimationStepsAreEqualAndEndOnTheSlot) {
   const OrvCard& c = e().Views().cards[four];
   const Point from{c.Left, c.Top};
   const Point to{e().Array().SlotX(kTableau, 1, 1), e().Array().SlotY(kTableau, 1, 1)};
-  e().Array().MoveCard(four, kTableau, 1, 1, kMovePlain, 4, 0, 0, 0);
+  e().Array().MoveCard({.card = four, .cell = kTableau, .pile = 1, .pos = 1, .speed = 4});
   ASSERT_EQ(t.surface.track_path.size(), 5u);
   for (int i = 1; i <= 4; ++i) {
     EXPECT_EQ(t.surface.track_path[i - 1].x, RoundHalfEven(from.x + (to.x - from.x) * i / 4.0));
@@ -72,11 +73,12 @@ TEST_F(MoveCardTest, AnimationStepsAreEqualAndEndOnTheSlot) {
 
 TEST_F(MoveCardTest, SpeedZeroSetsTheCardDownAtOnce) {
   t.surface.track = four;
-  e().Array().MoveCard(four, kTableau, 1, 1, kMovePlain, 0, 0, 0, 0);
+  e().Array().MoveCard({.card = four, .cell = kTableau, .pile = 1, .pos = 1, .speed = 0});
   EXPECT_EQ(t.surface.track_path.size(), 1u);
   t.surface.track_path.clear();
   // Start and end coincide: Speed identical positions, then the slot.
-  e().Array().MoveCard(four, kTableau, 1, 1, kMoveRepeat, 3, 0, 0, 0);
+  e().Array().MoveCard(
+      {.card = four, .cell = kTableau, .pile = 1, .pos = 1, .kind = kMoveRepeat, .speed = 3});
   ASSERT_EQ(t.surface.track_path.size(), 4u);
   for (const Point& p : t.surface.track_path) EXPECT_EQ(p, t.surface.track_path.front());
 }
@@ -91,7 +93,7 @@ TEST(FoundationLimit, ThirteenCardsRefuseUnlessRunsCollect) {
     const int extra = l.Put(kTableau, 0, 0, 0);
     l.RestToStock();
     t.Run();
-    t.e().Array().MoveCard(extra, kFoundation, 0, 13, kMovePlain, 1, 0, 0, 0);
+    t.e().Array().MoveCard({.card = extra, .cell = kFoundation, .pile = 0, .pos = 13});
     EXPECT_EQ(t.e().Array().GetTop(kFoundation, 0), 12);
     EXPECT_EQ(t.e().Views().cards[extra].Cell, kTableau);
     EXPECT_EQ(t.e().Trans().GetTransID(), 0);

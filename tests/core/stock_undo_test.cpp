@@ -164,7 +164,7 @@ TEST_F(PlayTest, UncoveredCardTurnsDownOnUndoAndUpOnRedo) {
   const int king = l.Put(kTableau, 1, 12, kS);
   const int y = e().Views().cards[queen].Top;
   t.Run();
-  e().Array().MoveCard(queen, kTableau, 1, 1, kMovePlain, 1, 0, 0, 0);
+  e().Array().MoveCard({.card = queen, .cell = kTableau, .pile = 1, .pos = 1});
   EXPECT_TRUE(FaceUp(down));
   Undo();
   EXPECT_FALSE(FaceUp(down));
@@ -189,7 +189,7 @@ TEST_F(PlayTest, AutoplayCascadesAndUndoesStepByStep) {
   const int four = l.Put(kTableau, 3, 3, kD);
   t.Run();
   // Moving the four onto the five uncovers nothing, but autoplay runs: ace, two, three.
-  e().Array().MoveCard(four, kTableau, 2, 1, kMovePlain, 1, 0, 0, 0);
+  e().Array().MoveCard({.card = four, .cell = kTableau, .pile = 2, .pos = 1});
   EXPECT_EQ(t.Count(kFoundation), 3);
   EXPECT_EQ(t.Pile(kFoundation, 0).front(), ace) << "the first empty foundation";
   EXPECT_EQ(t.sound.Count("AUTOPLAY"), 3);
@@ -241,7 +241,7 @@ TEST_F(PlayTest, CompletedRunsLeaveAsOneGroupEvenWithAutoplayOff) {
     for (int r = 12; r >= 0; --r) l.Put(kTableau, 2, r, r == 6 ? kH : kD);
     e().Views().cards[ace].Suitpile = 6;
     t.Run();
-    e().Array().MoveCard(ace, kTableau, 0, 13, kMovePlain, 1, 0, 0, 0);
+    e().Array().MoveCard({.card = ace, .cell = kTableau, .pile = 0, .pos = 13});
     const int goal = 6 % (e().Games().GoalDiv() != 0 ? e().Games().GoalDiv() : 100);
     EXPECT_EQ(e().Array().GetTop(kFoundation, goal), 12);
     EXPECT_EQ(e().Array().GetTop(kTableau, 0), 0);
@@ -265,9 +265,9 @@ TEST_F(PlayTest, AutoFill) {
   c.Put(kTableau, 2, 4, kS);
   c.Put(kTableau, 3, 4, kS);
   t.Run();
-  e().Array().MoveCard(nine, kTableau, 1, 1, kMovePlain, 1, 0, 0, 0);
+  e().Array().MoveCard({.card = nine, .cell = kTableau, .pile = 1, .pos = 1});
   EXPECT_EQ(t.Pile(kTableau, 0), std::vector<int>{res});
-  e().Array().MoveCard(res, kTableau, 1, 2, kMovePlain, 1, 0, 0, 0);
+  e().Array().MoveCard({.card = res, .cell = kTableau, .pile = 1, .pos = 2});
   EXPECT_EQ(t.Count(kReserve), 0);
   EXPECT_EQ(e().Array().GetTop(kTableau, 0), -1) << "an empty reserve leaves the pile empty";
 }

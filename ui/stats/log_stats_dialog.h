@@ -20,8 +20,6 @@ class LogModel : public QAbstractTableModel {
  public:
   LogModel(const cScore& score, const ILocale& locale, QObject* parent = nullptr);
   void SetRows(std::vector<i32> rows);
-  // Table index (1 to ScoreTop) of a line.
-  i32 RecordAt(int line) const { return rows_[std::size_t(line)]; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

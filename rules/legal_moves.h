@@ -1,0 +1,62 @@
+// What the player can do in a position, and what happens when they do it:
+// the rules of pick-up, drop, stock and redeal, and every automatic move that
+// follows, on a Position value without a window.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "rules/position.h"
+
+namespace marquell {
+
+enum class PlayKind : std::uint8_t {
+  kDrop,        // lift count cards from the top of a pile, drop them on another
+  kStockPress,  // a press on the stock
+  kRedeal,      // a click on the stock marker
+};
+
+// Left uninitialised by default so that a move list costs nothing to make.
+struct PlayMove {
+  PlayKind kind;
+  std::uint8_t from;   // pile index (see PileIndex)
+  std::uint8_t count;  // cards lifted
+  std::uint8_t to;     // pile index
+  bool operator==(const PlayMove&) const = default;
+};
+
+// A fixed-capacity list of moves; generation allocates nothing.
+class MoveList {
+ public:
+  static constexpr int kCapacity = 2048;
+  void Add(PlayMove m) {
+    if (size_ < kCapacity) moves_[size_++] = m;
+  }
+  int size() const { return size_; }
+  const PlayMove* begin() const { return moves_.data(); }
+  const PlayMove* end() const { return moves_.data() + size_; }
+  const PlayMove& operator[](int i) const { return moves_[i]; }
+
+ private:
+  std::array<PlayMove, kCapacity> moves_;
+  int size_ = 0;
+};
+
+// How many cards may be lifted from the top of a pile as one unit in this
+// position: the sizes of every liftable run, largest first, written to out;
+// returns how many.
+int LiftableRuns(const Rulebook& rules, const Position& pos, int pile,
+                 std::array<int, kMaxCards>& out);
+// True when the top count cards of pile may be lifted as one unit.
+bool CanLift(const Rulebook& rules, const Position& pos, int pile, int count);
+// Extra cards a group may hold where group moves are limited: (free cells + 1)
+// per empty tableau pile, plus the free cells.
+int FreeMoveLimit(const Rulebook& rules, const Position& pos);
+// True when the pile accepts the top count cards of pile from.
+bool AcceptsDrop(const Rulebook& rules, const Position& pos, int from, int count, int to);
+// Every move a player can make by hand.
+void LegalMoves(const Rulebook& rules, const Position& pos, MoveList& out);
+// The position after the move and every automatic move that follows it.
+Position Apply(const Rulebook& rules, const Position& pos, PlayMove move);
+
+}  // namespace marquell

@@ -1,0 +1,128 @@
+#include "rules/position.h"
+
+#include <algorithm>
+
+#include "engine/array.h"
+#include "engine/games.h"
+#include "engine/views.h"
+
+namespace marquell {
+
+Position Position::FromTable(const cGames& games, const cArray& store, const TableViews& views,
+                             i16 redeals_used) {
+  (void)games;
+  Position p;
+  int n = 0;
+  for (int pile = 0; pile < kPositionPiles; ++pile) {
+    p.start_[pile] = static_cast<std::uint8_t>(n);
+    const PileRef ref = PileOfIndex(pile);
+    const int top = store.GetTop(ref.cell, ref.pile);
+    for (int pos = 0; pos <= top && n < kMaxCards; ++pos) {
+      const i16 pic = store.GetPicID(ref.cell, ref.pile, pos);
+      if (pic < 0) continue;
+      const bool down = views.cards[pic].FaceMode == 1;
+      p.cards_[n++] = static_cast<std::uint8_t>(pic | (down ? kFaceDown : 0));
+    }
+  }
+  p.start_[kPositionPiles] = static_cast<std::uint8_t>(n);
+  p.redeals_ = redeals_used;
+  return p;
+}
+
+void Position::MoveRun(int from, int to, int count, bool face_down) {
+  if (from == to || count <= 0 || count > Size(from)) return;
+  std::uint8_t* c = cards_.data();
+  const int end_from = start_[from + 1];
+  const int end_to = start_[to + 1];
+  int first;  // where the run lies after the move
+  if (from < to) {
+    std::rotate(c + end_from - count, c + end_from, c + end_to);
+    for (int p = from + 1; p <= to; ++p) start_[p] = static_cast<std::uint8_t>(start_[p] - count);
+    first = end_to - count;
+  } else {
+    std::rotate(c + end_to, c + end_from - count, c + end_from);
+    for (int p = to + 1; p <= from; ++p) start_[p] = static_cast<std::uint8_t>(start_[p] + count);
+    first = end_to;
+  }
+  for (int i = first; i < first + count; ++i) {
+    c[i] = static_cast<std::uint8_t>((c[i] & ~kFaceDown) | (face_down ? kFaceDown : 0));
+  }
+}
+
+void Position::SetFace(int pile, int pos, bool face_down) {
+  if (pos < 0 || pos >= Size(pile)) return;
+  std::uint8_t& c = cards_[start_[pile] + pos];
+  c = static_cast<std::uint8_t>((c & ~kFaceDown) | (face_down ? kFaceDown : 0));
+}
+
+namespace {
+constexpr std::uint64_t Mix(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+}  // namespace
+
+std::uint64_t Position::PileHash(int pile) const {
+  std::uint64_t h = 0x51ED27ull;
+  for (int i = start_[pile]; i < start_[pile + 1]; ++i) h = Mix(h ^ cards_[i]);
+  return h;
+}
+
+std::uint64_t Position::Hash() const { return CanonicalHash(false, false); }
+
+std::uint64_t Position::CanonicalHash(bool free_cells, bool tableau_alike) const {
+  std::uint64_t h = Mix(static_cast<std::uint64_t>(redeals_));
+  std::uint64_t tableau_set = 0, reserve_set = 0;
+  for (int pile = 0; pile < kPositionPiles; ++pile) {
+    const std::uint64_t ph = PileHash(pile);
+    const Cell cell = PileOfIndex(pile).cell;
+    if (cell == kTableau && tableau_alike) {
+      tableau_set += Mix(ph);
+    } else if (cell == kReserve && free_cells) {
+      reserve_set += Mix(ph);
+    } else {
+      h = Mix(h ^ ph ^ static_cast<std::uint64_t>(pile));
+    }
+  }
+  return Mix(h ^ Mix(tableau_set) ^ (Mix(reserve_set) << 1));
+}
+
+Rulebook Rulebook::FromGame(const cGames& g, const TableViews& views, bool autoplay_on) {
+  Rulebook r;
+  r.cards = g.TotalCards();
+  for (int pic = 0; pic < r.cards && pic < kMaxCards; ++pic) {
+    r.faces[pic] = CardFace{views.cards[pic].Num, views.cards[pic].Suit};
+    r.suitpile[pic] = views.cards[pic].Suitpile;
+  }
+  for (int c = 0; c < kCells; ++c) r.piles[c] = g.Piles(c);
+  r.piles[kTableau] = std::min<int>(r.piles[kTableau], kMaxTableau);
+  r.piles[kFoundation] = std::min<int>(r.piles[kFoundation], kMaxFoundation);
+  r.piles[kReserve] = std::min<int>(r.piles[kReserve], kMaxReserve);
+  r.tableau_order = g.Order(kTableau, 0);
+  r.group_order = g.MultiOrder();
+  for (int f = 0; f < kMaxFoundation; ++f) r.foundation_order[f] = g.Order(kFoundation, f);
+  r.tableau_wrap = g.AK(kTableau) != 0;
+  r.foundation_wrap = g.AK(kFoundation) != 0;
+  r.group_moves = g.MultiMove() == kTrue;
+  r.limits_groups = g.LimitsGroupMoves();
+  r.collects_runs = g.CollectsRuns();
+  r.free_cells = g.HasFreeCells();
+  r.only_from_stock_or_waste = g.FillsOnlyFromStockOrWaste();
+  r.no_tableau_to_tableau = g.NoH2HMove() == kTrue;
+  r.plays_stock_top = g.PlaysStockTop();
+  r.autoplay = autoplay_on && !g.AutoplayDisabled();
+  r.home_max_cards = g.HomeMaxCards();
+  r.empty_num = g.EmptyNum();
+  r.goal_base = g.GoalBase();
+  r.goal_div = g.GoalDiv();
+  r.stock_press = g.StockMove();
+  r.marker_redeals = g.CanRedeal();
+  r.redeals = g.Redeals();
+  r.redeal_kind = g.RedealType();
+  r.auto_fill = g.AutoFill();
+  return r;
+}
+
+}  // namespace marquell

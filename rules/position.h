@@ -1,0 +1,137 @@
+// Position: the state of a game in play as a small value (every pile's cards
+// with their faces, and the redeals used), for everything that reasons about
+// play without a window. Rulebook: what the rules read of the variant and of
+// the cards dealt, fixed for one game.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/rule_codes.h"
+#include "engine/types.h"
+
+namespace marquell {
+
+class cGames;
+class cArray;
+class TableViews;
+
+// A pile of the table: its cell and its number in the cell.
+struct PileRef {
+  Cell cell = kTableau;
+  i16 pile = 0;
+  bool operator==(const PileRef&) const = default;
+};
+
+// The piles a position keeps, in one numbering.
+inline constexpr int kStockPile = kMaxTableau;
+inline constexpr int kWastePile = kStockPile + 1;
+inline constexpr int kFirstFoundationPile = kWastePile + 1;
+inline constexpr int kFirstReservePile = kFirstFoundationPile + kMaxFoundation;
+inline constexpr int kPositionPiles = kFirstReservePile + kMaxReserve;
+
+constexpr int PileIndex(PileRef p) {
+  switch (p.cell) {
+    case kTableau:
+      return p.pile;
+    case kStock:
+      return kStockPile;
+    case kWaste:
+      return kWastePile;
+    case kFoundation:
+      return kFirstFoundationPile + p.pile;
+    case kReserve:
+      return kFirstReservePile + p.pile;
+  }
+  return 0;
+}
+
+constexpr PileRef PileOfIndex(int index) {
+  if (index < kStockPile) return {kTableau, static_cast<i16>(index)};
+  if (index == kStockPile) return {kStock, 0};
+  if (index == kWastePile) return {kWaste, 0};
+  if (index < kFirstReservePile)
+    return {kFoundation, static_cast<i16>(index - kFirstFoundationPile)};
+  return {kReserve, static_cast<i16>(index - kFirstReservePile)};
+}
+
+// A card in a position: its number (the card view's number) and its face.
+struct PlacedCard {
+  i16 card = -1;
+  bool face_down = false;
+  bool operator==(const PlacedCard&) const = default;
+};
+
+class Position {
+ public:
+  // The table of a running game.
+  static Position FromTable(const cGames& games, const cArray& store, const TableViews& views,
+                            i16 redeals_used);
+
+  int Size(int pile) const { return start_[pile + 1] - start_[pile]; }
+  int Size(PileRef p) const { return Size(PileIndex(p)); }
+  bool Empty(int pile) const { return Size(pile) == 0; }
+  // The card at pos of a pile (0 = bottom); the top when pos is -1.
+  PlacedCard At(int pile, int pos) const {
+    if (pos < 0 || pos >= Size(pile)) return {};
+    const std::uint8_t c = cards_[start_[pile] + pos];
+    return {static_cast<i16>(c & ~kFaceDown), (c & kFaceDown) != 0};
+  }
+  PlacedCard Top(int pile) const { return At(pile, Size(pile) - 1); }
+  i16 RedealsUsed() const { return redeals_; }
+
+  // Moves the top count cards of pile from onto pile to, keeping their order,
+  // and gives them the face.
+  void MoveRun(int from, int to, int count, bool face_down);
+  // Turns the card at pos of a pile.
+  void SetFace(int pile, int pos, bool face_down);
+  void CountRedeal() { ++redeals_; }
+
+  // Hash of the exact position.
+  std::uint64_t Hash() const;
+  // Hash that ignores the order of piles the rules treat alike: the free cells,
+  // and the tableau piles when any card may fill an empty one.
+  std::uint64_t CanonicalHash(bool free_cells, bool tableau_alike) const;
+
+  bool operator==(const Position& o) const {
+    return start_ == o.start_ && redeals_ == o.redeals_ && cards_ == o.cards_;
+  }
+
+ private:
+  static constexpr std::uint8_t kFaceDown = 0x80;
+  std::uint64_t PileHash(int pile) const;
+
+  // Card numbers pile after pile; the high bit marks a face-down card.
+  std::array<std::uint8_t, kMaxCards> cards_{};
+  std::array<std::uint8_t, kPositionPiles + 1> start_{};
+  i16 redeals_ = 0;
+};
+
+// What the rules read of the variant and the cards of one game.
+struct Rulebook {
+  // Per card number: rank, suit and run of 13 in the deck.
+  std::array<CardFace, kMaxCards> faces{};
+  std::array<i16, kMaxCards> suitpile{};
+  int cards = 52;
+  std::array<int, kCells> piles{};
+  i32 tableau_order = 0, group_order = 0;
+  std::array<i32, kMaxFoundation> foundation_order{};
+  bool tableau_wrap = false, foundation_wrap = false;
+  bool group_moves = false, limits_groups = false, collects_runs = false;
+  bool free_cells = false, only_from_stock_or_waste = false, no_tableau_to_tableau = false;
+  bool plays_stock_top = false, autoplay = false;
+  i16 home_max_cards = 0, empty_num = kEmptyTakesAny, goal_base = 0, goal_div = 0;
+  StockPress stock_press = kStockTurnOne;
+  bool marker_redeals = false;
+  i16 redeals = 0;
+  RedealKind redeal_kind = kRedealWaste;
+  AutoFillKind auto_fill = kAutoFillNone;
+
+  static Rulebook FromGame(const cGames& games, const TableViews& views, bool autoplay_on);
+  bool Fits(int lower, int upper, i32 code, bool wrap) const {
+    return FitsBuildCode(faces[lower], faces[upper], code, wrap);
+  }
+};
+
+}  // namespace marquell

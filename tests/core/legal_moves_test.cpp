@@ -1,0 +1,164 @@
+// The rule model against the table: from positions reached by seeded random
+// play in every variant, the runs the table lets the player lift and the piles
+// its drop accepts are exactly the model's legal moves, and the model's
+// position after a move (with every automatic move) is the table's.
+#include "rules/legal_moves.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <tuple>
+
+#include "fixture.h"
+#include "variants/family.h"
+
+namespace marquell::test {
+namespace {
+
+std::vector<std::string> Variants() {
+  Catalogue c;
+  c.AddAllFamilies();
+  std::vector<std::string> names;
+  for (i16 sid = 1; sid <= c.TotalGames(); ++sid) names.push_back(c.GetGame(sid));
+  return names;
+}
+
+using Drop = std::tuple<int, int, int>;  // from pile, cards lifted, to pile
+
+class ModelAgainstTable : public ::testing::TestWithParam<std::string> {
+ protected:
+  Rulebook Book() {
+    Engine& e = t.e();
+    return Rulebook::FromGame(e.Games(), e.Views(), e.Data().Autoplay() != 0);
+  }
+  Position Now() {
+    Engine& e = t.e();
+    return Position::FromTable(e.Games(), e.Array(), e.Views(), e.RedealCount);
+  }
+
+  // The drops the table's own handlers accept: a press on every card, and for
+  // every lift every pile's drop test.
+  std::set<Drop> TableDrops() {
+    Engine& e = t.e();
+    Rules& r = e.Play();
+    std::set<Drop> out;
+    for (int from = 0; from < kPositionPiles; ++from) {
+      const PileRef ref = PileOfIndex(from);
+      if (ref.cell == kStock && !e.Games().PlaysStockTop()) continue;  // a press deals
+      const int top = e.Array().GetTop(ref.cell, ref.pile);
+      for (int pos = 0; pos <= top; ++pos) {
+        const int pic = e.Array().GetPicID(ref.cell, ref.pile, pos);
+        r.PressCard(pic, 532, 720);
+        if (r.Dragging == kTrue) {
+          for (int to = 0; to < kPositionPiles; ++to) {
+            const PileRef dest = PileOfIndex(to);
+            if (dest.cell == kStock || dest.cell == kWaste) continue;
+            if (dest.pile >= e.Games().Piles(dest.cell)) continue;
+            if (r.AcceptsDrop(pic, dest.cell, dest.pile)) out.insert({from, top - pos + 1, to});
+          }
+        }
+        r.CancelPress(pic);
+      }
+    }
+    return out;
+  }
+
+  // Plays a model move through the table's handlers.
+  void PlayOnTable(const PlayMove& m) {
+    Engine& e = t.e();
+    Rules& r = e.Play();
+    switch (m.kind) {
+      case PlayKind::kDrop: {
+        const PileRef from = PileOfIndex(m.from), to = PileOfIndex(m.to);
+        const int pic = e.Array().GetPicID(from.cell, from.pile,
+                                           e.Array().GetTop(from.cell, from.pile) - m.count + 1);
+        r.PressCard(pic, 532, 720);
+        ASSERT_EQ(r.Dragging, kTrue);
+        r.Dragging = 0;
+        r.PlaceDrop(pic, to.cell, to.pile);
+        break;
+      }
+      case PlayKind::kStockPress: {
+        const int pic = e.Array().GetTopPicID(kStock, 0);
+        r.PressCard(pic, 532, 720);
+        r.ReleaseCard(pic);
+        break;
+      }
+      case PlayKind::kRedeal:
+        r.ClickStockMarker();
+        break;
+    }
+  }
+
+  void PlayDeal(std::int64_t number, bool autoplay, int steps) {
+    t.e().Data().SetAutoplay(autoplay ? 1 : 0);
+    t.Start(GetParam(), number);
+    t.dialogs.end_game_on_win = false;
+    std::mt19937 rng(static_cast<unsigned>(number));
+    for (int step = 0; step < steps; ++step) {
+      const Rulebook book = Book();
+      const Position before = Now();
+      MoveList moves;
+      LegalMoves(book, before, moves);
+      std::set<Drop> model;
+      for (const PlayMove& m : moves) {
+        if (m.kind == PlayKind::kDrop) model.insert({m.from, m.count, m.to});
+      }
+      ASSERT_EQ(model, TableDrops()) << "step " << step;
+      ASSERT_EQ(Now(), before) << "lifting changed the table at step " << step;
+      if (moves.size() == 0) break;
+      // Drops mostly, so that play moves on rather than round the stock.
+      std::vector<PlayMove> drops, others;
+      for (const PlayMove& m : moves) (m.kind == PlayKind::kDrop ? drops : others).push_back(m);
+      const bool drop = !drops.empty() && (others.empty() || rng() % 4 != 0);
+      const std::vector<PlayMove>& pool = drop ? drops : others;
+      const PlayMove m = pool[rng() % pool.size()];
+      const Position after = Apply(book, before, m);
+      PlayOnTable(m);
+      if (HasFatalFailure()) return;
+      ASSERT_EQ(after, Now()) << "step " << step << " kind " << static_cast<int>(m.kind) << " from "
+                              << int(m.from) << " count " << int(m.count) << " to " << int(m.to);
+      ASSERT_EQ(t.Check(), "");
+    }
+  }
+
+  Table t;
+};
+
+TEST_P(ModelAgainstTable, AutoplayOff) { PlayDeal(17, false, 150); }
+TEST_P(ModelAgainstTable, AutoplayOn) { PlayDeal(4242, true, 150); }
+
+INSTANTIATE_TEST_SUITE_P(AllVariants, ModelAgainstTable, ::testing::ValuesIn(Variants()),
+                         [](const auto& info) {
+                           std::string s;
+                           for (char c : info.param) {
+                             if (std::isalnum(static_cast<unsigned char>(c))) s += c;
+                           }
+                           return s;
+                         });
+
+// A position is a value: equal copies hash alike, a move changes the hash, and
+// the canonical hash ignores the order of free cells.
+TEST(PositionValue, HashFollowsTheCards) {
+  Table t;
+  t.Start("Freecell", 3);
+  Engine& e = t.e();
+  const Position p = Position::FromTable(e.Games(), e.Array(), e.Views(), e.RedealCount);
+  const Position copy = p;
+  EXPECT_EQ(copy, p);
+  EXPECT_EQ(copy.Hash(), p.Hash());
+  Position a = p, b = p;
+  a.MoveRun(0, kFirstReservePile, 1, false);
+  b.MoveRun(0, kFirstReservePile + 2, 1, false);
+  EXPECT_NE(a, b);
+  EXPECT_NE(a.Hash(), p.Hash());
+  EXPECT_NE(a.Hash(), b.Hash());
+  EXPECT_EQ(a.CanonicalHash(true, false), b.CanonicalHash(true, false));
+  a.MoveRun(kFirstReservePile, 0, 1, false);
+  EXPECT_EQ(a, p);
+}
+
+}  // namespace
+}  // namespace marquell::test
