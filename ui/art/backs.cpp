@@ -602,7 +602,7 @@ void PaintBack(QPainter& painter, const QRectF& rect, int back) {
     default: Scales(p); break;
   }
   p.restore();
-  p.setPen(QPen(tone.lighter(175), 9));
+  p.setPen(QPen(tone.lighter(175), 10));
   p.setBrush(Qt::NoBrush);
   p.drawPath(outline);
 }
