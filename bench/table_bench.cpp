@@ -1,6 +1,7 @@
-// The table window's drawing: a full redraw of a 1920 x 1080 table while a card
-// is dragged (fixed and fitted to the window), the same with real mouse events
-// at 3840 x 2160 fitted to the window (the pictures drawn at that size), and
+// The table window's drawing: a full redraw of the table while a card is
+// dragged (1920 x 1080 fixed and fitted, 3840 x 2160 fitted), a drag with real
+// mouse events at 3840 x 2160 fitted to the window (the table redraws what the
+// dragged cards leave and cover), and
 // the resident memory once "Spider" is dealt. Run on the offscreen platform
 // (QT_QPA_PLATFORM=offscreen).
 #include <benchmark/benchmark.h>
@@ -44,8 +45,9 @@ long ResidentKb() {
   return 0;
 }
 
+// zoom 0: the fixed table, 1: fitted to 1920 x 1080, 2: fitted to 3840 x 2160.
 void BM_RedrawDuringDrag(benchmark::State& state) {
-  Table t(state.range(0) != 0);
+  Table t(state.range(0) != 0, state.range(0) == 2 ? QSize(3840, 2160) : QSize(1920, 1080));
   marquell::Engine& e = t.window->engine();
   const int pic = e.Array().GetTopPicID(marquell::kTableau, 0);
   marquell::OrvCard& card = e.Views().cards[pic];
@@ -57,7 +59,7 @@ void BM_RedrawDuringDrag(benchmark::State& state) {
   }
   card.Left = left;
 }
-BENCHMARK(BM_RedrawDuringDrag)->Arg(0)->Arg(1)->ArgNames({"zoom"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawDuringDrag)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"zoom"})->Unit(benchmark::kMillisecond);
 
 // A drag in a 3840 x 2160 window fitted to it: each iteration one mouse move
 // of the pressed card (through the play rules, as on the table) and the full

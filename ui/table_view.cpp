@@ -207,6 +207,19 @@ void TableView::ComputeFans() const {
   }
 }
 
+QRectF TableView::DraggedRect() const {
+  if (!engine_ || captured_ < 0) return {};
+  const OrvCard& c = engine_->Views().cards[captured_];
+  if (c.Cell != kTableau) return CardRect(captured_);
+  QRectF r;
+  const cArray& a = engine_->Array();
+  for (int i = c.Pos; i <= a.GetTop(kTableau, c.Pile); ++i) {
+    const int pic = a.GetPicID(kTableau, c.Pile, i);
+    if (pic >= 0) r = r.united(CardRect(pic));
+  }
+  return r;
+}
+
 double TableView::FanShift(int pic) const {
   ComputeFans();
   return shifts_[pic];
@@ -366,6 +379,7 @@ void TableView::paintEvent(QPaintEvent*) {
   ComputeFans();
   PaintViews(p, v, engine_->Data().DeckIndex(), Origin(), s / kTwipsPerPixel, size, dpr, shifts_);
   painted_signature_ = Signature();
+  drag_painted_ = DraggedRect().toAlignedRect();
 }
 
 std::uint64_t TableView::Signature() const {
@@ -388,7 +402,12 @@ void TableView::Repaint() {
     const qint64 wait = frame - frame_clock_.nsecsElapsed();
     if (wait > 0) QThread::usleep(static_cast<unsigned long>(wait / 1000));
   }
-  repaint();
+  if (in_drag_ && captured_ >= 0) {
+    // Only the dragged cards moved: redraw where they were and where they are.
+    repaint(DraggedRect().toAlignedRect().united(drag_painted_).adjusted(-2, -2, 2, 2));
+  } else {
+    repaint();
+  }
   frame_clock_.restart();
 }
 
@@ -457,9 +476,8 @@ void TableView::mouseMoveEvent(QMouseEvent* event) {
   const QPointF at = ToTwips(pos);
   const QPointF in(at.x() - c.Left, at.y() + drag_shift_ - c.Top);
   in_drag_ = true;
-  engine_->Play().MoveOverCard(captured_, in.x(), in.y());
+  engine_->Play().MoveOverCard(captured_, in.x(), in.y());  // repaints what moved at once
   in_drag_ = false;
-  update();
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* event) {

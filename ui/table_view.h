@@ -98,6 +98,8 @@ class TableView : public QWidget, public ITableSurface {
   // Fills shifts_ (twips per card) from the current views and window size.
   void ComputeFans() const;
   double DragShiftAt(QPointF card_centre) const;
+  // The drawn rectangle of the captured card and the cards it carries.
+  QRectF DraggedRect() const;
   std::uint64_t Signature() const;
 
   Engine* engine_ = nullptr;
@@ -114,6 +116,7 @@ class TableView : public QWidget, public ITableSurface {
   bool moved_ = false;         // the captured card has followed the pointer
   double drag_shift_ = 0;      // fan shift the dragged cards are drawn with
   QPointF press_offset_;       // pointer inside the drawn card at the press (px)
+  QRect drag_painted_;         // where the captured cards were last drawn
   mutable double shifts_[kMaxCards] = {};
   std::uint64_t painted_signature_ = 0;
   QElapsedTimer frame_clock_;
