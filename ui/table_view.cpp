@@ -335,7 +335,7 @@ void TableView::resizeEvent(QResizeEvent* event) {
 }
 
 void PaintViews(QPainter& p, const TableViews& v, int deck_back, QPointF origin, double per_twip,
-                QSize card, qreal dpr, const double* shift_y) {
+                QSize card, qreal dpr, const double* shift_y, const bool* as_back) {
   // Corners snapped to device pixels keep the cached pictures crisp.
   auto at = [&](double left, double top) {
     return QPointF(std::round((origin.x() + left * per_twip) * dpr) / dpr,
@@ -357,7 +357,8 @@ void PaintViews(QPainter& p, const TableViews& v, int deck_back, QPointF origin,
   std::sort(order.begin(), order.end(), [&](int a, int b) { return v.cards[a].Z < v.cards[b].Z; });
   for (int i : order) {
     const OrvCard& c = v.cards[i];
-    const QPixmap pix = c.FaceMode == 1 ? art::BackPixmap(deck_back, card, dpr)
+    const QPixmap pix = c.FaceMode == 1 || (as_back && as_back[i])
+                            ? art::BackPixmap(deck_back, card, dpr)
                                         : art::FacePixmap(c.Suit, c.Num, card, dpr);
     p.drawPixmap(at(c.Left, shift_y ? c.Top - shift_y[i] : c.Top), pix);
   }
@@ -377,7 +378,25 @@ void TableView::paintEvent(QPaintEvent*) {
   const QSize size(int(std::lround(art::kPictureWidth * s)),
                    int(std::lround(art::kPictureHeight * s)));
   ComputeFans();
-  PaintViews(p, v, engine_->Data().DeckIndex(), Origin(), s / kTwipsPerPixel, size, dpr, shifts_);
+  // Fitted to the window, a reserve squared up too tightly to show the corner
+  // index of the cards under its top shows them as a stack of backs.
+  bool as_back[kMaxCards] = {};
+  if (zoom_) {
+    const cArray& a = engine_->Array();
+    for (int r = 0; r < engine_->Games().Piles(kReserve); ++r) {
+      const int top = a.GetTop(kReserve, r);
+      if (top < 1) continue;
+      const int dx = a.SlotX(kReserve, r, 1) - a.SlotX(kReserve, r, 0);
+      const int dy = a.SlotY(kReserve, r, 1) - a.SlotY(kReserve, r, 0);
+      if (std::max(std::abs(dx), std::abs(dy)) >= kMinOpenStep) continue;
+      for (int i = 0; i < top; ++i) {
+        const int pic = a.GetPicID(kReserve, r, i);
+        if (pic >= 0 && pic != captured_) as_back[pic] = true;
+      }
+    }
+  }
+  PaintViews(p, v, engine_->Data().DeckIndex(), Origin(), s / kTwipsPerPixel, size, dpr, shifts_,
+             as_back);
   painted_signature_ = Signature();
   drag_painted_ = DraggedRect().toAlignedRect();
 }

@@ -30,9 +30,10 @@ inline constexpr int kSurfaceHeight = 11205;  // twips
 // Draws the marker views, then the visible card views by their Z order, each
 // with its top left at origin + (Left, Top - shift[pic]) * per_twip (logical
 // pixels; no shift when `shift_y` is null), snapped to device pixels; cards
-// face down show back `deck_back`.
+// face down, and those flagged in `as_back`, show back `deck_back`.
 void PaintViews(QPainter& p, const TableViews& views, int deck_back, QPointF origin,
-                double per_twip, QSize card, qreal dpr, const double* shift_y = nullptr);
+                double per_twip, QSize card, qreal dpr, const double* shift_y = nullptr,
+                const bool* as_back = nullptr);
 
 // The twips rectangle a variant's piles, markers and deal can reach, with a
 // margin: what Fit to Window scales to the window. Empty when no variant is set.

@@ -476,6 +476,35 @@ class WindowTest : public QObject {
     for (int pic = 0; pic < kMaxCards; ++pic) QCOMPARE(t->CardRect(pic), fitted[pic]);
   }
 
+  // Canfield's reserve is squared up tighter than a corner index: fitted to
+  // the window, the cards under its top show as a stack of backs (in the
+  // fixed table, as the white strips of their faces); its top card is a face.
+  void SquaredReserveShowsItsDepthAsBacks() {
+    Window w(false);
+    w.w->StartGame("Canfield", GameNo::Number(1));
+    Engine& e = w.e();
+    TableView* t = w.t();
+    QVERIFY(e.Array().GetTop(kReserve, 0) >= 5);
+    auto light = [&] {
+      const QImage shot = t->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const int pic = e.Array().GetPicID(kReserve, 0, 1);
+      const QRectF strip = VisiblePart(t, e, pic);
+      const QRectF next = t->CardRect(e.Array().GetPicID(kReserve, 0, 2));
+      const QRect inner = QRectF(strip.left() + 10, strip.top(), strip.width() - 20,
+                                 next.top() - strip.top()).toRect();
+      long n = 0, all = 0;
+      for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x, ++all)
+          n += qGray(shot.pixel(x, y)) > 215;
+      return double(n) / std::max(1L, all);
+    };
+    QVERIFY2(light() < 0.3, qPrintable(QString::number(light())));
+    QTest::qWait(20);
+    QVERIFY(ShowsFace(t, e, OnScreen(w.w.get()), e.Array().GetTopPicID(kReserve, 0)));
+    t->SetZoomToFit(false);
+    QVERIFY2(light() > 0.5, qPrintable(QString::number(light())));
+  }
+
   // At several window sizes, fitted or not, a drag from any point of a card's
   // visible part to a target pile moves that card (with its run).
   void DragFromAnyVisiblePointMovesTheCard_data() {
