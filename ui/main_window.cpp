@@ -20,7 +20,8 @@
 namespace marquell::ui {
 namespace {
 
-constexpr char kZoomKey[] = "ZoomToFit";
+constexpr char kZoomKey[] = "ZoomToFit";  // Fit to Window: "1" on, "0" off, missing on
+constexpr char kFourColourKey[] = "FourColourDeck";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -45,7 +46,7 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
   BuildToolbar();
   engine_->InitEngine();
   RefreshRecentMenu();
-  table_->SetZoomToFit(store_.Get("Data", kZoomKey).value_or("0") == "1");
+  table_->SetZoomToFit(store_.Get("Data", kZoomKey).value_or("1") != "0");
   LayoutTable();
   ApplyAppearance();
   if (!data_root.isEmpty()) EnsureDataFolders(d, files_);
@@ -97,6 +98,7 @@ void MainWindow::ShowAtStart() {
 
 void MainWindow::ApplyAppearance() {
   const cData& d = engine_->Data();
+  art::SetFourColourDeck(store_.Get("Data", kFourColourKey).value_or("0") == "1");
   table_->SetBackground(d.BGIndex(), d.Fade() == 1, d.CustomColor());
   table_->update();
 }

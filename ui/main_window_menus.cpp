@@ -60,7 +60,7 @@ void MainWindow::BuildMenus() {
   game->addSeparator();
   a_toolbar_ = on(Act(game, "actToolbar", "View Toolbar"), &MainWindow::ToggleToolbar);
   a_toolbar_->setCheckable(true);
-  a_zoom_ = on(Act(game, "actZoom", "Zoom to Fit"), &MainWindow::ToggleZoom);
+  a_zoom_ = on(Act(game, "actZoom", "Fit to Window"), &MainWindow::ToggleZoom);
   a_zoom_->setCheckable(true);
 
   QMenu* replay = bar->addMenu("&Replay");

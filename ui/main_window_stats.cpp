@@ -47,7 +47,10 @@ void MainWindow::ShowLogStats() {
 void MainWindow::ShowCustomize() {
   StatsContext context{*engine_, locale_, messages_, files_, {}};
   CustomizeDialog dialog(context, Owner(this));
-  if (dialog.exec() == QDialog::Accepted) ApplyAppearance();
+  dialog.exec();
+  // Background, back and speeds are stored on "OK" only; the four-colour deck,
+  // like the other check boxes, at once.
+  ApplyAppearance();
   // The status items and the recent list change at once, also on "Cancel".
   RefreshRecentMenu();
   ClockStep();

@@ -21,6 +21,16 @@ constexpr double kSurfacePxH = double(kSurfaceHeight) / kTwipsPerPixel;
 // Shortest time between two animation frames in play and during the deal.
 constexpr qint64 kFrameNs = 16'000'000;
 constexpr qint64 kDealFrameNs = 5'000'000;
+// Fit to Window: twips around the layout area, pixels kept free below the
+// fans, and the shortest step of a tightened face-up fan (twips; the card
+// faces keep their corner index inside it).
+constexpr int kFitMargin = 150;
+constexpr double kBottomGapPx = 6;
+constexpr double kMinOpenStep = 180;
+// When even that does not fit, face-up steps go down to this at the most.
+constexpr double kLastOpenStep = 100;
+// Face-down steps go down to a quarter, but not below this many pixels.
+constexpr double kMinClosedPx = 4;
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
   h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
@@ -29,6 +39,47 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 
 }  // namespace
 
+QRect LayoutArea(Engine& engine) {
+  const cGames& g = engine.Games();
+  QRect r;
+  auto add = [&](Point p) { r = r.united(QRect(p.x, p.y, kCardWidth, kCardHeight)); };
+  const int total = std::max<int>(1, g.TotalCards());
+  for (int cell : {kTableau, kStock, kWaste, kFoundation, kReserve}) {
+    for (int p = 0; p < g.Piles(cell); ++p) {
+      add(g.GetCord(cell, p, 0, 0));
+      switch (cell) {
+        case kStock:
+        case kWaste: add(g.GetCord(cell, p, total - 1, 0)); break;
+        case kFoundation: add(g.GetCord(cell, p, 12, 0)); break;
+        case kReserve: add(g.GetCord(cell, p, std::max(0, g.Cards(cell) - 1), 0)); break;
+        default: {
+          const i32 order = g.HomePileOrder();
+          if (order == 0 || order == 1) {
+            // Room below the first card for a fan 1.2 cards deep; deeper
+            // fans are tightened to the window.
+            const Point first = g.GetCord(cell, p, 0, 0);
+            add(Point{first.x, first.y + kCardHeight * 6 / 5});
+          } else if (order == 2 || order == 3) {
+            add(g.GetCord(cell, p, std::max(5, g.Cards(cell) - 1), 0));
+          }
+        }
+      }
+    }
+  }
+  const TableViews& v = engine.Views();
+  auto marker = [&](const OrvEmpty& m) {
+    if (m.Visible) add(Point{m.Left, m.Top});
+  };
+  for (const OrvEmpty& m : v.tableau_markers) marker(m);
+  for (const OrvEmpty& m : v.goal_markers) marker(m);
+  for (const OrvEmpty& m : v.reserve_markers) marker(m);
+  marker(v.waste_marker);
+  marker(v.stock_marker);
+  if (r.isEmpty()) return r;
+  r.adjust(-kFitMargin, -kFitMargin, kFitMargin, kFitMargin);
+  return r;
+}
+
 TableView::TableView(QWidget* parent) : QWidget(parent) {
   setObjectName("PicMain");
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -36,44 +87,160 @@ TableView::TableView(QWidget* parent) : QWidget(parent) {
   frame_clock_.start();
 }
 
+QRect TableView::FitArea() const {
+  QRect r = engine_ ? LayoutArea(*engine_) : QRect();
+  if (r.isEmpty()) r = QRect(0, 0, kSurfaceWidth, kSurfaceHeight);
+  return r;
+}
+
 double TableView::Scale() const {
   if (!zoom_) return 1.0;
-  const double s = std::min(width() / kSurfacePxW, height() / kSurfacePxH);
+  const QRect a = FitArea();
+  const double s = std::min(width() * kTwipsPerPixel / double(a.width()),
+                            height() * kTwipsPerPixel / double(a.height()));
   return s > 0 ? s : 1.0;
+}
+
+QPointF TableView::Origin() const {
+  if (!zoom_) {
+    // Centred, nudged 20 twips to the left; may start left of the area.
+    return QPointF(((width() * kTwipsPerPixel - kSurfaceWidth) / 2.0 - 20) / kTwipsPerPixel, 0);
+  }
+  const QRect a = FitArea();
+  const double k = Scale() / kTwipsPerPixel;
+  // The layout area centred across, at the top.
+  return QPointF((width() - a.width() * k) / 2.0 - a.x() * k, -a.y() * k);
 }
 
 QRectF TableView::SurfaceRect() const {
   const double s = Scale();
-  double left;
-  if (zoom_) {
-    left = (width() - kSurfacePxW * s) / 2.0;
-  } else {
-    // Centred, nudged 20 twips to the left; may start left of the area.
-    left = ((width() * kTwipsPerPixel - kSurfaceWidth) / 2.0 - 20) / kTwipsPerPixel;
-  }
-  return QRectF(left, 0, kSurfacePxW * s, kSurfacePxH * s);
+  return QRectF(Origin(), QSizeF(kSurfacePxW * s, kSurfacePxH * s));
+}
+
+QPointF TableView::ToTwips(QPointF pos) const {
+  const double k = Scale() / kTwipsPerPixel;
+  return (pos - Origin()) / k;
 }
 
 QRectF TableView::ViewRect(int left, int top) const {
-  const QRectF surface = SurfaceRect();
+  const QPointF o = Origin();
   const double k = Scale() / kTwipsPerPixel;
-  return QRectF(surface.x() + left * k, surface.y() + top * k, kCardWidth * k, kCardHeight * k);
+  return QRectF(o.x() + left * k, o.y() + top * k, kCardWidth * k, kCardHeight * k);
+}
+
+// Fans of tableau piles that run past the bottom of the window are drawn
+// tighter: the steps of face-down cards first (down to a quarter, at least 4
+// pixels), then those
+// of face-up cards down to the strip that shows the corner index, and only
+// when that is not enough, further. The dragged run keeps the shift it is
+// drawn with.
+void TableView::ComputeFans() const {
+  std::fill(std::begin(shifts_), std::end(shifts_), 0.0);
+  if (!engine_ || !zoom_) return;
+  const cGames& g = engine_->Games();
+  const i32 order = g.HomePileOrder();
+  if (order != 0 && order != 1) return;
+  const cArray& a = engine_->Array();
+  const TableViews& v = engine_->Views();
+  const double k = Scale() / kTwipsPerPixel;
+  const double limit = (height() - kBottomGapPx - Origin().y()) / k - kCardHeight;  // twips
+  for (int p = 0; p < g.Piles(kTableau); ++p) {
+    const int top = a.GetTop(kTableau, p);
+    if (top <= 0) continue;
+    // Natural places: face-down cards lie where the deal put them, face-up
+    // cards in their slots.
+    int ys[kMaxCards + 1];
+    for (int i = 0; i <= top && i <= kMaxCards; ++i) {
+      const int pic = a.GetPicID(kTableau, p, i);
+      ys[i] = pic >= 0 && v.cards[pic].FaceMode == 1 ? v.cards[pic].Top : a.SlotY(kTableau, p, i);
+    }
+    const int y0 = ys[0];
+    const int yt = ys[top];
+    if (yt <= limit) continue;
+    double open = 0, closed = 0, open_min = 0, closed_min = 0, open_last = 0;
+    for (int i = 0; i < top; ++i) {
+      const double gap = std::max(0, ys[i + 1] - ys[i]);
+      const int pic = a.GetPicID(kTableau, p, i);
+      if (pic >= 0 && v.cards[pic].FaceMode == 1) {
+        closed += gap;
+        closed_min += std::min(gap, std::max(gap * 0.25, kMinClosedPx / k));
+      } else {
+        open += gap;
+        open_min += std::min<double>(gap, kMinOpenStep);
+        open_last += std::min<double>(gap, kLastOpenStep);
+      }
+    }
+    double need = (yt - y0) - std::max(0.0, limit - y0);
+    const double cut_closed = std::clamp(need, 0.0, closed - closed_min);
+    need -= cut_closed;
+    const double cut_open = std::clamp(need, 0.0, open - open_min);
+    need -= cut_open;
+    const double cut_last = std::clamp(need, 0.0, open_min - open_last);
+    const double tc = closed > closed_min ? cut_closed / (closed - closed_min) : 0;
+    const double to = open > open_min ? cut_open / (open - open_min) : 0;
+    const double tl = open_min > open_last ? cut_last / (open_min - open_last) : 0;
+    double shift = 0;
+    for (int i = 0; i < top; ++i) {
+      const double gap = std::max(0, ys[i + 1] - ys[i]);
+      const int pic = a.GetPicID(kTableau, p, i);
+      if (pic >= 0 && v.cards[pic].FaceMode == 1) {
+        shift += (gap - std::min(gap, std::max(gap * 0.25, kMinClosedPx / k))) * tc;
+      } else {
+        shift += (gap - std::min<double>(gap, kMinOpenStep)) * to +
+                 (std::min<double>(gap, kMinOpenStep) - std::min<double>(gap, kLastOpenStep)) * tl;
+      }
+      const int next = a.GetPicID(kTableau, p, i + 1);
+      if (next >= 0) shifts_[next] = shift;
+    }
+  }
+  // The run being dragged is drawn with the shift of the pile it is over.
+  if (captured_ >= 0 && moved_ && engine_->Play().Dragging == kTrue) {
+    const OrvCard& c = v.cards[captured_];
+    if (c.Cell == kTableau) {
+      for (int i = c.Pos; i <= a.GetTop(kTableau, c.Pile); ++i) {
+        const int pic = a.GetPicID(kTableau, c.Pile, i);
+        if (pic >= 0) shifts_[pic] = drag_shift_;
+      }
+    } else {
+      shifts_[captured_] = drag_shift_;
+    }
+  }
+}
+
+QRectF TableView::DraggedRect() const {
+  if (!engine_ || captured_ < 0) return {};
+  const OrvCard& c = engine_->Views().cards[captured_];
+  if (c.Cell != kTableau) return CardRect(captured_);
+  QRectF r;
+  const cArray& a = engine_->Array();
+  for (int i = c.Pos; i <= a.GetTop(kTableau, c.Pile); ++i) {
+    const int pic = a.GetPicID(kTableau, c.Pile, i);
+    if (pic >= 0) r = r.united(CardRect(pic));
+  }
+  return r;
+}
+
+double TableView::FanShift(int pic) const {
+  ComputeFans();
+  return shifts_[pic];
 }
 
 QRectF TableView::CardRect(int pic) const {
   const OrvCard& c = engine_->Views().cards[pic];
-  return ViewRect(c.Left, c.Top);
+  return ViewRect(c.Left, 0).translated(0, (c.Top - FanShift(pic)) * Scale() / kTwipsPerPixel);
 }
 
 int TableView::CardAt(QPointF pos) const {
   if (!engine_) return -1;
+  ComputeFans();
   int best = -1;
   std::uint32_t best_z = 0;
   const auto& cards = engine_->Views().cards;
+  const double k = Scale() / kTwipsPerPixel;
   for (int i = 0; i < kMaxCards; ++i) {
     const OrvCard& c = cards[i];
     if (!c.Visible || (best >= 0 && c.Z < best_z)) continue;
-    if (CardRect(i).contains(pos)) {
+    if (ViewRect(c.Left, 0).translated(0, (c.Top - shifts_[i]) * k).contains(pos)) {
       best = i;
       best_z = c.Z;
     }
@@ -93,6 +260,26 @@ QPointF TableView::InCardTwips(int pic, QPointF pos) const {
   return QPointF((pos.x() - r.x()) * k, (pos.y() - r.y()) * k);
 }
 
+// The shift of the top card of the tableau pile whose column holds the
+// dragged card's centre (drawn position), so that the core, which compares
+// twips positions, sees the card where it lies on that pile as drawn.
+double TableView::DragShiftAt(QPointF centre) const {
+  if (!engine_ || !zoom_) return 0;
+  const cArray& a = engine_->Array();
+  const cGames& g = engine_->Games();
+  const OrvCard& dragged = engine_->Views().cards[captured_];
+  for (int p = 0; p < g.Piles(kTableau); ++p) {
+    const QRectF first = ViewRect(a.SlotX(kTableau, p, 0), a.SlotY(kTableau, p, 0));
+    if (centre.x() < first.left() || centre.x() >= first.right()) continue;
+    if (centre.y() < first.top() - first.height() / 2) continue;
+    int top = a.GetTop(kTableau, p);
+    if (dragged.Cell == kTableau && dragged.Pile == p) top = dragged.Pos - 1;
+    if (top < 0) return 0;
+    return shifts_[a.GetPicID(kTableau, p, top)];
+  }
+  return 0;
+}
+
 void TableView::SetZoomToFit(bool on) {
   if (zoom_ == on) return;
   zoom_ = on;
@@ -109,7 +296,8 @@ void TableView::SetBackground(int index, bool fade, std::int32_t custom_colour) 
 }
 
 // The background covers the whole area: tiles are laid from the surface's
-// top-left corner outwards, a colour fades over the area's full height.
+// top-left corner outwards (from the area's corner, unscaled, when the table
+// is fitted to the window), a colour fades over the area's full height.
 void TableView::RebuildBackground() {
   const qreal dpr = devicePixelRatioF();
   const QSize device(std::max(1, int(std::ceil(width() * dpr))),
@@ -118,12 +306,11 @@ void TableView::RebuildBackground() {
   bg_cache_.setDevicePixelRatio(dpr);
   bg_cache_.fill(QColor(0, 64, 0));
   QPainter p(&bg_cache_);
-  const QRectF surface = SurfaceRect();
-  const double s = Scale();
+  const QPointF origin = zoom_ ? QPointF(0, 0) : SurfaceRect().topLeft();
   // The widget's extent in surface pixels (the surface may start left of the
   // widget or end before its right edge).
-  const double x0 = -surface.x() / s, y0 = -surface.y() / s;
-  const double x1 = (width() - surface.x()) / s, y1 = (height() - surface.y()) / s;
+  const double x0 = -origin.x(), y0 = -origin.y();
+  const double x1 = width() - origin.x(), y1 = height() - origin.y();
   QRect area;
   if (art::IsTileNumber(bg_index_)) {
     // Whole tiles from a multiple of the tile size, so the seams stay where
@@ -138,8 +325,7 @@ void TableView::RebuildBackground() {
     const int left = int(std::floor(x0)), top = int(std::floor(y0));
     area = QRect(left, top, int(std::ceil(x1)) - left + 1, int(std::ceil(y1)) - top + 1);
   }
-  p.translate(surface.topLeft());
-  p.scale(s, s);
+  p.translate(origin);
   art::PaintBackground(p, area, bg_index_, bg_fade_, bg_custom_);
 }
 
@@ -149,9 +335,9 @@ void TableView::resizeEvent(QResizeEvent* event) {
 }
 
 void PaintViews(QPainter& p, const TableViews& v, int deck_back, QPointF origin, double per_twip,
-                QSize card, qreal dpr) {
+                QSize card, qreal dpr, const double* shift_y, const bool* as_back) {
   // Corners snapped to device pixels keep the cached pictures crisp.
-  auto at = [&](int left, int top) {
+  auto at = [&](double left, double top) {
     return QPointF(std::round((origin.x() + left * per_twip) * dpr) / dpr,
                    std::round((origin.y() + top * per_twip) * dpr) / dpr);
   };
@@ -171,9 +357,10 @@ void PaintViews(QPainter& p, const TableViews& v, int deck_back, QPointF origin,
   std::sort(order.begin(), order.end(), [&](int a, int b) { return v.cards[a].Z < v.cards[b].Z; });
   for (int i : order) {
     const OrvCard& c = v.cards[i];
-    const QPixmap pix = c.FaceMode == 1 ? art::BackPixmap(deck_back, card, dpr)
+    const QPixmap pix = c.FaceMode == 1 || (as_back && as_back[i])
+                            ? art::BackPixmap(deck_back, card, dpr)
                                         : art::FacePixmap(c.Suit, c.Num, card, dpr);
-    p.drawPixmap(at(c.Left, c.Top), pix);
+    p.drawPixmap(at(c.Left, shift_y ? c.Top - shift_y[i] : c.Top), pix);
   }
 }
 
@@ -190,9 +377,28 @@ void TableView::paintEvent(QPaintEvent*) {
   const double s = Scale();
   const QSize size(int(std::lround(art::kPictureWidth * s)),
                    int(std::lround(art::kPictureHeight * s)));
-  const QRectF surface = SurfaceRect();
-  PaintViews(p, v, engine_->Data().DeckIndex(), surface.topLeft(), s / kTwipsPerPixel, size, dpr);
+  ComputeFans();
+  // Fitted to the window, a reserve squared up too tightly to show the corner
+  // index of the cards under its top shows them as a stack of backs.
+  bool as_back[kMaxCards] = {};
+  if (zoom_) {
+    const cArray& a = engine_->Array();
+    for (int r = 0; r < engine_->Games().Piles(kReserve); ++r) {
+      const int top = a.GetTop(kReserve, r);
+      if (top < 1) continue;
+      const int dx = a.SlotX(kReserve, r, 1) - a.SlotX(kReserve, r, 0);
+      const int dy = a.SlotY(kReserve, r, 1) - a.SlotY(kReserve, r, 0);
+      if (std::max(std::abs(dx), std::abs(dy)) >= kMinOpenStep) continue;
+      for (int i = 0; i < top; ++i) {
+        const int pic = a.GetPicID(kReserve, r, i);
+        if (pic >= 0 && pic != captured_) as_back[pic] = true;
+      }
+    }
+  }
+  PaintViews(p, v, engine_->Data().DeckIndex(), Origin(), s / kTwipsPerPixel, size, dpr, shifts_,
+             as_back);
   painted_signature_ = Signature();
+  drag_painted_ = DraggedRect().toAlignedRect();
 }
 
 std::uint64_t TableView::Signature() const {
@@ -215,7 +421,12 @@ void TableView::Repaint() {
     const qint64 wait = frame - frame_clock_.nsecsElapsed();
     if (wait > 0) QThread::usleep(static_cast<unsigned long>(wait / 1000));
   }
-  repaint();
+  if (in_drag_ && captured_ >= 0) {
+    // Only the dragged cards moved: redraw where they were and where they are.
+    repaint(DraggedRect().toAlignedRect().united(drag_painted_).adjusted(-2, -2, 2, 2));
+  } else {
+    repaint();
+  }
   frame_clock_.restart();
 }
 
@@ -228,6 +439,7 @@ void TableView::ForgetPress() {
   if (captured_ < 0) return;
   const int pic = captured_;
   captured_ = -1;
+  moved_ = false;
   if (engine_) engine_->Play().CancelPress(pic);
   update();
 }
@@ -257,6 +469,9 @@ void TableView::mousePressEvent(QMouseEvent* event) {
   const int pic = CardAt(pos);
   if (pic >= 0) {
     captured_ = pic;
+    moved_ = false;
+    drag_shift_ = 0;
+    press_offset_ = pos - CardRect(pic).topLeft();
     const QPointF in = InCardTwips(pic, pos);
     engine_->Play().PressCard(pic, in.x(), in.y());
     update();
@@ -267,11 +482,21 @@ void TableView::mousePressEvent(QMouseEvent* event) {
 
 void TableView::mouseMoveEvent(QMouseEvent* event) {
   if (!engine_ || captured_ < 0) return;
-  const QPointF in = InCardTwips(captured_, event->position());
+  // The core moves the card so that the pointer keeps its place in it; the
+  // point passed is the pointer's place relative to the card's twips
+  // position, plus the fan shift of the pile the card is drawn over.
+  const QPointF pos = event->position();
+  const double k = Scale() / kTwipsPerPixel;
+  moved_ = true;
+  ComputeFans();
+  drag_shift_ = DragShiftAt(pos - press_offset_ +
+                            QPointF(kCardWidth * k / 2, kCardHeight * k / 2));
+  const OrvCard& c = engine_->Views().cards[captured_];
+  const QPointF at = ToTwips(pos);
+  const QPointF in(at.x() - c.Left, at.y() + drag_shift_ - c.Top);
   in_drag_ = true;
-  engine_->Play().MoveOverCard(captured_, in.x(), in.y());
+  engine_->Play().MoveOverCard(captured_, in.x(), in.y());  // repaints what moved at once
   in_drag_ = false;
-  update();
 }
 
 void TableView::mouseReleaseEvent(QMouseEvent* event) {
@@ -279,6 +504,7 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
   if (captured_ >= 0) {
     const int pic = captured_;
     captured_ = -1;
+    moved_ = false;
     engine_->Play().ReleaseCard(pic);
     update();
     return;

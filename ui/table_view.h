@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QRect>
 #include <QRectF>
 #include <QWidget>
 #include <cstdint>
@@ -27,10 +28,16 @@ inline constexpr int kSurfaceWidth = 15480;   // twips
 inline constexpr int kSurfaceHeight = 11205;  // twips
 
 // Draws the marker views, then the visible card views by their Z order, each
-// with its top left at origin + (Left, Top) * per_twip (logical pixels),
-// snapped to device pixels; cards face down show back `deck_back`.
+// with its top left at origin + (Left, Top - shift[pic]) * per_twip (logical
+// pixels; no shift when `shift_y` is null), snapped to device pixels; cards
+// face down, and those flagged in `as_back`, show back `deck_back`.
 void PaintViews(QPainter& p, const TableViews& views, int deck_back, QPointF origin,
-                double per_twip, QSize card, qreal dpr);
+                double per_twip, QSize card, qreal dpr, const double* shift_y = nullptr,
+                const bool* as_back = nullptr);
+
+// The twips rectangle a variant's piles, markers and deal can reach, with a
+// margin: what Fit to Window scales to the window. Empty when no variant is set.
+QRect LayoutArea(Engine& engine);
 
 class TableView : public QWidget, public ITableSurface {
  public:
@@ -44,7 +51,9 @@ class TableView : public QWidget, public ITableSurface {
   // The deal's pause after each card: repaints and timers, but no user input.
   void ProcessEvents() override;
 
-  // Scales the surface to fill the area (off: the surface keeps 15 twips a pixel).
+  // Fit to Window: scales the variant's layout area to the window and
+  // tightens tableau fans that would run past the bottom (drawing and
+  // hit-testing only); off: the fixed surface at 15 twips a pixel.
   void SetZoomToFit(bool on);
   bool ZoomToFit() const { return zoom_; }
   void SetBackground(int index, bool fade, std::int32_t custom_colour);
@@ -54,8 +63,15 @@ class TableView : public QWidget, public ITableSurface {
   // The surface in this widget's logical pixels.
   QRectF SurfaceRect() const;
   double Scale() const;  // logical pixels per surface pixel
-  // A card view's rectangle in this widget's logical pixels.
+  // Where twips point (0, 0) lies in this widget's logical pixels.
+  QPointF Origin() const;
+  // A card view's rectangle in this widget's logical pixels, as drawn (a card
+  // of a tightened fan lies higher than its twips position).
   QRectF CardRect(int pic) const;
+  // How far (twips) card pic is drawn above its twips position.
+  double FanShift(int pic) const;
+  // Maps a point of this widget to surface twips (no fan shift).
+  QPointF ToTwips(QPointF pos) const;
   QRectF ViewRect(int left, int top) const;
   // Topmost visible card under a point, -1 when none.
   int CardAt(QPointF pos) const;
@@ -79,6 +95,12 @@ class TableView : public QWidget, public ITableSurface {
  private:
   QPointF InCardTwips(int pic, QPointF pos) const;
   void RebuildBackground();
+  QRect FitArea() const;
+  // Fills shifts_ (twips per card) from the current views and window size.
+  void ComputeFans() const;
+  double DragShiftAt(QPointF card_centre) const;
+  // The drawn rectangle of the captured card and the cards it carries.
+  QRectF DraggedRect() const;
   std::uint64_t Signature() const;
 
   Engine* engine_ = nullptr;
@@ -92,6 +114,11 @@ class TableView : public QWidget, public ITableSurface {
   int captured_ = -1;
   QWidget* watched_window_ = nullptr;
   bool marker_pressed_ = false;
+  bool moved_ = false;         // the captured card has followed the pointer
+  double drag_shift_ = 0;      // fan shift the dragged cards are drawn with
+  QPointF press_offset_;       // pointer inside the drawn card at the press (px)
+  QRect drag_painted_;         // where the captured cards were last drawn
+  mutable double shifts_[kMaxCards] = {};
   std::uint64_t painted_signature_ = 0;
   QElapsedTimer frame_clock_;
   int paints_ = 0;

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QPainter>
 #include <QSet>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,13 @@ QRect Middle(const QImage& img, qreal dpr) {
   return QRect(0, 0, img.width(), img.height()).adjusted(int(3 * dpr), int(3 * dpr), -int(3 * dpr), -int(3 * dpr));
 }
 
+// The corner index: the rank with its suit beside it along the top, and the suit again
+// under the rank.
 bool InIndexCorner(QPoint p, QSize device, qreal dpr) {
-  const QRectF corner(0, 0, 13.5 * dpr, 20 * dpr);
+  const QRectF top(0, 0, 21 * dpr, 12 * dpr);
+  const QRectF left(0, 0, 12.5 * dpr, 20.5 * dpr);
   const QPointF flipped(device.width() - 1 - p.x(), device.height() - 1 - p.y());
-  return corner.contains(p) || corner.contains(flipped);
+  return top.contains(p) || top.contains(flipped) || left.contains(p) || left.contains(flipped);
 }
 
 }  // namespace
@@ -132,7 +136,66 @@ TEST(Faces, ReadTheSameUpsideDown) {
   EXPECT_GT(MeanDifference(seven, seven.transformed(QTransform().rotate(180))), 1.0);
 }
 
+// A fanned run leaves at least 180 twips of each card showing (the tightest fan of every
+// variant, downwards or sideways, and a fan tightened to the window): the rank and the suit
+// both lie inside that strip, at the top and at the left.
+TEST(Faces, RankAndSuitShowInTheStripAFanLeaves) {
+  const qreal dpr = 3;
+  for (int suit = 0; suit < 4; ++suit) {
+    for (int num = 0; num < 13; ++num) {
+      const QImage img = Plain(Face(suit, num, dpr));
+      const int across = int(img.height() * 180.0 / 1440), aside = int(img.width() * 180.0 / 1065);
+      const QRect top(0, 0, img.width() / 2, across), left(0, 0, aside, img.height() / 3);
+      SCOPED_TRACE(testing::Message() << "suit " << suit << " rank " << num);
+      // The rank ("10" is two shapes) and a whole suit symbol.
+      EXPECT_GE(CountBlobs(img, top, IsInk), num == 9 ? 3 : 2);
+      EXPECT_GE(CountBlobs(img, left, IsInk), num == 9 ? 3 : 2);
+      // The rank is not cut by the strip's edge: the row below it is clear under the rank.
+      for (int x = 0; x < int(12 * dpr); ++x) EXPECT_FALSE(IsInk(img.pixel(x, across))) << x;
+    }
+  }
+}
+
+// The four-colour deck: spades black, hearts red, diamonds blue, clubs green; off again,
+// the two colours come back.
+TEST(Faces, FourColourDeck) {
+  const auto is_blue = [](QRgb c) { return qAlpha(c) > 200 && qBlue(c) > 150 && qRed(c) < 80 && qGreen(c) < 120; };
+  const auto is_green = [](QRgb c) { return qAlpha(c) > 200 && qGreen(c) > 90 && qRed(c) < 60 && qBlue(c) < 90; };
+  const auto count = [](const QImage& img, const std::function<bool(QRgb)>& ink) {
+    long n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) n += ink(img.pixel(x, y));
+    return n;
+  };
+  EXPECT_FALSE(art::FourColourDeck());
+  const QByteArray two_colour = Digest(Face(art::kDiamonds, 4));
+  art::SetFourColourDeck(true);
+  EXPECT_TRUE(art::FourColourDeck());
+  EXPECT_GT(count(Plain(Face(art::kDiamonds, 4, 2)), is_blue), 150);
+  EXPECT_EQ(count(Plain(Face(art::kDiamonds, 4, 2)), IsRedInk), 0);
+  EXPECT_GT(count(Plain(Face(art::kClubs, 4, 2)), is_green), 150);
+  EXPECT_EQ(count(Plain(Face(art::kClubs, 4, 2)), IsBlackInk), 0);
+  EXPECT_GT(count(Plain(Face(art::kHearts, 4, 2)), IsRedInk), 150);
+  EXPECT_GT(count(Plain(Face(art::kSpades, 4, 2)), IsBlackInk), 150);
+  art::SetFourColourDeck(false);
+  EXPECT_EQ(Digest(Face(art::kDiamonds, 4)), two_colour);
+}
+
 // ---- Backs ------------------------------------------------------------------------------
+
+// The edge of a face-down card in a stack (the top 60 twips that the next card leaves)
+// shows the back's colour rather than a white card edge.
+TEST(Backs, StackedEdgesShowTheBacksColour) {
+  for (int back : art::BackNumbers()) {
+    const QImage img = Plain(art::BackPixmap(back, art::kPictureSize, 3).toImage());
+    const int strip = int(img.height() * 60.0 / 1440);
+    long light = 0, all = 0;
+    for (int y = 0; y < strip; ++y)
+      for (int x = img.width() / 8; x < img.width() * 7 / 8; ++x, ++all)
+        light += qAlpha(img.pixel(x, y)) > 200 && qGray(img.pixel(x, y)) > 215;
+    EXPECT_LT(light, all / 3) << back;  // a pattern may be light in places (the daisies)
+  }
+}
 
 TEST(Backs, TheSixteenNumbers) {
   const std::vector<int> expected = {501, 502, 503, 511, 512, 521, 522, 523,

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/commands.h"
 #include "engine/engine.h"
@@ -27,10 +29,10 @@ namespace {
 
 // A shown table window on an in-memory settings store and a scratch data folder.
 struct Window {
-  explicit Window(bool autoplay = true) {
+  explicit Window(bool autoplay = true, QSize size = QSize(1300, 900)) {
     if (!autoplay) store.Set("Data", "Autoplay", "0");
     w = std::make_unique<MainWindow>(store, dir.path());
-    w->resize(1300, 900);
+    w->resize(size);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     t()->SetPacing(false);
@@ -57,15 +59,69 @@ QPoint TopStrip(TableView* t, int pic) {
 
 QPoint Centre(TableView* t, int pic) { return t->CardRect(pic).center().toPoint(); }
 
-// Drags card pic with real mouse events so that it lands on the twips point (x, y).
-void DragTo(TableView* t, Engine& e, int pic, int x, int y) {
-  const QPoint from = TopStrip(t, pic);
+// Where the next card of a pile would be drawn: one natural fan step below its
+// top card as drawn, or on its empty slot.
+QPointF NextSlotDrawn(TableView* t, Engine& e, int cell, int pile) {
+  const int top = e.Array().GetTop(cell, pile);
+  if (top < 0) return t->ViewRect(e.Array().SlotX(cell, pile, 0), e.Array().SlotY(cell, pile, 0)).topLeft();
   const double k = t->Scale() / ui::kTwipsPerPixel;
-  const OrvCard& c = e.Views().cards[pic];
-  const QPoint delta(int(std::lround((x - c.Left) * k)), int(std::lround((y - c.Top) * k)));
+  const QPointF step((e.Array().SlotX(cell, pile, top + 1) - e.Array().SlotX(cell, pile, top)) * k,
+                     (e.Array().SlotY(cell, pile, top + 1) - e.Array().SlotY(cell, pile, top)) * k);
+  return t->CardRect(e.Array().GetTopPicID(cell, pile)).topLeft() + step;
+}
+
+// Drags card pic with real mouse events, pressed at `from` (on the card as
+// drawn), so that it is drawn where the next card of the pile would lie.
+void DragOnto(TableView* t, Engine& e, int pic, QPoint from, int cell, int pile) {
+  const QPointF to = NextSlotDrawn(t, e, cell, pile) + (from - t->CardRect(pic).topLeft());
+  const QPoint delta = to.toPoint() - from;
   QTest::mousePress(t, Qt::LeftButton, {}, from);
   for (int i = 1; i <= 4; ++i) QTest::mouseMove(t, from + delta * i / 4);
   QTest::mouseRelease(t, Qt::LeftButton, {}, from + delta);
+}
+
+void DragOnto(TableView* t, Engine& e, int pic, int cell, int pile) {
+  DragOnto(t, e, pic, TopStrip(t, pic), cell, pile);
+}
+
+// The part of card pic that no card in front of it covers, as drawn: its
+// rectangle minus the cards above it in its tableau pile (as they are fanned,
+// each covers the rest of the card below its top edge).
+QRectF VisiblePart(TableView* t, Engine& e, int pic) {
+  const OrvCard& c = e.Views().cards[pic];
+  QRectF r = t->CardRect(pic);
+  if (c.Cell == kTableau && c.Pos < e.Array().GetTop(kTableau, c.Pile))
+    r.setBottom(t->CardRect(e.Array().GetPicID(kTableau, c.Pile, c.Pos + 1)).top());
+  return r;
+}
+
+// A Yukon deal with a buried face-up card that fits on another pile's top
+// card (Yukon lifts it with the cards on it): its picture and target pile.
+// `accept`, when given, may turn a candidate down.
+bool FindYukonRun(Window& w, int& pic, int& dest,
+                  const std::function<bool(int pic)>& accept = nullptr, int deals = 400) {
+  Engine& e = w.e();
+  pic = dest = -1;
+  for (int n = 1; n < deals; ++n) {
+    w.w->StartGame("Yukon", GameNo::Number(n));
+    for (int i = 0; i < 7; ++i) {
+      for (int k = 0; k < e.Array().GetTop(kTableau, i); ++k) {
+        const OrvCard& x = e.Views().cards[e.Array().GetPicID(kTableau, i, k)];
+        if (x.FaceMode != 0) continue;
+        for (int j = 0; j < 7; ++j) {
+          if (j == i || e.Array().GetTop(kTableau, j) < 0) continue;
+          const OrvCard& top = e.Views().cards[e.Array().GetTopPicID(kTableau, j)];
+          if (x.Num == top.Num - 1 && x.Color != top.Color &&
+              (!accept || accept(e.Array().GetPicID(kTableau, i, k)))) {
+            pic = e.Array().GetPicID(kTableau, i, k);
+            dest = j;
+            return true;
+          }
+        }
+      }
+    }
+  }
+  return false;
 }
 
 int Cards(Engine& e, int cell, int pile) { return e.Array().GetTop(cell, pile) + 1; }
@@ -128,9 +184,13 @@ class WindowTest : public QObject {
         QCOMPARE(c.Left, e.Array().SlotX(c.Cell, c.Pile, c.Pos));
         QCOMPARE(c.Top, e.Array().SlotY(c.Cell, c.Pile, c.Pos));
       }
+      // Fitted to the window (the default) at k pixels a twip; no fan of
+      // this deal needs tightening.
+      const double k = t->Scale() / 15.0;
+      QCOMPARE(t->FanShift(pic), 0.0);
       const QRectF r = t->CardRect(pic);
-      QCOMPARE(r.topLeft(), surface.topLeft() + QPointF(c.Left / 15.0, c.Top / 15.0));
-      QCOMPARE(r.size(), QSizeF(71, 96));
+      QCOMPARE(r.topLeft(), surface.topLeft() + QPointF(c.Left * k, c.Top * k));
+      QCOMPARE(r.size(), QSizeF(kCardWidth * k, kCardHeight * k));
     }
     QCOMPARE(visible, 52);
     for (int p = 0; p < 4; ++p) {
@@ -154,36 +214,16 @@ class WindowTest : public QObject {
   void DragMovesARunAndLogsIt_data() {
     QTest::addColumn<bool>("zoom");
     QTest::newRow("15 twips a pixel") << false;
-    QTest::newRow("zoomed to fit") << true;
+    QTest::newRow("fitted to the window") << true;
   }
   void DragMovesARunAndLogsIt() {
     QFETCH(bool, zoom);
     Window w(false);
-    if (zoom) w.act("actZoom")->trigger();
+    if (w.t()->ZoomToFit() != zoom) w.act("actZoom")->trigger();
     QCOMPARE(w.t()->ZoomToFit(), zoom);
     Engine& e = w.e();
-    // Yukon lifts any face-up card with the cards on it: find a deal where a
-    // buried face-up card fits on another pile's top card.
     int pic = -1, dest = -1;
-    for (int n = 1; n < 400 && pic < 0; ++n) {
-      w.w->StartGame("Yukon", GameNo::Number(n));
-      for (int i = 0; i < 7 && pic < 0; ++i) {
-        for (int k = 0; k < e.Array().GetTop(kTableau, i) && pic < 0; ++k) {
-          const OrvCard& x = e.Views().cards[e.Array().GetPicID(kTableau, i, k)];
-          if (x.FaceMode != 0) continue;
-          for (int j = 0; j < 7; ++j) {
-            if (j == i || e.Array().GetTop(kTableau, j) < 0) continue;
-            const OrvCard& top = e.Views().cards[e.Array().GetTopPicID(kTableau, j)];
-            if (x.Num == top.Num - 1 && x.Color != top.Color) {
-              pic = e.Array().GetPicID(kTableau, i, k);
-              dest = j;
-              break;
-            }
-          }
-        }
-      }
-    }
-    QVERIFY2(pic >= 0, "no Yukon deal with a run to move");
+    QVERIFY2(FindYukonRun(w, pic, dest), "no Yukon deal with a run to move");
     const OrvCard& x = e.Views().cards[pic];
     const int from = x.Pile;
     const int run = e.Array().GetTop(kTableau, from) - x.Pos + 1;
@@ -192,8 +232,7 @@ class WindowTest : public QObject {
     const int before = Cards(e, kTableau, dest);
     const i16 moves = e.Trans().GetTransID();
     const int paints = w.t()->PaintCount();
-    DragTo(w.t(), e, pic, e.Array().SlotX(kTableau, dest, before),
-           e.Array().SlotY(kTableau, dest, before));
+    DragOnto(w.t(), e, pic, kTableau, dest);
     QCOMPARE(int(x.Pile), dest);
     QCOMPARE(Cards(e, kTableau, dest), before + run);
     QCOMPARE(e.Trans().GetTransID(), i16(moves + 1));
@@ -223,7 +262,7 @@ class WindowTest : public QObject {
     QVERIFY(pic >= 0);
     const OrvCard before = e.Views().cards[pic];
     const int n = Cards(e, kTableau, dest);
-    DragTo(w.t(), e, pic, e.Array().SlotX(kTableau, dest, n), e.Array().SlotY(kTableau, dest, n));
+    DragOnto(w.t(), e, pic, kTableau, dest);
     const OrvCard& after = e.Views().cards[pic];
     QCOMPARE(after.Pile, before.Pile);
     QCOMPARE(after.Pos, before.Pos);
@@ -376,15 +415,212 @@ class WindowTest : public QObject {
     QCOMPARE(w.store.Get("Data", "ShowToolbar").value_or(""), std::string("1"));
   }
 
-  void ZoomToFitFillsTheAreaAndIsRemembered() {
+  // Fit to Window is on by default and scales the variant's layout area to
+  // the window's width or height; a stored "0" or "1" keeps its meaning.
+  void FitToWindowIsOnByDefaultFillsTheAreaAndIsRemembered() {
     Window w;
-    QVERIFY(!w.act("actZoom")->isChecked());
-    w.act("actZoom")->trigger();
-    const QRectF s = w.t()->SurfaceRect();
-    QVERIFY(qAbs(s.width() - w.t()->width()) < 1 || qAbs(s.height() - w.t()->height()) < 1);
+    QAction* fit = w.act("actZoom");
+    QCOMPARE(fit->text(), QString("Fit to Window"));
+    QVERIFY(fit->isCheckable());
+    QVERIFY(w.t()->ZoomToFit());
+    w.w->UpdateCommands();
+    QVERIFY(fit->isChecked());
+    QVERIFY(!w.store.Get("Data", "ZoomToFit"));
+    w.w->StartGame("Klondike", GameNo::Number(12345));
+    const QRect area = ui::LayoutArea(w.e());
+    QVERIFY(!area.isEmpty());
+    const double k = w.t()->Scale() / ui::kTwipsPerPixel;
+    QVERIFY(qAbs(area.width() * k - w.t()->width()) < 1 ||
+            qAbs(area.height() * k - w.t()->height()) < 1);
+    QVERIFY(area.width() * k <= w.t()->width() + 0.5);
+    QVERIFY(area.height() * k <= w.t()->height() + 0.5);
+    // Cards are larger than the fixed table's in a window larger than it.
+    QVERIFY(w.t()->CardRect(w.e().Array().GetTopPicID(kTableau, 0)).width() > 71);
+    fit->trigger();
+    QVERIFY(!w.t()->ZoomToFit());
+    QCOMPARE(w.store.Get("Data", "ZoomToFit").value_or(""), std::string("0"));
+    {
+      MainWindow again(w.store, w.dir.path());
+      QVERIFY(!again.table()->ZoomToFit());
+    }
+    fit->trigger();
     QCOMPARE(w.store.Get("Data", "ZoomToFit").value_or(""), std::string("1"));
     MainWindow again(w.store, w.dir.path());
     QVERIFY(again.table()->ZoomToFit());
+  }
+
+  // Turning Fit to Window off gives the fixed table (71 x 96 cards, 15 twips
+  // a pixel); on again gives the same fitted table as before.
+  void FitToWindowOffAndOnRestoresTheTables() {
+    Window w(false);
+    w.w->StartGame("Spider", GameNo::Number(2));
+    Engine& e = w.e();
+    TableView* t = w.t();
+    std::vector<QRectF> fitted;
+    for (int pic = 0; pic < kMaxCards; ++pic) fitted.push_back(t->CardRect(pic));
+    QVERIFY(fitted[e.Array().GetTopPicID(kTableau, 0)].width() > 71);
+    w.act("actZoom")->trigger();
+    QCOMPARE(t->Scale(), 1.0);
+    const QRectF surface = t->SurfaceRect();
+    QCOMPARE(surface.size(), QSizeF(1032, 747));
+    QCOMPARE(surface.left(), ((t->width() * 15 - 15480) / 2.0 - 20) / 15);
+    for (int pic = 0; pic < kMaxCards; ++pic) {
+      const OrvCard& c = e.Views().cards[pic];
+      if (!c.Visible) continue;
+      QCOMPARE(t->FanShift(pic), 0.0);
+      QCOMPARE(t->CardRect(pic), QRectF(surface.topLeft() + QPointF(c.Left / 15.0, c.Top / 15.0),
+                                        QSizeF(71, 96)));
+    }
+    w.act("actZoom")->trigger();
+    QVERIFY(t->ZoomToFit());
+    for (int pic = 0; pic < kMaxCards; ++pic) QCOMPARE(t->CardRect(pic), fitted[pic]);
+  }
+
+  // Canfield's reserve is squared up tighter than a corner index: fitted to
+  // the window, the cards under its top show as a stack of backs (in the
+  // fixed table, as the white strips of their faces); its top card is a face.
+  void SquaredReserveShowsItsDepthAsBacks() {
+    Window w(false);
+    w.w->StartGame("Canfield", GameNo::Number(1));
+    Engine& e = w.e();
+    TableView* t = w.t();
+    QVERIFY(e.Array().GetTop(kReserve, 0) >= 5);
+    auto light = [&] {
+      const QImage shot = t->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const int pic = e.Array().GetPicID(kReserve, 0, 1);
+      const QRectF strip = VisiblePart(t, e, pic);
+      const QRectF next = t->CardRect(e.Array().GetPicID(kReserve, 0, 2));
+      const QRect inner = QRectF(strip.left() + 10, strip.top(), strip.width() - 20,
+                                 next.top() - strip.top()).toRect();
+      long n = 0, all = 0;
+      for (int y = inner.top(); y <= inner.bottom(); ++y)
+        for (int x = inner.left(); x <= inner.right(); ++x, ++all)
+          n += qGray(shot.pixel(x, y)) > 215;
+      return double(n) / std::max(1L, all);
+    };
+    QVERIFY2(light() < 0.3, qPrintable(QString::number(light())));
+    QTest::qWait(20);
+    QVERIFY(ShowsFace(t, e, OnScreen(w.w.get()), e.Array().GetTopPicID(kReserve, 0)));
+    t->SetZoomToFit(false);
+    QVERIFY2(light() > 0.5, qPrintable(QString::number(light())));
+  }
+
+  // At several window sizes, fitted or not, a drag from any point of a card's
+  // visible part to a target pile moves that card (with its run).
+  void DragFromAnyVisiblePointMovesTheCard_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("fit");
+    for (QSize size : {QSize(1300, 900), QSize(1920, 1080), QSize(800, 560), QSize(2560, 1400)}) {
+      const QByteArray name = QByteArray::number(size.width()) + " x " +
+                              QByteArray::number(size.height());
+      QTest::newRow(name + " fitted") << size << true;
+    }
+    QTest::newRow("1300 x 900 fixed") << QSize(1300, 900) << false;
+    QTest::newRow("800 x 560 fixed") << QSize(800, 560) << false;
+  }
+  void DragFromAnyVisiblePointMovesTheCard() {
+    QFETCH(QSize, size);
+    QFETCH(bool, fit);
+    Window w(false, size);
+    w.t()->SetZoomToFit(fit);
+    QCoreApplication::processEvents();
+    Engine& e = w.e();
+    int pic = -1, dest = -1;
+    QVERIFY(FindYukonRun(w, pic, dest));
+    const OrvCard& x = e.Views().cards[pic];
+    const int from = x.Pile, pos = x.Pos;
+    const QRectF part = VisiblePart(w.t(), e, pic);
+    QVERIFY(part.height() >= 3);
+    const QPointF inset(1.5, 1.0);
+    const QPointF points[] = {part.topLeft() + inset,
+                              part.topRight() + QPointF(-inset.x(), inset.y()),
+                              part.bottomLeft() + QPointF(inset.x(), -inset.y()),
+                              part.bottomRight() - inset, part.center()};
+    for (QPointF point : points) {
+      const QPoint at = point.toPoint();
+      QVERIFY2(w.t()->CardAt(at) == pic, qPrintable(QString("at %1, %2").arg(at.x()).arg(at.y())));
+      const int before = Cards(e, kTableau, dest);
+      const int run = e.Array().GetTop(kTableau, from) - pos + 1;
+      DragOnto(w.t(), e, pic, at, kTableau, dest);
+      QCOMPARE(int(x.Pile), dest);
+      QCOMPARE(int(x.Pos), before);
+      QCOMPARE(Cards(e, kTableau, dest), before + run);
+      QCOMPARE(w.t()->CapturedCard(), -1);
+      w.w->Undo();
+      QCOMPARE(int(x.Pile), from);
+      QCOMPARE(int(x.Pos), pos);
+    }
+  }
+
+  // Some variants deal fans deeper than the room the fitted table keeps below
+  // the first card: they are tightened to end inside the window (the core's
+  // twips positions stay), every card is hit on its visible part, a press
+  // takes the card under the pointer and a drag carries it under the pointer,
+  // and the top card of a tightened fan goes to a free cell.
+  void TightenedFanHitsTheCardUnderThePointer_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1920 x 700") << QSize(1920, 700);
+    QTest::newRow("1600 x 600") << QSize(1600, 600);
+    QTest::newRow("2400 x 1000") << QSize(2400, 1000);
+  }
+  void TightenedFanHitsTheCardUnderThePointer() {
+    QFETCH(QSize, size);
+    Window w(false, size);
+    Engine& e = w.e();
+    TableView* t = w.t();
+    QVERIFY(t->ZoomToFit());
+    int tightened = -1;
+    for (const char* variant : {"Double Yukon", "Double Baker's Game", "Four Colors", "King Albert"}) {
+      w.w->StartGame(variant, GameNo::Number(1));
+      for (int p = 0; p < e.Games().Piles(kTableau) && tightened < 0; ++p)
+        if (e.Array().GetTop(kTableau, p) > 0 &&
+            t->FanShift(e.Array().GetTopPicID(kTableau, p)) > 0)
+          tightened = p;
+      if (tightened >= 0) break;
+    }
+    QVERIFY2(tightened >= 0, "no variant with a tightened fan");
+    for (int p = 0; p < e.Games().Piles(kTableau); ++p) {
+      const int top = e.Array().GetTop(kTableau, p);
+      if (top < 0) continue;
+      const int top_pic = e.Array().GetTopPicID(kTableau, p);
+      if (t->FanShift(top_pic) > 0) {
+        tightened = p;
+        // The fan ends inside the window; the core's positions are untouched.
+        QVERIFY(t->CardRect(top_pic).bottom() <= t->height());
+        QCOMPARE(e.Views().cards[top_pic].Top, e.Array().SlotY(kTableau, p, top));
+      }
+      for (int k = 0; k <= top; ++k) {
+        const int c = e.Array().GetPicID(kTableau, p, k);
+        const QRectF part = VisiblePart(t, e, c);
+        QVERIFY2(part.height() >= 3.5, qPrintable(QString("pile %1 pos %2 of %3: %4 px, shift %5").arg(p).arg(k).arg(top).arg(part.height()).arg(t->FanShift(c))));
+        for (QPointF point : {part.topLeft() + QPointF(2, 0.6), part.center(),
+                              part.bottomRight() - QPointF(2, 0.6)})
+          QCOMPARE(t->CardAt(point), c);
+      }
+    }
+    // A press on a buried card of the tightened fan holds that card; moved,
+    // it stays under the pointer; let go where it was, it goes back.
+    const int buried = e.Array().GetPicID(kTableau, tightened, e.Array().GetTop(kTableau, tightened) - 1);
+    const QPoint at = VisiblePart(t, e, buried).center().toPoint();
+    const QPointF grip = at - t->CardRect(buried).topLeft();
+    QTest::mousePress(t, Qt::LeftButton, {}, at);
+    QCOMPARE(t->CapturedCard(), buried);
+    QTest::mouseMove(t, at + QPoint(30, 40));
+    QTest::mouseMove(t, at + QPoint(60, 80));
+    if (e.Play().Dragging == kTrue)
+      QVERIFY((t->CardRect(buried).topLeft() + grip - QPointF(at + QPoint(60, 80))).manhattanLength() < 1.5);
+    QTest::mouseMove(t, at);
+    QTest::mouseRelease(t, Qt::LeftButton, {}, at);
+    QCOMPARE(t->CapturedCard(), -1);
+    QCOMPARE(int(e.Views().cards[buried].Pile), tightened);
+    QCOMPARE(e.Views().cards[buried].Top,
+             e.Array().SlotY(kTableau, tightened, e.Views().cards[buried].Pos));
+    if (e.Games().Piles(kReserve) == 0 || e.Array().GetTop(kReserve, 0) >= 0) return;
+    const int pic = e.Array().GetTopPicID(kTableau, tightened);
+    DragOnto(t, e, pic, VisiblePart(t, e, pic).center().toPoint(), kReserve, 0);
+    QCOMPARE(int(e.Views().cards[pic].Cell), int(kReserve));
+    QCOMPARE(Cards(e, kTableau, tightened), e.Array().GetTop(kTableau, tightened) + 1);
+    QCOMPARE(t->CapturedCard(), -1);
   }
 
   void ClosingRecordsARunningGameAsLostExitDoesNot() {

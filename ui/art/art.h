@@ -34,13 +34,19 @@ inline constexpr QSize kPictureSize{kPictureWidth, kPictureHeight};
 
 // ---- Card faces -------------------------------------------------------------------------
 
-// Suits as played and shown; hearts and diamonds are red, spades and clubs black.
+// Suits as played and shown; hearts and diamonds are red, spades and clubs black (with the
+// four-colour deck: diamonds blue, clubs green).
 enum Suit : int { kHearts = 0, kSpades = 1, kDiamonds = 2, kClubs = 3 };
 inline constexpr int kFaceCount = 52;
 
 // Face picture number 1..52 of a card: hearts A..K are 1..13, then spades, diamonds, clubs.
 constexpr int FacePictureNumber(int suit, int num) { return num + 13 * suit + 1; }
 constexpr bool IsRedSuit(int suit) { return suit == kHearts || suit == kDiamonds; }
+
+// The four-colour deck (off at first): the faces painted from then on show diamonds in
+// blue and clubs in green. Switching drops the cached pictures.
+void SetFourColourDeck(bool on);
+bool FourColourDeck();
 
 // Paints the face of a card: suit 0..3, num 0 (ace) .. 12 (king). Out-of-range values paint a
 // blank card.

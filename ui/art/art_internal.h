@@ -41,7 +41,11 @@ QPainterPath ArcArrow(QPointF c, qreal r, qreal start, qreal span, qreal width, 
 // Ink colours.
 inline const QColor kRedInk{0xc8, 0x10, 0x2e};
 inline const QColor kBlackInk{0x1b, 0x1b, 0x22};
-inline QColor SuitInk(int suit) { return (suit == 0 || suit == 2) ? kRedInk : kBlackInk; }
+inline const QColor kBlueInk{0x12, 0x4c, 0xc4};
+inline const QColor kGreenInk{0x0b, 0x7a, 0x2c};
+// The ink of a suit: red and black, or with the four-colour deck spades black, hearts
+// red, diamonds blue and clubs green.
+QColor SuitInk(int suit);
 
 // Suit symbol outline, centred on the origin, 100 units high.
 const QPainterPath& SuitPath(int suit);

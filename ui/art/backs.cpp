@@ -1,4 +1,4 @@
-// Card backs: a white card edge around a patterned panel. Five groups: flowers (501-503),
+// Card backs: a patterned panel within a rim of its own dark tone. Five groups: flowers (501-503),
 // garden (511-512), geometry (521-523), miscellaneous (531-533) and nature (541-545).
 #include "ui/art/art.h"
 #include "ui/art/art_internal.h"
@@ -21,9 +21,11 @@ using detail::kGridW;
 constexpr std::array<int, 16> kBacks = {501, 502, 503, 511, 512, 521, 522, 523,
                                         531, 532, 533, 541, 542, 543, 544, 545};
 
-// The patterned panel inside the white edge.
-const QRectF kPanel(40, 40, kGridW - 80, kGridH - 80);
-constexpr qreal kPanelRadius = 26;
+// The patterned panel: it reaches the card's rim, which is drawn in the back's own dark
+// tone, so the edges of face-down cards in a stack show the back's colour, each parted
+// from the next by a thin light line.
+const QRectF kPanel(12, 12, kGridW - 24, kGridH - 24);
+constexpr qreal kPanelRadius = 46;
 
 QPainterPath PanelPath(qreal inset = 0) {
   QPainterPath p;
@@ -543,6 +545,28 @@ void Scales(QPainter& p) {
   InnerRule(p, QColor(0xd8, 0xc0, 0x6a));
 }
 
+// The dark tone of each back's ground: its rim, and so the edge of a face-down card.
+QColor BackTone(int back) {
+  switch (back) {
+    case 501: return QColor(0x66, 0x0b, 0x24);
+    case 502: return QColor(0x15, 0x36, 0x7a);
+    case 503: return QColor(0x3d, 0x1a, 0x62);
+    case 511: return QColor(0x1b, 0x4a, 0x27);
+    case 512: return QColor(0x17, 0x3f, 0x3a);
+    case 521: return QColor(0x7e, 0x15, 0x20);
+    case 522: return QColor(0x8a, 0x42, 0x08);
+    case 523: return QColor(0x14, 0x2c, 0x66);
+    case 532: return QColor(0x08, 0x0d, 0x2e);
+    case 533: return QColor(0x0c, 0x60, 0x60);
+    case 541: return QColor(0x0f, 0x3d, 0x7a);
+    case 542: return QColor(0x2b, 0x1e, 0x5e);
+    case 543: return QColor(0x23, 0x5a, 0x9e);
+    case 544: return QColor(0x46, 0x22, 0x0e);
+    case 545: return QColor(0x12, 0x4d, 0x3c);
+    default: return QColor(0x14, 0x2e, 0x70);  // 531, the default back
+  }
+}
+
 }  // namespace
 
 std::span<const int> BackNumbers() { return kBacks; }
@@ -555,7 +579,8 @@ void PaintBack(QPainter& painter, const QRectF& rect, int back) {
   detail::CardFrame frame(painter, rect);
   QPainter& p = painter;
   const QPainterPath outline = detail::CardOutline(5);
-  p.fillPath(outline, QColor(0xfd, 0xfd, 0xfa));
+  const QColor tone = BackTone(back);
+  p.fillPath(outline, tone);
   p.save();
   p.setClipPath(PanelPath());
   switch (IsBackNumber(back) ? back : kDefaultBack) {
@@ -577,7 +602,7 @@ void PaintBack(QPainter& painter, const QRectF& rect, int back) {
     default: Scales(p); break;
   }
   p.restore();
-  p.setPen(QPen(QColor(0x83, 0x86, 0x8f), 10));
+  p.setPen(QPen(tone.lighter(175), 10));
   p.setBrush(Qt::NoBrush);
   p.drawPath(outline);
 }

@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -30,17 +31,28 @@ void PaintBlankCard(QPainter& p) {
   p.drawPath(outline);
 }
 
-// Rank over a small suit symbol, in the top-left corner; the caller rotates for the other.
+// The corner index for play: a large bold rank with its suit beside it, both in the
+// top strip that a vertically fanned run leaves showing (the tightest fan of every
+// variant, and a fan tightened to the window as far as it need not go further, leave at
+// least 180 twips: 120 units), and
+// the suit again under the rank, so that both also show in the left strip of a run fanned
+// sideways (180 twips: 120 units). The caller rotates for the other corner.
 void PaintIndex(QPainter& p, int suit, int num) {
-  // Compact enough that the rank and most of the suit show on a card covered all but 250
-  // twips from the top, and both show on one covered all but 180 twips from the left.
   const QColor ink = detail::SuitInk(suit);
-  const qreal h = 98;
+  const qreal h = 104, top = 10, left = 16, max_w = 96;
+  const QRectF b = detail::RankPath(num).boundingRect();
+  const qreal sy = h / 100.0;
+  const qreal sx = std::min(sy, max_w / std::max<qreal>(1, b.width()));
   QTransform t;
-  t.translate(26, 22);
-  t.scale(h / 100.0, h / 100.0);
-  p.fillPath(t.map(detail::RankPath(num)), ink);
-  detail::DrawSuit(p, suit, QPointF(56.5, 160), 64, ink);
+  t.translate(left - b.left() * sx, top);
+  t.scale(sx, sy);
+  const QPainterPath rank = t.map(detail::RankPath(num));
+  p.fillPath(rank, ink);
+  // Thicken the strokes a little for a bold look at small sizes.
+  p.strokePath(rank, QPen(ink, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const qreal right = rank.boundingRect().right();
+  detail::DrawSuit(p, suit, QPointF(right + 12 + 39, top + h / 2), 78, ink);
+  detail::DrawSuit(p, suit, QPointF(left + max_w / 2, top + h + 48), 70, ink);
 }
 
 void PaintIndices(QPainter& p, int suit, int num) {

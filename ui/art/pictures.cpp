@@ -27,9 +27,9 @@ size_t qHash(const Key& k, size_t seed = 0) {
   return qHashMulti(seed, static_cast<int>(k.kind), k.id, k.width, k.height, k.dprPercent);
 }
 
-// Enough for every picture of two table sizes at a high device pixel ratio; cost in KiB.
+// Enough for every picture of two table sizes fitted to a 4K window; cost in KiB.
 QCache<Key, QPixmap>& Cache() {
-  static QCache<Key, QPixmap> cache(48 * 1024);
+  static QCache<Key, QPixmap> cache(96 * 1024);
   return cache;
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ui/art/art_internal.h"
+#include "ui/art/art.h"
 
 namespace marquell::art::detail {
 
@@ -247,6 +248,22 @@ std::array<QPainterPath, 13> BuildRanks() {
 
 }  // namespace
 
+namespace {
+bool four_colour_deck = false;
+}  // namespace
+
+QColor SuitInk(int suit) {
+  if (four_colour_deck) {
+    switch (suit) {
+      case 0: return kRedInk;
+      case 2: return kBlueInk;
+      case 3: return kGreenInk;
+      default: return kBlackInk;
+    }
+  }
+  return (suit == 0 || suit == 2) ? kRedInk : kBlackInk;
+}
+
 const QPainterPath& SuitPath(int suit) {
   static const std::array<QPainterPath, 4> paths = {Heart(), Spade(), Diamond(), Club()};
   return paths[static_cast<std::size_t>(suit & 3)];
@@ -380,3 +397,15 @@ double TileFbm(double u, double v, int cellsX, int cellsY, int octaves, double g
 }
 
 }  // namespace marquell::art::detail
+
+namespace marquell::art {
+
+void SetFourColourDeck(bool on) {
+  if (detail::four_colour_deck == on) return;
+  detail::four_colour_deck = on;
+  ClearCaches();
+}
+
+bool FourColourDeck() { return detail::four_colour_deck; }
+
+}  // namespace marquell::art

@@ -349,6 +349,18 @@ QWidget* CustomizeDialog::BuildDecks() {
   pic_deck_->setObjectName("picDeck");
   auto* right = new QVBoxLayout;
   right->addWidget(pic_deck_);
+  // The four-colour deck (spades black, hearts red, diamonds blue, clubs
+  // green), stored at once like the other check boxes.
+  chk_four_colour_ = new QCheckBox("Four-Colour Deck", page);
+  chk_four_colour_->setObjectName("chkFourColour");
+  chk_four_colour_->setToolTip("Spades black, hearts red, diamonds blue, clubs green");
+  chk_four_colour_->setChecked(
+      context_.engine.Data().Store().Get("Data", "FourColourDeck").value_or("0") == "1");
+  connect(chk_four_colour_, &QCheckBox::clicked, this, [this](bool on) {
+    context_.engine.Data().Store().Set("Data", "FourColourDeck", on ? "1" : "0");
+    art::SetFourColourDeck(on);
+  });
+  right->addWidget(chk_four_colour_);
   right->addStretch(1);
   h->addLayout(right);
 

@@ -93,6 +93,7 @@ class CustomizeDialog : public QDialog {
   QPushButton* cmd_colors_ = nullptr;
   QCheckBox* chk_fade_ = nullptr;
   QTreeWidget* lv_sound_ = nullptr;
+  QCheckBox* chk_four_colour_ = nullptr;
   QSlider* sliders_[4] = {};
 };
 

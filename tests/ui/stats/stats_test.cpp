@@ -503,6 +503,29 @@ class StatsTest : public QObject {
       QVERIFY2(!h.store.Has("Data", key), key);
   }
 
+  // The four-colour deck is a check box on the Decks tab, stored at once (also
+  // when the dialog is then cancelled) and switched on in the artwork.
+  void CustomizeFourColourDeckIsStoredAtOnce() {
+    History h;
+    CustomizeDialog w(h.context);
+    w.show();
+    auto* box = Find<QCheckBox>(&w, "chkFourColour");
+    QCOMPARE(box->text(), QString("Four-Colour Deck"));
+    QVERIFY(!box->isChecked());
+    w.findChild<QTabWidget*>()->setCurrentIndex(2);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QCOMPARE(h.store.Get("Data", "FourColourDeck").value_or(""), "1");
+    QVERIFY(art::FourColourDeck());
+    w.reject();
+    QCOMPARE(h.store.Get("Data", "FourColourDeck").value_or(""), "1");
+    CustomizeDialog again(h.context);
+    auto* box2 = Find<QCheckBox>(&again, "chkFourColour");
+    QVERIFY(box2->isChecked());
+    box2->click();
+    QCOMPARE(h.store.Get("Data", "FourColourDeck").value_or(""), "0");
+    QVERIFY(!art::FourColourDeck());
+  }
+
   void CustomizeOkStoresTheWorkingCopies() {
     History h;
     CustomizeDialog w(h.context);
