@@ -67,38 +67,30 @@ void Engine::DealFoundations() {
   const int goal_piles = games_.Piles(kFoundation);
   const int n = array_.Size();
   if (goal_cards > 0) {
-    if (by_rank) {
-      for (int t = 0; t < n; ++t) {
-        const OrvCard& c = views_.cards[t];
-        if (c.Num == type && c.Suitpile < goal_cards) {
-          array_.MoveCard({.card = t,
-                           .cell = kFoundation,
-                           .pile = c.Suitpile,
-                           .pos = 0,
-                           .kind = kMoveDeal,
-                           .speed = 0,
-                           .face_down = kUp});
-        }
-      }
-    } else if (type == kGoalFirstCardRank) {
-      games_.SetGoalBase(views_.cards[0].Num);
-      array_.MoveCard({.card = 0,
+    // A card dealt face up to the bottom of a foundation pile.
+    const auto to_foundation = [this](int card, int pile) {
+      array_.MoveCard({.card = card,
                        .cell = kFoundation,
-                       .pile = 0,
+                       .pile = pile,
                        .pos = 0,
                        .kind = kMoveDeal,
                        .speed = 0,
                        .face_down = kUp});
+    };
+    if (by_rank) {
+      for (int t = 0; t < n; ++t) {
+        const OrvCard& c = views_.cards[t];
+        if (c.Num == type && c.Suitpile < goal_cards) {
+          to_foundation(t, c.Suitpile);
+        }
+      }
+    } else if (type == kGoalFirstCardRank) {
+      games_.SetGoalBase(views_.cards[0].Num);
+      to_foundation(0, 0);
       int placed = 1;
       for (int t = 1; t < n && placed < goal_cards; ++t) {
         if (views_.cards[t].Num == games_.GoalBase()) {
-          array_.MoveCard({.card = t,
-                           .cell = kFoundation,
-                           .pile = placed,
-                           .pos = 0,
-                           .kind = kMoveDeal,
-                           .speed = 0,
-                           .face_down = kUp});
+          to_foundation(t, placed);
           ++placed;
         }
       }
@@ -108,13 +100,7 @@ void Engine::DealFoundations() {
         for (int u = 0; u < goal_piles; ++u) {
           if (u % 4 == c.Suit && array_.GetTop(kFoundation, u) < 0) {
             PlaceMarker(views_.goal_markers[u], kFoundation, u, c.Num);
-            array_.MoveCard({.card = t,
-                             .cell = kFoundation,
-                             .pile = u,
-                             .pos = 0,
-                             .kind = kMoveDeal,
-                             .speed = 0,
-                             .face_down = kUp});
+            to_foundation(t, u);
             break;
           }
         }
