@@ -59,7 +59,12 @@ void BM_RedrawDuringDrag(benchmark::State& state) {
   }
   card.Left = left;
 }
-BENCHMARK(BM_RedrawDuringDrag)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"zoom"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RedrawDuringDrag)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->ArgNames({"zoom"})
+    ->Unit(benchmark::kMillisecond);
 
 // A drag in a 3840 x 2160 window fitted to it: each iteration one mouse move
 // of the pressed card (through the play rules, as on the table) and the full

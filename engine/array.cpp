@@ -39,7 +39,9 @@ i16 cArray::GetPicID(int cell, int pile, int pos) const {
   return cards_[Index(cell, pile, pos)];
 }
 
-i16 cArray::GetTopPicID(int cell, int pile) const { return GetPicID(cell, pile, GetTop(cell, pile)); }
+i16 cArray::GetTopPicID(int cell, int pile) const {
+  return GetPicID(cell, pile, GetTop(cell, pile));
+}
 
 i16 cArray::TotalGoalCards() const {
   int total = 0;
@@ -184,7 +186,8 @@ bool cArray::CheckConsistency(std::string* why) const {
   }
   for (int pic = 0; pic < n_; ++pic) {
     if (seen[pic] != 1) {
-      return fail("card " + std::to_string(pic) + " lies in " + std::to_string(seen[pic]) + " slots");
+      return fail("card " + std::to_string(pic) + " lies in " + std::to_string(seen[pic]) +
+                  " slots");
     }
   }
   return true;

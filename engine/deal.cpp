@@ -202,7 +202,8 @@ bool Engine::DealTableau() {
         DealFromStock(kTableau, p, pos, (p <= 6 && pos >= p) ? kUp : kDown);
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return true;
 }

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
 namespace marquell {
 
@@ -25,8 +25,10 @@ class ITableSurface {
 class ISettingsStore {
  public:
   virtual ~ISettingsStore() = default;
-  virtual std::optional<std::string> Get(const std::string& section, const std::string& key) const = 0;
-  virtual void Set(const std::string& section, const std::string& key, const std::string& value) = 0;
+  virtual std::optional<std::string> Get(const std::string& section,
+                                         const std::string& key) const = 0;
+  virtual void Set(const std::string& section, const std::string& key,
+                   const std::string& value) = 0;
   // Several keys of one section in one write: a store that writes through to
   // disk replaces them all at once, so a crash leaves all old or all new.
   virtual void SetMany(const std::string& section,

@@ -14,7 +14,8 @@ void cTrans::SaveTrans(int pic, int dcell, int dpile, int dpos, int m_cards, i32
   if (trans_id_ >= kMaxEntries) return;  // the 16-bit entry numbers are used up
   ++trans_id_;
   last_trans_id_ = trans_id_;
-  if (static_cast<std::size_t>(trans_id_) >= entries_.size()) entries_.resize(entries_.size() + kGrowth);
+  if (static_cast<std::size_t>(trans_id_) >= entries_.size())
+    entries_.resize(entries_.size() + kGrowth);
   const OrvCard& v = e_.Views().cards[pic];
   TransRec& r = entries_[trans_id_];
   r.PicID = static_cast<i16>(pic);
@@ -94,12 +95,18 @@ void cTrans::RedoAll(i16& speed) {
 
 std::string cTrans::ConvertCell(int cell) {
   switch (cell) {
-    case kTableau: return "Tableau";
-    case kStock: return "Stock";
-    case kWaste: return "Waste";
-    case kFoundation: return "Foundation";
-    case kReserve: return "Reserve";
-    default: return "";
+    case kTableau:
+      return "Tableau";
+    case kStock:
+      return "Stock";
+    case kWaste:
+      return "Waste";
+    case kFoundation:
+      return "Foundation";
+    case kReserve:
+      return "Reserve";
+    default:
+      return "";
   }
 }
 

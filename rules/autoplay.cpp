@@ -17,7 +17,8 @@ void Rules::CompletedRuns() {
     const int top = a.GetTop(kTableau, t);
     if (top < kKing) continue;
     for (int m = top; m >= 1; --m) {
-      if (!FitsOrder(a.GetPicID(kTableau, t, m), a.GetPicID(kTableau, t, m - 1), order, false)) break;
+      if (!FitsOrder(a.GetPicID(kTableau, t, m), a.GetPicID(kTableau, t, m - 1), order, false))
+        break;
       const OrvCard& top_card = e_.Views().cards[a.GetTopPicID(kTableau, t)];
       if (top_card.Num == kAce && m == top - kKing + 1) {
         int goal = top_card.Suitpile;
@@ -61,7 +62,8 @@ bool Rules::AutoplayCard(int pic) {
       if (card.Num == g.GoalBase()) dest = 0;
     } else if (g.CollectsRuns() || top < kKing) {
       // A full foundation is skipped, as the drop skips it.
-      if (FitsOrder(a.GetTopPicID(kFoundation, f), pic, g.Order(kFoundation, f), wrap)) dest = top + 1;
+      if (FitsOrder(a.GetTopPicID(kFoundation, f), pic, g.Order(kFoundation, f), wrap))
+        dest = top + 1;
     }
     if (dest >= 0) {
       a.MoveCard({.card = pic, .cell = kFoundation, .pile = f, .pos = dest});

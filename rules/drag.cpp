@@ -53,7 +53,8 @@ void Rules::PickUp(int pic, int cell, int pile, int pos) {
       const TableModel m = ModelOfTable(e_);
       if (!CanLift(m.book, m.pos, pile, ExtraCards + 1)) return;
       Dragging = kTrue;
-      for (int p = pos; p <= pos + ExtraCards; ++p) e_.Views().BringToFront(a.GetPicID(kTableau, pile, p));
+      for (int p = pos; p <= pos + ExtraCards; ++p)
+        e_.Views().BringToFront(a.GetPicID(kTableau, pile, p));
       return;
     }
     case kStock:
@@ -74,7 +75,8 @@ void Rules::PickUp(int pic, int cell, int pile, int pos) {
     case kReserve:
       if (pic == a.GetTopPicID(cell, pile)) Dragging = kTrue;
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -92,7 +92,7 @@ std::vector<std::string> cData::PlayerList() const {
 std::string cData::GetPlayer(int i) const {
   const std::vector<std::string> names = PlayerList();
   return i >= 1 && i <= static_cast<int>(names.size()) ? names[static_cast<std::size_t>(i - 1)]
-                                                        : std::string();
+                                                       : std::string();
 }
 
 int cData::TotalPlayers() const { return static_cast<int>(PlayerList().size()); }

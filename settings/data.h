@@ -4,9 +4,9 @@
 // game and the variant catalogue.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
-#include <optional>
 
 #include "engine/platform.h"
 #include "engine/types.h"

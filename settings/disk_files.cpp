@@ -137,9 +137,9 @@ bool DiskFileSystem::Replace(const std::string& path, std::string_view text) {
   std::string tmp;
   Fd fd(-1);
   for (int attempt = 0; attempt < 100 && fd.get() < 0; ++attempt) {
-    tmp = (target.parent_path() / ("." + target.filename().string() + "." +
-                                   std::to_string(::getpid()) + "." +
-                                   std::to_string(serial++) + ".tmp"))
+    tmp = (target.parent_path() /
+           ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+            std::to_string(serial++) + ".tmp"))
               .string();
     fd.Reset(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (fd.get() < 0 && errno != EEXIST) return false;

@@ -11,7 +11,8 @@ namespace marquell {
 
 class MemoryStore : public ISettingsStore {
  public:
-  std::optional<std::string> Get(const std::string& section, const std::string& key) const override {
+  std::optional<std::string> Get(const std::string& section,
+                                 const std::string& key) const override {
     auto it = values_.find({section, key});
     if (it == values_.end()) return std::nullopt;
     return it->second;

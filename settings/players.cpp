@@ -1,9 +1,9 @@
 #include "settings/players.h"
 
-#include "settings/folders.h"
-
 #include <optional>
 #include <vector>
+
+#include "settings/folders.h"
 
 namespace marquell {
 namespace {

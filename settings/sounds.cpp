@@ -12,9 +12,9 @@ void SoundPlayer::PlaySound(const std::string& name) {
     i16 (cData::*option)() const;
   };
   static const Event kEvents[] = {
-      {"Start", "START", &cData::SoundStart},          {"CardDown", "CARDDOWN", &cData::SoundCardDown},
-      {"CardUp", "CARDUP", &cData::SoundCardUp},       {"Undo", "UNDO", &cData::SoundUndo},
-      {"Redo", "UNDO", &cData::SoundRedo},             {"AutoPlay", "AUTOPLAY", &cData::SoundAutoPlay},
+      {"Start", "START", &cData::SoundStart},    {"CardDown", "CARDDOWN", &cData::SoundCardDown},
+      {"CardUp", "CARDUP", &cData::SoundCardUp}, {"Undo", "UNDO", &cData::SoundUndo},
+      {"Redo", "UNDO", &cData::SoundRedo},       {"AutoPlay", "AUTOPLAY", &cData::SoundAutoPlay},
       {"Win", "WIN", &cData::SoundWin},
   };
   for (const Event& e : kEvents) {

@@ -86,14 +86,16 @@ bool ScriptPlayer::Apply(const std::string& line, std::string& error) {
       return false;
     }
     int pic;
-    if (CardAt(scell, spile, spos, pic) && (dcell == kStock ? dpile == 0 : dpile < e_.Games().Piles(dcell))) {
+    if (CardAt(scell, spile, spos, pic) &&
+        (dcell == kStock ? dpile == 0 : dpile < e_.Games().Piles(dcell))) {
       Drag(pic, dcell, dpile);
     }
     return true;
   }
   if (cmd == "press") {
     int cell, pile, pos;
-    if (w.size() != 4 || !ParseCell(w[1], cell) || !ParseIndex(w[2], pile) || !ParseIndex(w[3], pos)) {
+    if (w.size() != 4 || !ParseCell(w[1], cell) || !ParseIndex(w[2], pile) ||
+        !ParseIndex(w[3], pos)) {
       error = "expected: press CELL PILE POS";
       return false;
     }
@@ -136,10 +138,10 @@ std::string LogJson(Engine& e) {
   o << "[";
   bool first = true;
   for (const HistoryRow& r : e.Trans().CreateLV()) {
-    o << (first ? "" : ", ") << "{\"number\": " << r.number << ", \"source\": "
-      << JsonString(r.source) << ", \"destination\": " << JsonString(r.destination)
-      << ", \"cards\": " << r.cards << ", \"last\": "
-      << (r.mark == HistoryRow::Mark::kLastMove ? "true" : "false")
+    o << (first ? "" : ", ") << "{\"number\": " << r.number
+      << ", \"source\": " << JsonString(r.source)
+      << ", \"destination\": " << JsonString(r.destination) << ", \"cards\": " << r.cards
+      << ", \"last\": " << (r.mark == HistoryRow::Mark::kLastMove ? "true" : "false")
       << ", \"undone\": " << (r.mark == HistoryRow::Mark::kUndone ? "true" : "false") << "}";
     first = false;
   }

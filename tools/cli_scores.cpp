@@ -82,8 +82,8 @@ int Export(const std::string& file, bool force) {
               << "\" is in the program's data folder; export to a file elsewhere\n";
     return 1;
   }
-  if (!force && std::filesystem::symlink_status(path, ec).type() !=
-                    std::filesystem::file_type::not_found) {
+  if (!force &&
+      std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) {
     std::cerr << "marquell-cli: \"" << where << "\" exists; add --force to replace it\n";
     return 1;
   }

@@ -26,10 +26,18 @@ std::string JsonString(const std::string& s) {
   std::string out = "\"";
   for (char ch : s) {
     switch (ch) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(ch) < 0x20) {
           char buf[8];
@@ -59,8 +67,9 @@ std::string StateJson(Engine& e) {
         const OrvCard& c = e.Views().cards[pic];
         if (pos > 0) o << ", ";
         o << "{\"id\": " << pic << ", \"rank\": " << c.Num << ", \"suit\": " << c.Suit
-          << ", \"suitpile\": " << c.Suitpile << ", \"face_up\": " << (c.FaceMode == 0 ? "true" : "false")
-          << ", \"x\": " << c.Left << ", \"y\": " << c.Top << "}";
+          << ", \"suitpile\": " << c.Suitpile
+          << ", \"face_up\": " << (c.FaceMode == 0 ? "true" : "false") << ", \"x\": " << c.Left
+          << ", \"y\": " << c.Top << "}";
       }
       o << "]";
     }

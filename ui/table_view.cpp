@@ -49,9 +49,15 @@ QRect LayoutArea(Engine& engine) {
       add(g.GetCord(cell, p, 0, 0));
       switch (cell) {
         case kStock:
-        case kWaste: add(g.GetCord(cell, p, total - 1, 0)); break;
-        case kFoundation: add(g.GetCord(cell, p, 12, 0)); break;
-        case kReserve: add(g.GetCord(cell, p, std::max(0, g.Cards(cell) - 1), 0)); break;
+        case kWaste:
+          add(g.GetCord(cell, p, total - 1, 0));
+          break;
+        case kFoundation:
+          add(g.GetCord(cell, p, 12, 0));
+          break;
+        case kReserve:
+          add(g.GetCord(cell, p, std::max(0, g.Cards(cell) - 1), 0));
+          break;
         default: {
           const i32 order = g.HomePileOrder();
           if (order == 0 || order == 1) {
@@ -359,7 +365,7 @@ void PaintViews(QPainter& p, const TableViews& v, int deck_back, QPointF origin,
     const OrvCard& c = v.cards[i];
     const QPixmap pix = c.FaceMode == 1 || (as_back && as_back[i])
                             ? art::BackPixmap(deck_back, card, dpr)
-                                        : art::FacePixmap(c.Suit, c.Num, card, dpr);
+                            : art::FacePixmap(c.Suit, c.Num, card, dpr);
     p.drawPixmap(at(c.Left, shift_y ? c.Top - shift_y[i] : c.Top), pix);
   }
 }
@@ -489,8 +495,7 @@ void TableView::mouseMoveEvent(QMouseEvent* event) {
   const double k = Scale() / kTwipsPerPixel;
   moved_ = true;
   ComputeFans();
-  drag_shift_ = DragShiftAt(pos - press_offset_ +
-                            QPointF(kCardWidth * k / 2, kCardHeight * k / 2));
+  drag_shift_ = DragShiftAt(pos - press_offset_ + QPointF(kCardWidth * k / 2, kCardHeight * k / 2));
   const OrvCard& c = engine_->Views().cards[captured_];
   const QPointF at = ToTwips(pos);
   const QPointF in(at.x() - c.Left, at.y() + drag_shift_ - c.Top);

@@ -114,10 +114,10 @@ class TableView : public QWidget, public ITableSurface {
   int captured_ = -1;
   QWidget* watched_window_ = nullptr;
   bool marker_pressed_ = false;
-  bool moved_ = false;         // the captured card has followed the pointer
-  double drag_shift_ = 0;      // fan shift the dragged cards are drawn with
-  QPointF press_offset_;       // pointer inside the drawn card at the press (px)
-  QRect drag_painted_;         // where the captured cards were last drawn
+  bool moved_ = false;     // the captured card has followed the pointer
+  double drag_shift_ = 0;  // fan shift the dragged cards are drawn with
+  QPointF press_offset_;   // pointer inside the drawn card at the press (px)
+  QRect drag_painted_;     // where the captured cards were last drawn
   mutable double shifts_[kMaxCards] = {};
   std::uint64_t painted_signature_ = 0;
   QElapsedTimer frame_clock_;

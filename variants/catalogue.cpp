@@ -59,23 +59,23 @@ void Catalogue::AddAllFamilies() {
            {M{"Beleaguered Castle"}, M{"Congress"}, M{"Diplomat"}, M{"Fortress"}, M{"Lady Palk"},
             M{"Parliament"}, M{"Streets and Alleys"}, M{"Twin Queens"}});
   SetGames("Canfield", {M{"Acme"}, M{"American Toad"}, M{"Canfield"}, M{"Chameleon"}, M{"Demon"},
-                        M{"Double Canfield"}, M{"Rainbow"}, M{"Storehouse"},
-                        M{"Superior Canfield"}, M{"Variegated Canfield"}});
+                        M{"Double Canfield"}, M{"Rainbow"}, M{"Storehouse"}, M{"Superior Canfield"},
+                        M{"Variegated Canfield"}});
   SetGames("Fan", {M{"Fan"}, M{"La Belle Lucie"}, M{"Scotch Patience"}, M{"Shamrocks"},
                    M{"Super Flower Garden"}, M{"Trefoil"}});
   SetGames("Forty Thieves",
-           {M{"Ali Baba"},      M{"Big Forty"},       M{"Blockade"},        M{"Busy Aces"},
-            M{"Corona"},        M{"Deuces"},          M{"Dieppe"},          M{"Double Rail"},
-            M{"Famous Fifty"},  M{"Fortune's Favor"}, M{"Forty and Eight"}, M{"Forty Thieves"},
-            M{"Indian"},        M{"Josephine"},       M{"Limited"},         M{"Little Forty"},
-            M{"Little Napoleon"}, M{"Lucas"},         M{"Maria"},           M{"Number Ten"},
-            M{"Quadrangle"},    M{"Rank and File"},   M{"Red and Black"},   M{"Waning Moon"}});
+           {M{"Ali Baba"},        M{"Big Forty"},       M{"Blockade"},        M{"Busy Aces"},
+            M{"Corona"},          M{"Deuces"},          M{"Dieppe"},          M{"Double Rail"},
+            M{"Famous Fifty"},    M{"Fortune's Favor"}, M{"Forty and Eight"}, M{"Forty Thieves"},
+            M{"Indian"},          M{"Josephine"},       M{"Limited"},         M{"Little Forty"},
+            M{"Little Napoleon"}, M{"Lucas"},           M{"Maria"},           M{"Number Ten"},
+            M{"Quadrangle"},      M{"Rank and File"},   M{"Red and Black"},   M{"Waning Moon"}});
   SetGames("Four Seasons",
            {M{"Corners"}, M{"Florentine Patience"}, M{"Four Seasons"}, M{"Little Windmill"}});
   SetGames("Freecell", {M{"Baker's Game"}, M{"Bastion"}, M{"Double Baker's Game", true},
-                        M{"Double Freecell", true}, M{"Eight Off"}, M{"Four Colors"},
-                        M{"Freecell"}, M{"Milligan Cell"}, M{"Penguin"}, M{"SeaTowers"},
-                        M{"Spidercells"}, M{"Stalactites"}, M{"Tuxedo"}});
+                        M{"Double Freecell", true}, M{"Eight Off"}, M{"Four Colors"}, M{"Freecell"},
+                        M{"Milligan Cell"}, M{"Penguin"}, M{"SeaTowers"}, M{"Spidercells"},
+                        M{"Stalactites"}, M{"Tuxedo"}});
   SetGames("Klondike", {M{"Blind Alleys"}, M{"Canister"}, M{"Carlton"}, M{"Double Easthaven"},
                         M{"Double Klondike"}, M{"Easthaven"}, M{"Gargantua"}, M{"Giant"},
                         M{"King Albert"}, M{"Klondike"}, M{"Raglan"}, M{"Somerset"}, M{"Steps"},

@@ -33,9 +33,10 @@ void ApplyRecord(const VariantRecord& r, cGames& games) {
 
 std::span<const Family* const> ConfigureOrder() {
   static const std::array<const Family*, 11> kOrder = {
-      &FreecellFamily(),     &KlondikeFamily(),  &SpiderFamily(),   &FortyThievesFamily(),
-      &BeleagueredCastleFamily(), &FanFamily(),  &BakersDozenFamily(), &CanfieldFamily(),
-      &YukonFamily(),        &FourSeasonsFamily(), &SirTommyFamily()};
+      &FreecellFamily(),     &KlondikeFamily(),          &SpiderFamily(),
+      &FortyThievesFamily(), &BeleagueredCastleFamily(), &FanFamily(),
+      &BakersDozenFamily(),  &CanfieldFamily(),          &YukonFamily(),
+      &FourSeasonsFamily(),  &SirTommyFamily()};
   return kOrder;
 }
 

@@ -24,13 +24,14 @@ constexpr VariantRecord Make(const char* name, Rules r, Layout l,
                              std::optional<ResRow> res = std::nullopt) {
   VariantRecord v{};
   v.name = name;
-  v.home = HomeArgs{r.piles, r.order, r.cards, 0, r.empty_fill, r.multi_move, l.home_x, 1640, 1165,
-                    250, 20, 0, 0, r.home_type, 0, 2, r.cards_open};
-  v.goal = GoalArgs{r.goal_piles, 2, r.goal_cards, 0, 0, l.goal_x, 0, l.goal_pile_width, 0, 20, 0,
-                    0, 0};
+  v.home = HomeArgs{r.piles,  r.order,     r.cards, 0,   r.empty_fill, r.multi_move,
+                    l.home_x, 1640,        1165,    250, 20,           0,
+                    0,        r.home_type, 0,       2,   r.cards_open};
+  v.goal =
+      GoalArgs{r.goal_piles, 2, r.goal_cards, 0, 0, l.goal_x, 0, l.goal_pile_width, 0, 20, 0, 0, 0};
   if (res) {
     v.res = ResArgs{res->piles, res->cards, res->start_x, res->start_y, res->pile_width, 0, 20, 0,
-                    0, 1};
+                    0,          1};
   }
   v.stock = StockArgs{1, r.stock_move, l.stock_x, 0, l.stock_pos_width, r.stock_num, 0};
   if (r.waste_piles != kNone) v.waste = WasteArgs{r.waste_piles, l.waste_x, 0, 0, 0, 30};

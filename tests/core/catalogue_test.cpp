@@ -1,9 +1,10 @@
+#include "variants/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "fixture.h"
-#include "variants/catalogue.h"
 #include "variants/family.h"
 
 namespace marquell::test {
@@ -30,9 +31,9 @@ TEST_F(CatalogueTest, HelpTopicNumbers) {
     const char* name;
     int id;
   };
-  for (const Case& k : {Case{"Freecell", 707}, Case{"freecell", 0}, Case{"", 0},
-                        Case{"Klondike", 810}, Case{"Tam o 'Shanter", 903}, Case{"Yukon", 1104},
-                        Case{"Baker's Dozen", 101}}) {
+  for (const Case& k :
+       {Case{"Freecell", 707}, Case{"freecell", 0}, Case{"", 0}, Case{"Klondike", 810},
+        Case{"Tam o 'Shanter", 903}, Case{"Yukon", 1104}, Case{"Baker's Dozen", 101}}) {
     EXPECT_EQ(c.GetGameID(k.name), k.id) << k.name;
   }
   EXPECT_EQ(c.SidfromName("Tam o 'Shanter"), 88);
@@ -46,7 +47,8 @@ TEST_F(CatalogueTest, OriginalMarks) {
   for (i16 sid = 1; sid <= c.TotalGames(); ++sid) {
     if (c.IsOriginal(sid)) originals.insert(c.GetGame(sid));
   }
-  EXPECT_EQ(originals, (std::set<std::string>{"Double Baker's Game", "Double Freecell", "Double Yukon"}));
+  EXPECT_EQ(originals,
+            (std::set<std::string>{"Double Baker's Game", "Double Freecell", "Double Yukon"}));
   EXPECT_TRUE(c.IsOriginal(60));
   EXPECT_FALSE(c.IsOriginal(79));
 }

@@ -7,7 +7,8 @@ namespace {
 
 std::vector<int> PileSizes(Table& t) {
   std::vector<int> sizes;
-  for (int p = 0; p < t.e().Games().Piles(kTableau); ++p) sizes.push_back(t.e().Array().GetTop(kTableau, p) + 1);
+  for (int p = 0; p < t.e().Games().Piles(kTableau); ++p)
+    sizes.push_back(t.e().Array().GetTop(kTableau, p) + 1);
   return sizes;
 }
 
@@ -22,7 +23,8 @@ TEST_P(KlondikeDeals, TriangleWithOnlyTopsFaceUp) {
   EXPECT_EQ(PileSizes(t), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
   for (int p = 0; p < 7; ++p) {
     const auto pile = t.Pile(kTableau, p);
-    for (std::size_t k = 0; k < pile.size(); ++k) EXPECT_EQ(FaceUp(t, pile[k]), k + 1 == pile.size());
+    for (std::size_t k = 0; k < pile.size(); ++k)
+      EXPECT_EQ(FaceUp(t, pile[k]), k + 1 == pile.size());
   }
   EXPECT_EQ(t.Count(kStock), 24);
   for (int pic : t.Pile(kStock, 0)) EXPECT_FALSE(FaceUp(t, pic));
@@ -249,8 +251,8 @@ TEST(SinkKings, TwoPassesBringUpToTwoKingsDown) {
   for (const Case& c : cases) {
     Table t;
     t.e().ConfigureVariant("Somerset");
-    t.e().Games().Home(HomeArgs{1, 4, static_cast<i16>(c.ranks.size()), 0, 0, 0, 0, 1640, 1165,
-                                250, 20, 0, 0, 0, 0, 2, 0});
+    t.e().Games().Home(HomeArgs{1, 4, static_cast<i16>(c.ranks.size()), 0, 0, 0, 0, 1640, 1165, 250,
+                                20, 0, 0, 0, 0, 2, 0});
     t.e().Games().Ext(ExtArgs{11550, 200, 52, 0, "", 0, 0, 0, 0, 0, -1});
     t.e().Data().SetAutoplay(0);
     t.e().Array().Init(GameNo::Number(1));

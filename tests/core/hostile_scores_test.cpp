@@ -22,7 +22,8 @@ TEST_F(HostileScores, TheMostNegativeGameNumberIsExportedAsWritten) {
 
 TEST_F(HostileScores, LinesWithValuesThatAreNeverWrittenAreSkipped) {
   std::string text;
-  for (int i = 0; i < 3; ++i) text += "\"12/1/26\",\"Yukon\",1,2147483647,2147483647,2147483647,1\r\n";
+  for (int i = 0; i < 3; ++i)
+    text += "\"12/1/26\",\"Yukon\",1,2147483647,2147483647,2147483647,1\r\n";
   text += "\"12/1/26\",\"Yukon\",1,100,10,5,1\r\n";
   WriteFile(File("Player1"), text);
   score.OpenAllScore();

@@ -107,7 +107,7 @@ class RandomPlay : public ::testing::TestWithParam<std::string> {
 
 TEST_P(RandomPlay, KeepsTheStoreConsistentAndUndoesToTheDeal) {
   const std::string variant = GetParam();
-  std::mt19937 rng(std::hash<std::string>{}(variant) & 0xffffffff);
+  std::mt19937 rng(std::hash<std::string>{}(variant)&0xffffffff);
   Snapshot dealt;
   t.dialogs.on_started = [&] { dealt = Snap(t.e()); };
   for (int deal = 0; deal < kDeals; ++deal) {
@@ -125,7 +125,8 @@ TEST_P(RandomPlay, KeepsTheStoreConsistentAndUndoesToTheDeal) {
     i16 speed = 2;
     t.e().Trans().UndoAll(speed);
     EXPECT_TRUE(t.e().Array().CheckConsistency());
-    EXPECT_TRUE(Snap(t.e()) == dealt) << variant << " deal " << deal << ": undo all differs from the deal";
+    EXPECT_TRUE(Snap(t.e()) == dealt)
+        << variant << " deal " << deal << ": undo all differs from the deal";
   }
 }
 

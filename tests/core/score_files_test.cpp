@@ -78,11 +78,11 @@ TEST(ScoreLineTest, MalformedLinesAreRefused) {
            "\"d\",\"Klondike\",1,2,3,4,70000",        // won beyond 16 bits
            "\"d\",\"Klondike\",,2,3,4,1",             // empty game number
            // Values the program never writes.
-           "\"d\",\"Klondike\",1,-1,3,4,1",           // negative time
-           "\"d\",\"Klondike\",1,2,-3,4,1",           // negative moves
-           "\"d\",\"Klondike\",1,2,40000,4,1",        // moves beyond 16 bits
-           "\"d\",\"Klondike\",1,2,3,40000,1",        // score beyond 16 bits
-           "\"d\",\"Klondike\",1,2,3,4,2",            // won neither 0 nor 1
+           "\"d\",\"Klondike\",1,-1,3,4,1",     // negative time
+           "\"d\",\"Klondike\",1,2,-3,4,1",     // negative moves
+           "\"d\",\"Klondike\",1,2,40000,4,1",  // moves beyond 16 bits
+           "\"d\",\"Klondike\",1,2,3,40000,1",  // score beyond 16 bits
+           "\"d\",\"Klondike\",1,2,3,4,2",      // won neither 0 nor 1
        }) {
     EXPECT_FALSE(ParseScoreLine(bad).has_value()) << bad;
   }

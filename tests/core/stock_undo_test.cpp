@@ -36,7 +36,8 @@ TEST_F(PlayTest, KlondikeStockTurnsOneAndRedealsWithoutLimit) {
   for (int round = 0; round < 5; ++round) {
     e().Play().ClickStockMarker();
     EXPECT_EQ(t.Count(kStock), 24);
-    EXPECT_EQ(e().Array().GetTopPicID(kStock, 0), turned.front()) << "the first-turned card is on top";
+    EXPECT_EQ(e().Array().GetTopPicID(kStock, 0), turned.front())
+        << "the first-turned card is on top";
     for (int pic : t.Pile(kStock, 0)) EXPECT_FALSE(FaceUp(pic));
     for (int i = 0; i < 24; ++i) PressStock();
   }

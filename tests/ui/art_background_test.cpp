@@ -1,14 +1,13 @@
 // Background tiles, named colours, colour bands and painting a table surface.
-#include "image_checks.h"
-#include "ui/art/art.h"
+#include <gtest/gtest.h>
 
 #include <QPainter>
 #include <QSet>
-
-#include <gtest/gtest.h>
-
 #include <map>
 #include <vector>
+
+#include "image_checks.h"
+#include "ui/art/art.h"
 
 namespace art = marquell::art;
 using namespace marquell::test;
@@ -39,8 +38,9 @@ QColor At(const QImage& image, int x, int y) { return QColor(image.pixel(x, y));
 
 TEST(Tiles, ThirtyThreeNumbersInEightThemes) {
   const std::map<QString, std::vector<int>> expected = {
-      {"Bricks", {1, 2, 3, 4, 5}},   {"Marbles", {11, 12, 13}},        {"Paper", {21, 22, 23, 24, 25}},
-      {"Rocks", {31, 32, 33, 34}},   {"Stars", {41, 42, 43}},          {"Surfaces", {51, 52, 53, 54, 55}},
+      {"Bricks", {1, 2, 3, 4, 5}},     {"Marbles", {11, 12, 13}},
+      {"Paper", {21, 22, 23, 24, 25}}, {"Rocks", {31, 32, 33, 34}},
+      {"Stars", {41, 42, 43}},         {"Surfaces", {51, 52, 53, 54, 55}},
       {"Water", {61, 62, 63, 64, 65}}, {"Wood", {71, 72, 73}}};
   std::map<QString, std::vector<int>> actual;
   for (int t : art::TileNumbers()) actual[art::TileTheme(t)].push_back(t);
@@ -69,7 +69,8 @@ TEST(Tiles, SmallTilesOfTheirStatedSize) {
 TEST(Tiles, OpaqueAndUnlikeEachOther) {
   std::vector<QImage> images;
   for (int t : art::TileNumbers()) {
-    images.push_back(art::TileImage(t).scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    images.push_back(
+        art::TileImage(t).scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     EXPECT_EQ(OpaqueFraction(art::TileImage(t)), 1.0) << t;
   }
   const auto numbers = art::TileNumbers();
@@ -91,14 +92,15 @@ TEST_P(TileSeams, JoinWithoutSeams) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTiles, TileSeams,
-                         testing::Combine(testing::ValuesIn(std::vector<int>(art::TileNumbers().begin(),
-                                                                             art::TileNumbers().end())),
-                                          testing::Values(1.0, 2.0)),
-                         [](const auto& info) {
-                           return "Tile" + std::to_string(std::get<0>(info.param)) + "Ratio" +
-                                  std::to_string(int(std::get<1>(info.param)));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AllTiles, TileSeams,
+    testing::Combine(testing::ValuesIn(std::vector<int>(art::TileNumbers().begin(),
+                                                        art::TileNumbers().end())),
+                     testing::Values(1.0, 2.0)),
+    [](const auto& info) {
+      return "Tile" + std::to_string(std::get<0>(info.param)) + "Ratio" +
+             std::to_string(int(std::get<1>(info.param)));
+    });
 
 TEST(TileSeams, TheCheckFindsAJoin) {
   // A left-to-right ramp and a ramp top to bottom do not repeat smoothly; a wave does.
@@ -118,8 +120,8 @@ TEST(TileSeams, TheCheckFindsAJoin) {
 TEST(Tiles, RatioTwoAddsDetail) {
   for (int t : {1, 12, 33, 41, 54, 65, 73}) {
     const QImage crisp = art::TileImage(t, 2);
-    const QImage enlarged = art::TileImage(t, 1).scaled(crisp.size(), Qt::IgnoreAspectRatio,
-                                                         Qt::SmoothTransformation);
+    const QImage enlarged =
+        art::TileImage(t, 1).scaled(crisp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_GT(EdgeEnergy(crisp), 1.15 * EdgeEnergy(enlarged)) << t;
   }
 }
@@ -141,7 +143,8 @@ TEST(TileStarts, WholeTilesFromTheCornerUpToTheEdge) {
       {50, 0, {0}},
       {0, 100, {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(art::TileStarts(c.tile, c.surface), c.starts) << c.tile << " " << c.surface;
+  for (const Case& c : cases)
+    EXPECT_EQ(art::TileStarts(c.tile, c.surface), c.starts) << c.tile << " " << c.surface;
 }
 
 // ---- Named colours and bands ------------------------------------------------------------
@@ -152,10 +155,12 @@ TEST(NamedColours, TableOfTwentyFive) {
     const char* name;
     QColor colour;
   };
-  for (const Case& c : {Case{1001, "Blue", QColor(0, 0, 255)}, Case{1004, "Corn Flower", QColor(100, 149, 237)},
-                        Case{1007, "Dark Green", QColor(0, 100, 0)}, Case{1012, "Dark Slate Gray", QColor(47, 79, 79)},
-                        Case{1020, "Purple", QColor(128, 0, 128)}, Case{1021, "Red", QColor(255, 0, 0)},
-                        Case{1025, "Tomato", QColor(255, 99, 71)}}) {
+  for (const Case& c :
+       {Case{1001, "Blue", QColor(0, 0, 255)}, Case{1004, "Corn Flower", QColor(100, 149, 237)},
+        Case{1007, "Dark Green", QColor(0, 100, 0)},
+        Case{1012, "Dark Slate Gray", QColor(47, 79, 79)},
+        Case{1020, "Purple", QColor(128, 0, 128)}, Case{1021, "Red", QColor(255, 0, 0)},
+        Case{1025, "Tomato", QColor(255, 99, 71)}}) {
     const auto named = art::NamedColourAt(c.index);
     ASSERT_TRUE(named) << c.index;
     EXPECT_EQ(named->name, QLatin1String(c.name));
@@ -163,7 +168,8 @@ TEST(NamedColours, TableOfTwentyFive) {
   }
   for (int index : {1000, 1026, 0, 7, -1001}) EXPECT_FALSE(art::NamedColourAt(index)) << index;
   QSet<QString> names;
-  for (int i = art::kFirstNamedColour; i <= art::kLastNamedColour; ++i) names.insert(art::NamedColourAt(i)->name);
+  for (int i = art::kFirstNamedColour; i <= art::kLastNamedColour; ++i)
+    names.insert(art::NamedColourAt(i)->name);
   EXPECT_EQ(names.size(), 25);
 }
 
@@ -176,7 +182,8 @@ TEST(ColourBands, FadeFromTheColourToBlack) {
 }
 
 TEST(ColourBands, SolidIsOneColour) {
-  for (const QColor& c : art::ColourBands(art::PackColour(210, 105, 30), false)) EXPECT_EQ(c, QColor(210, 105, 30));
+  for (const QColor& c : art::ColourBands(art::PackColour(210, 105, 30), false))
+    EXPECT_EQ(c, QColor(210, 105, 30));
 }
 
 TEST(ColourBands, PackingAndOutOfRangeValues) {
@@ -186,7 +193,8 @@ TEST(ColourBands, PackingAndOutOfRangeValues) {
   // Black fades to black; a value above 0xFFFFFF draws black, faded or not.
   for (bool fade : {true, false}) {
     for (std::int32_t packed : {0, 0x1000000, 0x7fffffff})
-      for (const QColor& c : art::ColourBands(packed, fade)) EXPECT_EQ(c, QColor(0, 0, 0)) << packed;
+      for (const QColor& c : art::ColourBands(packed, fade))
+        EXPECT_EQ(c, QColor(0, 0, 0)) << packed;
   }
 }
 
@@ -257,7 +265,8 @@ TEST(PaintBackground, TilesUseTheDevicePixelsOfTheSurface) {
   const QImage img = Painted({250, 250}, 71, false, 0, 2);
   const QImage tile = Plain(art::TileImage(71, 2));
   ASSERT_EQ(img.size(), QSize(500, 500));
-  for (QPoint p : {QPoint(0, 0), QPoint(399, 319), QPoint(401, 321), QPoint(499, 499), QPoint(123, 457)})
+  for (QPoint p :
+       {QPoint(0, 0), QPoint(399, 319), QPoint(401, 321), QPoint(499, 499), QPoint(123, 457)})
     EXPECT_EQ(img.pixel(p), tile.pixel(p.x() % 400, p.y() % 320)) << p.x() << "," << p.y();
 }
 
@@ -284,12 +293,15 @@ TEST(PaintBackground, ZoomedTablesShowNoJoins) {
       QImage image = Surface({480, 480});
       QPainter p(&image);
       p.scale(zoom, zoom);
-      ASSERT_TRUE(art::PaintBackground(p, QRect(0, 0, int(480 / zoom), int(480 / zoom)), tile, false, 0));
+      ASSERT_TRUE(
+          art::PaintBackground(p, QRect(0, 0, int(480 / zoom), int(480 / zoom)), tile, false, 0));
       p.end();
       const QImage img = Plain(image);
       for (int y = 0; y < img.height(); y += 7)
-        for (int x = 0; x < img.width(); ++x) ASSERT_NE(img.pixel(x, y), qRgb(255, 0, 255)) << x << "," << y;
-      EXPECT_LT(RoughestStep(img), RoughestStep(art::TileImage(tile, zoom)) + 1.5) << tile << " at " << zoom;
+        for (int x = 0; x < img.width(); ++x)
+          ASSERT_NE(img.pixel(x, y), qRgb(255, 0, 255)) << x << "," << y;
+      EXPECT_LT(RoughestStep(img), RoughestStep(art::TileImage(tile, zoom)) + 1.5)
+          << tile << " at " << zoom;
     }
   }
 }

@@ -1,13 +1,13 @@
 // Card faces, backs, markers and their cached pixmaps.
-#include "image_checks.h"
-#include "ui/art/art.h"
+#include <gtest/gtest.h>
 
 #include <QCryptographicHash>
 #include <QPainter>
 #include <QSet>
 #include <functional>
 
-#include <gtest/gtest.h>
+#include "image_checks.h"
+#include "ui/art/art.h"
 
 namespace art = marquell::art;
 using namespace marquell::test;
@@ -27,7 +27,8 @@ QByteArray Digest(const QImage& image) {
 
 // The card with the corner indices blanked out: what lies between them.
 QRect Middle(const QImage& img, qreal dpr) {
-  return QRect(0, 0, img.width(), img.height()).adjusted(int(3 * dpr), int(3 * dpr), -int(3 * dpr), -int(3 * dpr));
+  return QRect(0, 0, img.width(), img.height())
+      .adjusted(int(3 * dpr), int(3 * dpr), -int(3 * dpr), -int(3 * dpr));
 }
 
 // The corner index: the rank with its suit beside it along the top, and the suit again
@@ -159,8 +160,12 @@ TEST(Faces, RankAndSuitShowInTheStripAFanLeaves) {
 // The four-colour deck: spades black, hearts red, diamonds blue, clubs green; off again,
 // the two colours come back.
 TEST(Faces, FourColourDeck) {
-  const auto is_blue = [](QRgb c) { return qAlpha(c) > 200 && qBlue(c) > 150 && qRed(c) < 80 && qGreen(c) < 120; };
-  const auto is_green = [](QRgb c) { return qAlpha(c) > 200 && qGreen(c) > 90 && qRed(c) < 60 && qBlue(c) < 90; };
+  const auto is_blue = [](QRgb c) {
+    return qAlpha(c) > 200 && qBlue(c) > 150 && qRed(c) < 80 && qGreen(c) < 120;
+  };
+  const auto is_green = [](QRgb c) {
+    return qAlpha(c) > 200 && qGreen(c) > 90 && qRed(c) < 60 && qBlue(c) < 90;
+  };
   const auto count = [](const QImage& img, const std::function<bool(QRgb)>& ink) {
     long n = 0;
     for (int y = 0; y < img.height(); ++y)
@@ -261,8 +266,10 @@ TEST(Markers, OnlyThePlainSlotHasNothingInTheMiddle) {
     return marks;
   };
   for (int m = 0; m < art::kMarkerCount; ++m) {
-    if (m == art::kMarkerPlain) EXPECT_EQ(brightMarks(m), 0);
-    else EXPECT_GT(brightMarks(m), 40) << m;
+    if (m == art::kMarkerPlain)
+      EXPECT_EQ(brightMarks(m), 0);
+    else
+      EXPECT_GT(brightMarks(m), 40) << m;
   }
 }
 
@@ -282,8 +289,9 @@ TEST(Pixmaps, HoldDevicePixelsForTheRatio) {
   };
   for (const Case& c : {Case{{71, 96}, 1, {71, 96}}, Case{{71, 96}, 2, {142, 192}},
                         Case{{71, 96}, 1.5, {107, 144}}, Case{{142, 192}, 1, {142, 192}}}) {
-    for (const QPixmap& pm : {art::FacePixmap(1, 4, c.size, c.dpr), art::BackPixmap(531, c.size, c.dpr),
-                              art::MarkerPixmap(0, c.size, c.dpr)}) {
+    for (const QPixmap& pm :
+         {art::FacePixmap(1, 4, c.size, c.dpr), art::BackPixmap(531, c.size, c.dpr),
+          art::MarkerPixmap(0, c.size, c.dpr)}) {
       EXPECT_EQ(pm.size(), c.device);
       EXPECT_DOUBLE_EQ(pm.devicePixelRatio(), c.dpr);
     }
@@ -331,12 +339,14 @@ TEST(Pixmaps, RatioTwoIsSharperThanAnEnlargedRatioOne) {
       {"face", [](qreal d) { return art::FacePixmap(1, 12, art::kPictureSize, d); }},
       {"pips", [](qreal d) { return art::FacePixmap(3, 8, art::kPictureSize, d); }},
       {"back", [](qreal d) { return art::BackPixmap(502, art::kPictureSize, d); }},
-      {"marker", [](qreal d) { return art::MarkerPixmap(art::kMarkerRedeal, art::kPictureSize, d); }},
+      {"marker",
+       [](qreal d) { return art::MarkerPixmap(art::kMarkerRedeal, art::kPictureSize, d); }},
   };
   for (const auto& [name, make] : pictures) {
     const QImage crisp = make(2).toImage();
-    const QImage enlarged = Plain(make(1).toImage())
-                                .scaled(crisp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage enlarged =
+        Plain(make(1).toImage())
+            .scaled(crisp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     EXPECT_GT(MeanDifference(crisp, enlarged), 2.0) << name;
     EXPECT_GT(EdgeEnergy(crisp), 1.3 * EdgeEnergy(enlarged)) << name;
   }

@@ -1,12 +1,11 @@
 // Toolbar icons, the program icon, and the title and splash pictures.
-#include "image_checks.h"
-#include "ui/art/art.h"
-
-#include <QPainter>
-
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <vector>
+
+#include "image_checks.h"
+#include "ui/art/art.h"
 
 namespace art = marquell::art;
 using namespace marquell::test;
@@ -25,14 +24,21 @@ double CoveredFraction(const QImage& image) {
 
 TEST(ToolbarIcons, OneForEachButtonKey) {
   const std::vector<std::pair<const char*, art::ToolIcon>> keys = {
-      {"New", art::ToolIcon::kNew},         {"Select", art::ToolIcon::kSelect},
-      {"Restart", art::ToolIcon::kRestart}, {"Autoplay", art::ToolIcon::kAutoplay},
-      {"Undo", art::ToolIcon::kUndo},       {"Redo", art::ToolIcon::kRedo},
-      {"Back", art::ToolIcon::kReplayBack}, {"ReplayStop", art::ToolIcon::kReplayStop},
-      {"Forward", art::ToolIcon::kReplayForward}, {"Statistics", art::ToolIcon::kStatistics},
+      {"New", art::ToolIcon::kNew},
+      {"Select", art::ToolIcon::kSelect},
+      {"Restart", art::ToolIcon::kRestart},
+      {"Autoplay", art::ToolIcon::kAutoplay},
+      {"Undo", art::ToolIcon::kUndo},
+      {"Redo", art::ToolIcon::kRedo},
+      {"Back", art::ToolIcon::kReplayBack},
+      {"ReplayStop", art::ToolIcon::kReplayStop},
+      {"Forward", art::ToolIcon::kReplayForward},
+      {"Statistics", art::ToolIcon::kStatistics},
       {"Help", art::ToolIcon::kHelp}};
-  for (const auto& [key, icon] : keys) EXPECT_EQ(art::ToolIconForKey(QString::fromLatin1(key)), icon) << key;
-  for (const char* key : {"", "new", "Stop", "separator"}) EXPECT_FALSE(art::ToolIconForKey(QString::fromLatin1(key))) << key;
+  for (const auto& [key, icon] : keys)
+    EXPECT_EQ(art::ToolIconForKey(QString::fromLatin1(key)), icon) << key;
+  for (const char* key : {"", "new", "Stop", "separator"})
+    EXPECT_FALSE(art::ToolIconForKey(QString::fromLatin1(key))) << key;
 }
 
 TEST(ToolbarIcons, DistinctAndVisibleAtToolbarSizes) {
@@ -73,7 +79,8 @@ TEST(ToolbarIcons, SharpOnHighDensityScreens) {
   const QPixmap crisp = icon.pixmap(QSize(24, 24), 2.0);
   EXPECT_EQ(crisp.size(), QSize(48, 48));
   EXPECT_DOUBLE_EQ(crisp.devicePixelRatio(), 2.0);
-  const QImage enlarged = icon.pixmap(24, 24).toImage().scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage enlarged =
+      icon.pixmap(24, 24).toImage().scaled(48, 48, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   EXPECT_GT(EdgeEnergy(crisp.toImage()), 1.3 * EdgeEnergy(enlarged));
 }
 
@@ -84,8 +91,8 @@ TEST(ProgramIcon, SquareImageForTheDesktopEntry) {
   EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0) << "rounded corners";
   EXPECT_FALSE(art::ProgramIcon().pixmap(32, 32).isNull());
   // The small sizes are drawn, not shrunk from a large picture.
-  EXPECT_LT(MeanDifference(art::ProgramIcon().pixmap(48, 48).toImage(),
-                           art::ProgramIconImage(48)), 0.5);
+  EXPECT_LT(MeanDifference(art::ProgramIcon().pixmap(48, 48).toImage(), art::ProgramIconImage(48)),
+            0.5);
 }
 
 TEST(Splash, WhiteGroundTitleAndColouredBand) {
@@ -105,9 +112,8 @@ TEST(Splash, WhiteGroundTitleAndColouredBand) {
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 339; ++x) marked += img.pixel(x, y) != qRgb(255, 255, 255);
   EXPECT_GT(marked, 339 * 200 / 5);
-  const QImage noVersion = Plain(Render({339, 227}, 1, [](QPainter& p, const QRectF& r) {
-    art::PaintSplash(p, r, QString());
-  }));
+  const QImage noVersion = Plain(Render(
+      {339, 227}, 1, [](QPainter& p, const QRectF& r) { art::PaintSplash(p, r, QString()); }));
   EXPECT_GT(MeanDifference(img, noVersion), 0.1);
 }
 
@@ -118,8 +124,10 @@ TEST_P(TitlePictures, FitAnyRectangleWithoutSpilling) {
   for (QSize size : {QSize(400, 200), QSize(200, 300), QSize(600, 150), QSize(120, 120)}) {
     QImage image = Render(size + QSize(40, 40), 1, [&](QPainter& p, const QRectF&) {
       const QRectF box(QPointF(20, 20), QSizeF(size));
-      if (withName) art::PaintTitleArt(p, box);
-      else art::PaintCardFan(p, box);
+      if (withName)
+        art::PaintTitleArt(p, box);
+      else
+        art::PaintCardFan(p, box);
     });
     const QImage img = Plain(image);
     long inside = 0, outside = 0;

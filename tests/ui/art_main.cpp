@@ -1,7 +1,7 @@
 // Test entry point: the artwork needs a QGuiApplication; no screen is used.
-#include <QGuiApplication>
-
 #include <gtest/gtest.h>
+
+#include <QGuiApplication>
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

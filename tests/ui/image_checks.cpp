@@ -1,7 +1,6 @@
 #include "image_checks.h"
 
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -58,7 +57,8 @@ double Luma(QRgb c) {
 
 double PixelDistance(QRgb a, QRgb b) {
   return (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
-          std::abs(qBlue(a) - qBlue(b))) / 3.0;
+          std::abs(qBlue(a) - qBlue(b))) /
+         3.0;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
-
 #include <functional>
 
 namespace marquell::test {
@@ -14,7 +13,8 @@ namespace marquell::test {
 QImage Plain(const QImage& image);
 
 // Renders `paint` into a transparent image of `size` logical pixels at `dpr`.
-QImage Render(QSize size, qreal dpr, const std::function<void(class QPainter&, const QRectF&)>& paint);
+QImage Render(QSize size, qreal dpr,
+              const std::function<void(class QPainter&, const QRectF&)>& paint);
 
 // Fraction of pixels with alpha above 250.
 double OpaqueFraction(const QImage& image);
@@ -41,7 +41,9 @@ bool JoinsWithoutSeam(const QImage& image);
 int CountBlobs(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& ink);
 
 // Ink classes for card faces.
-inline bool IsRedInk(QRgb c) { return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 110 && qAlpha(c) > 200; }
+inline bool IsRedInk(QRgb c) {
+  return qRed(c) > 150 && qGreen(c) < 90 && qBlue(c) < 110 && qAlpha(c) > 200;
+}
 inline bool IsBlackInk(QRgb c) {
   return qAlpha(c) > 200 && qRed(c) < 70 && qGreen(c) < 70 && qBlue(c) < 80;
 }

@@ -63,7 +63,8 @@ QPoint Centre(TableView* t, int pic) { return t->CardRect(pic).center().toPoint(
 // top card as drawn, or on its empty slot.
 QPointF NextSlotDrawn(TableView* t, Engine& e, int cell, int pile) {
   const int top = e.Array().GetTop(cell, pile);
-  if (top < 0) return t->ViewRect(e.Array().SlotX(cell, pile, 0), e.Array().SlotY(cell, pile, 0)).topLeft();
+  if (top < 0)
+    return t->ViewRect(e.Array().SlotX(cell, pile, 0), e.Array().SlotY(cell, pile, 0)).topLeft();
   const double k = t->Scale() / ui::kTwipsPerPixel;
   const QPointF step((e.Array().SlotX(cell, pile, top + 1) - e.Array().SlotX(cell, pile, top)) * k,
                      (e.Array().SlotY(cell, pile, top + 1) - e.Array().SlotY(cell, pile, top)) * k);
@@ -129,8 +130,10 @@ int Cards(Engine& e, int cell, int pile) { return e.Array().GetTop(cell, pile) +
 // What the window last put on the screen (its backing store), without
 // painting it again as grab() would.
 QImage OnScreen(QWidget* window) {
-  return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(
-      QImage::Format_RGB32);
+  return window->screen()
+      ->grabWindow(window->winId())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
 }
 
 // Mean difference per channel between two images of the same size.
@@ -468,8 +471,8 @@ class WindowTest : public QObject {
       const OrvCard& c = e.Views().cards[pic];
       if (!c.Visible) continue;
       QCOMPARE(t->FanShift(pic), 0.0);
-      QCOMPARE(t->CardRect(pic), QRectF(surface.topLeft() + QPointF(c.Left / 15.0, c.Top / 15.0),
-                                        QSizeF(71, 96)));
+      QCOMPARE(t->CardRect(pic),
+               QRectF(surface.topLeft() + QPointF(c.Left / 15.0, c.Top / 15.0), QSizeF(71, 96)));
     }
     w.act("actZoom")->trigger();
     QVERIFY(t->ZoomToFit());
@@ -490,8 +493,9 @@ class WindowTest : public QObject {
       const int pic = e.Array().GetPicID(kReserve, 0, 1);
       const QRectF strip = VisiblePart(t, e, pic);
       const QRectF next = t->CardRect(e.Array().GetPicID(kReserve, 0, 2));
-      const QRect inner = QRectF(strip.left() + 10, strip.top(), strip.width() - 20,
-                                 next.top() - strip.top()).toRect();
+      const QRect inner =
+          QRectF(strip.left() + 10, strip.top(), strip.width() - 20, next.top() - strip.top())
+              .toRect();
       long n = 0, all = 0;
       for (int y = inner.top(); y <= inner.bottom(); ++y)
         for (int x = inner.left(); x <= inner.right(); ++x, ++all)
@@ -511,8 +515,8 @@ class WindowTest : public QObject {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("fit");
     for (QSize size : {QSize(1300, 900), QSize(1920, 1080), QSize(800, 560), QSize(2560, 1400)}) {
-      const QByteArray name = QByteArray::number(size.width()) + " x " +
-                              QByteArray::number(size.height());
+      const QByteArray name =
+          QByteArray::number(size.width()) + " x " + QByteArray::number(size.height());
       QTest::newRow(name + " fitted") << size << true;
     }
     QTest::newRow("1300 x 900 fixed") << QSize(1300, 900) << false;
@@ -570,7 +574,8 @@ class WindowTest : public QObject {
     TableView* t = w.t();
     QVERIFY(t->ZoomToFit());
     int tightened = -1;
-    for (const char* variant : {"Double Yukon", "Double Baker's Game", "Four Colors", "King Albert"}) {
+    for (const char* variant :
+         {"Double Yukon", "Double Baker's Game", "Four Colors", "King Albert"}) {
       w.w->StartGame(variant, GameNo::Number(1));
       for (int p = 0; p < e.Games().Piles(kTableau) && tightened < 0; ++p)
         if (e.Array().GetTop(kTableau, p) > 0 &&
@@ -592,7 +597,12 @@ class WindowTest : public QObject {
       for (int k = 0; k <= top; ++k) {
         const int c = e.Array().GetPicID(kTableau, p, k);
         const QRectF part = VisiblePart(t, e, c);
-        QVERIFY2(part.height() >= 3.5, qPrintable(QString("pile %1 pos %2 of %3: %4 px, shift %5").arg(p).arg(k).arg(top).arg(part.height()).arg(t->FanShift(c))));
+        QVERIFY2(part.height() >= 3.5, qPrintable(QString("pile %1 pos %2 of %3: %4 px, shift %5")
+                                                      .arg(p)
+                                                      .arg(k)
+                                                      .arg(top)
+                                                      .arg(part.height())
+                                                      .arg(t->FanShift(c))));
         for (QPointF point : {part.topLeft() + QPointF(2, 0.6), part.center(),
                               part.bottomRight() - QPointF(2, 0.6)})
           QCOMPARE(t->CardAt(point), c);
@@ -600,7 +610,8 @@ class WindowTest : public QObject {
     }
     // A press on a buried card of the tightened fan holds that card; moved,
     // it stays under the pointer; let go where it was, it goes back.
-    const int buried = e.Array().GetPicID(kTableau, tightened, e.Array().GetTop(kTableau, tightened) - 1);
+    const int buried =
+        e.Array().GetPicID(kTableau, tightened, e.Array().GetTop(kTableau, tightened) - 1);
     const QPoint at = VisiblePart(t, e, buried).center().toPoint();
     const QPointF grip = at - t->CardRect(buried).topLeft();
     QTest::mousePress(t, Qt::LeftButton, {}, at);
@@ -608,7 +619,9 @@ class WindowTest : public QObject {
     QTest::mouseMove(t, at + QPoint(30, 40));
     QTest::mouseMove(t, at + QPoint(60, 80));
     if (e.Play().Dragging == kTrue)
-      QVERIFY((t->CardRect(buried).topLeft() + grip - QPointF(at + QPoint(60, 80))).manhattanLength() < 1.5);
+      QVERIFY(
+          (t->CardRect(buried).topLeft() + grip - QPointF(at + QPoint(60, 80))).manhattanLength() <
+          1.5);
     QTest::mouseMove(t, at);
     QTest::mouseRelease(t, Qt::LeftButton, {}, at);
     QCOMPARE(t->CapturedCard(), -1);

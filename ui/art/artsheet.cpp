@@ -7,18 +7,17 @@
 // backgrounds, icons, the title and splash pictures, the program icon, and a sample table.
 // With --icons it writes only the program icon for desktop entries: marquell.svg and
 // marquell-<size>.png for the usual sizes.
-#include "ui/art/art.h"
-
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
-
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+
+#include "ui/art/art.h"
 
 namespace art = marquell::art;
 
@@ -103,9 +102,12 @@ int main(int argc, char** argv) {
   qreal scale = 2;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
-    if (args[i] == QLatin1String("--scale") && i + 1 < args.size()) scale = args[++i].toDouble();
-    else if (args[i] == QLatin1String("--icons") && i + 1 < args.size()) return ExportIcons(args[++i]) ? 0 : 1;
-    else dir = args[i];
+    if (args[i] == QLatin1String("--scale") && i + 1 < args.size())
+      scale = args[++i].toDouble();
+    else if (args[i] == QLatin1String("--icons") && i + 1 < args.size())
+      return ExportIcons(args[++i]) ? 0 : 1;
+    else
+      dir = args[i];
   }
   if (!(scale > 0) || !QDir().mkpath(dir)) {
     std::fprintf(stderr, "usage: marquell-artsheet [output folder] [--scale N]\n");
@@ -119,10 +121,12 @@ int main(int argc, char** argv) {
   };
 
   // Faces, 13 to a row, one row per suit; also at natural size with selected cards.
-  ok &= Save(Grid(52, 13, card, scale, table, [&](QPainter& p, const QRectF& r, int i) {
-               art::PaintFace(p, r, i / 13, i % 13);
-               labelled(p, r, QString::number(i + 1));
-             }), dir, QStringLiteral("faces.png"));
+  ok &= Save(Grid(52, 13, card, scale, table,
+                  [&](QPainter& p, const QRectF& r, int i) {
+                    art::PaintFace(p, r, i / 13, i % 13);
+                    labelled(p, r, QString::number(i + 1));
+                  }),
+             dir, QStringLiteral("faces.png"));
   {
     QImage image = Sheet(QSize(13 * 75 + 6, 2 * 4 * 100 + 6), 1, table);
     QPainter p(&image);
@@ -137,10 +141,12 @@ int main(int argc, char** argv) {
 
   // Backs.
   const auto backs = art::BackNumbers();
-  ok &= Save(Grid(int(backs.size()), 8, card, scale, table, [&](QPainter& p, const QRectF& r, int i) {
-               art::PaintBack(p, r, backs[std::size_t(i)]);
-               labelled(p, r, QString::number(backs[std::size_t(i)]));
-             }), dir, QStringLiteral("backs.png"));
+  ok &= Save(Grid(int(backs.size()), 8, card, scale, table,
+                  [&](QPainter& p, const QRectF& r, int i) {
+                    art::PaintBack(p, r, backs[std::size_t(i)]);
+                    labelled(p, r, QString::number(backs[std::size_t(i)]));
+                  }),
+             dir, QStringLiteral("backs.png"));
 
   // Markers on the default table colour and on a light tile.
   for (int ground : {1007, 21, 41}) {
@@ -159,19 +165,25 @@ int main(int argc, char** argv) {
 
   // Tiles, each repeated 2 x 2.
   const auto tiles = art::TileNumbers();
-  ok &= Save(Grid(int(tiles.size()), 6, QSizeF(200, 200), scale, QColor(0x30, 0x30, 0x30),
-                  [&](QPainter& p, const QRectF& r, int i) {
-                    const int t = tiles[std::size_t(i)];
-                    const QSize s = art::TileSize(t);
-                    const qreal k = std::min(1.0, 100.0 / std::max(s.width(), s.height()));
-                    p.save();
-                    p.translate(r.topLeft());
-                    p.scale(k, k);
-                    art::PaintBackground(p, QRect(0, 0, 2 * s.width(), 2 * s.height()), t, false, 0);
-                    p.restore();
-                    labelled(p, r, QStringLiteral("%1 %2 %3x%4").arg(art::TileTheme(t)).arg(t)
-                                       .arg(s.width()).arg(s.height()));
-                  }), dir, QStringLiteral("tiles.png"));
+  ok &=
+      Save(Grid(int(tiles.size()), 6, QSizeF(200, 200), scale, QColor(0x30, 0x30, 0x30),
+                [&](QPainter& p, const QRectF& r, int i) {
+                  const int t = tiles[std::size_t(i)];
+                  const QSize s = art::TileSize(t);
+                  const qreal k = std::min(1.0, 100.0 / std::max(s.width(), s.height()));
+                  p.save();
+                  p.translate(r.topLeft());
+                  p.scale(k, k);
+                  art::PaintBackground(p, QRect(0, 0, 2 * s.width(), 2 * s.height()), t, false, 0);
+                  p.restore();
+                  labelled(p, r,
+                           QStringLiteral("%1 %2 %3x%4")
+                               .arg(art::TileTheme(t))
+                               .arg(t)
+                               .arg(s.width())
+                               .arg(s.height()));
+                }),
+           dir, QStringLiteral("tiles.png"));
   // Tiles at full size over a larger area.
   for (int theme = 0; theme < 8; ++theme) {
     std::vector<int> group;
@@ -181,7 +193,8 @@ int main(int argc, char** argv) {
                     [&](QPainter& p, const QRectF& r, int i) {
                       art::PaintBackground(p, r.toRect(), group[std::size_t(i)], false, 0);
                       labelled(p, r, QString::number(group[std::size_t(i)]));
-                    }), dir, QStringLiteral("tiles-%1.png").arg(art::TileTheme(group[0]).toLower()));
+                    }),
+               dir, QStringLiteral("tiles-%1.png").arg(art::TileTheme(group[0]).toLower()));
   }
 
   // Colour backgrounds: faded and solid.
@@ -190,13 +203,13 @@ int main(int argc, char** argv) {
                     const int index = 1000 + i % 26;
                     art::PaintBackground(p, r.toRect(), index, i < 26, art::PackColour(128, 0, 0));
                     labelled(p, r, QString::number(index));
-                  }), dir, QStringLiteral("colours.png"));
+                  }),
+             dir, QStringLiteral("colours.png"));
 
   // Toolbar icons at several sizes, normal and disabled; the program icon.
   {
     const std::array<int, 5> sizes = {16, 24, 32, 48, 64};
-    QImage image = Sheet(QSize(12 * 72, 2 * 5 * 72 + 80 + 280), scale,
-                         QColor(0xf0, 0xf0, 0xf0));
+    QImage image = Sheet(QSize(12 * 72, 2 * 5 * 72 + 80 + 280), scale, QColor(0xf0, 0xf0, 0xf0));
     QPainter p(&image);
     for (int mode = 0; mode < 2; ++mode) {
       for (std::size_t s = 0; s < sizes.size(); ++s) {
@@ -240,24 +253,30 @@ int main(int argc, char** argv) {
     p.drawPixmap(QPointF(20, 20), art::MarkerPixmap(art::kMarkerRedeal, art::kPictureSize, scale));
     p.drawPixmap(QPointF(20 + dx, 20), art::FacePixmap(art::kSpades, 6, art::kPictureSize, scale));
     for (int f = 0; f < 4; ++f)
-      p.drawPixmap(QPointF(20 + (3 + f) * dx, 20), f == 0 ? art::FacePixmap(art::kHearts, 0, art::kPictureSize, scale)
-                                                          : art::MarkerPixmap(0, art::kPictureSize, scale));
+      p.drawPixmap(QPointF(20 + (3 + f) * dx, 20),
+                   f == 0 ? art::FacePixmap(art::kHearts, 0, art::kPictureSize, scale)
+                          : art::MarkerPixmap(0, art::kPictureSize, scale));
     int n = 0;
     for (int pile = 0; pile < 7; ++pile) {
       for (int k = 0; k <= pile; ++k) {
         const QPointF at(20 + pile * dx, 150 + k * 20);
-        if (k < pile) p.drawPixmap(at, art::BackPixmap(art::kDefaultBack, art::kPictureSize, scale));
-        else p.drawPixmap(at, art::FacePixmap((n * 3) % 4, (n * 5 + 3) % 13, art::kPictureSize, scale,
-                                              pile == 3));
+        if (k < pile)
+          p.drawPixmap(at, art::BackPixmap(art::kDefaultBack, art::kPictureSize, scale));
+        else
+          p.drawPixmap(at, art::FacePixmap((n * 3) % 4, (n * 5 + 3) % 13, art::kPictureSize, scale,
+                                           pile == 3));
         ++n;
       }
     }
     for (int k = 0; k < 8; ++k)
-      p.drawPixmap(QPointF(20 + 7 * dx + 20, 150 + k * 20),
-                   art::FacePixmap(k % 2 ? art::kHearts : art::kClubs, 12 - k, art::kPictureSize, scale));
+      p.drawPixmap(
+          QPointF(20 + 7 * dx + 20, 150 + k * 20),
+          art::FacePixmap(k % 2 ? art::kHearts : art::kClubs, 12 - k, art::kPictureSize, scale));
     p.drawPixmap(QPointF(20 + 9 * dx, 150), art::MarkerPixmap(12, art::kPictureSize, scale));
-    p.drawPixmap(QPointF(20 + 10 * dx, 150), art::MarkerPixmap(art::kMarkerPlain, art::kPictureSize, scale));
-    p.drawPixmap(QPointF(20 + 10 * dx, 20), art::MarkerPixmap(art::kMarkerStop, art::kPictureSize, scale));
+    p.drawPixmap(QPointF(20 + 10 * dx, 150),
+                 art::MarkerPixmap(art::kMarkerPlain, art::kPictureSize, scale));
+    p.drawPixmap(QPointF(20 + 10 * dx, 20),
+                 art::MarkerPixmap(art::kMarkerStop, art::kPictureSize, scale));
     p.end();
     ok &= Save(image, dir, QStringLiteral("table-%1.png").arg(ground));
   }

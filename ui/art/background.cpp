@@ -1,12 +1,11 @@
 // Table backgrounds: tiles repeated from the top-left corner, or a colour drawn as 256
 // horizontal bands, either all alike or fading to black towards the bottom.
-#include "ui/art/art.h"
-
 #include <QPaintDevice>
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
+
+#include "ui/art/art.h"
 
 namespace marquell::art {
 namespace {

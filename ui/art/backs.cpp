@@ -1,16 +1,15 @@
 // Card backs: a patterned panel within a rim of its own dark tone. Five groups: flowers (501-503),
 // garden (511-512), geometry (521-523), miscellaneous (531-533) and nature (541-545).
-#include "ui/art/art.h"
-#include "ui/art/art_internal.h"
-
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+
+#include "ui/art/art.h"
+#include "ui/art/art_internal.h"
 
 namespace marquell::art {
 namespace {
@@ -30,7 +29,8 @@ constexpr qreal kPanelRadius = 46;
 QPainterPath PanelPath(qreal inset = 0) {
   QPainterPath p;
   p.addRoundedRect(kPanel.adjusted(inset, inset, -inset, -inset),
-                   std::max<qreal>(4, kPanelRadius - inset), std::max<qreal>(4, kPanelRadius - inset));
+                   std::max<qreal>(4, kPanelRadius - inset),
+                   std::max<qreal>(4, kPanelRadius - inset));
   return p;
 }
 
@@ -40,8 +40,10 @@ QPainterPath Star(QPointF c, qreal outer, qreal inner, int points, qreal rotatio
     const qreal r = (i % 2) ? inner : outer;
     const qreal a = (rotation + i * 180.0 / points) * std::numbers::pi / 180.0;
     const QPointF pt(c.x() + r * std::cos(a), c.y() + r * std::sin(a));
-    if (i == 0) path.moveTo(pt);
-    else path.lineTo(pt);
+    if (i == 0)
+      path.moveTo(pt);
+    else
+      path.lineTo(pt);
   }
   path.closeSubpath();
   return path;
@@ -57,8 +59,8 @@ QPainterPath Leaf(qreal length, qreal width) {
   return leaf;
 }
 
-void Flower(QPainter& p, QPointF c, qreal r, int petals, const QColor& petal,
-            const QColor& middle, qreal turn = 0) {
+void Flower(QPainter& p, QPointF c, qreal r, int petals, const QColor& petal, const QColor& middle,
+            qreal turn = 0) {
   p.save();
   p.translate(c);
   p.rotate(turn);
@@ -161,8 +163,8 @@ void Lotus(QPainter& p) {
   Flower(p, c, 215, 16, QColor(0xc9, 0x8b, 0xe0), QColor(0xf1, 0xc8, 0x5a));
   Flower(p, c, 150, 12, QColor(0xe9, 0xb8, 0xf2), QColor(0xf1, 0xc8, 0x5a), 15);
   Flower(p, c, 90, 8, QColor(0xfb, 0xe6, 0xff), QColor(0xf1, 0xc8, 0x5a), 22.5);
-  for (QPointF corner : {kPanel.topLeft(), kPanel.topRight(), kPanel.bottomLeft(),
-                         kPanel.bottomRight()}) {
+  for (QPointF corner :
+       {kPanel.topLeft(), kPanel.topRight(), kPanel.bottomLeft(), kPanel.bottomRight()}) {
     Flower(p, corner, 150, 12, QColor(0xc9, 0x8b, 0xe0), QColor(0xf1, 0xc8, 0x5a));
   }
   for (QPointF side : {QPointF(kPanel.left(), c.y()), QPointF(kPanel.right(), c.y()),
@@ -273,8 +275,10 @@ void Honeycomb(QPainter& p) {
       for (int i = 0; i < 6; ++i) {
         const qreal a = (60 * i - 90) * std::numbers::pi / 180;
         const QPointF pt = c + QPointF(std::cos(a), std::sin(a)) * (r - 6);
-        if (i == 0) hex.moveTo(pt);
-        else hex.lineTo(pt);
+        if (i == 0)
+          hex.moveTo(pt);
+        else
+          hex.lineTo(pt);
       }
       hex.closeSubpath();
       QRadialGradient g(c - QPointF(10, 14), r);
@@ -328,7 +332,8 @@ void Classic(QPainter& p) {
   // Corner ornaments: small four-pointed stars.
   p.setPen(Qt::NoPen);
   p.setBrush(gold);
-  for (QPointF corner : {QPointF(110, 110), QPointF(600, 110), QPointF(110, 850), QPointF(600, 850)})
+  for (QPointF corner :
+       {QPointF(110, 110), QPointF(600, 110), QPointF(110, 850), QPointF(600, 850)})
     p.drawPath(Star(corner, 34, 10, 4));
   // Central medallion with the four suits.
   const QPointF c(kGridW / 2, kGridH / 2);
@@ -359,7 +364,8 @@ void StarField(QPainter& p) {
   detail::Rng rng(532);
   p.setPen(Qt::NoPen);
   for (int i = 0; i < 220; ++i) {
-    const QPointF at(rng.Range(kPanel.left(), kPanel.right()), rng.Range(kPanel.top(), kPanel.bottom()));
+    const QPointF at(rng.Range(kPanel.left(), kPanel.right()),
+                     rng.Range(kPanel.top(), kPanel.bottom()));
     p.setBrush(QColor(255, 255, 255, static_cast<int>(rng.Range(60, 200))));
     p.drawEllipse(at, rng.Range(2, 5), rng.Range(2, 5));
   }
@@ -492,10 +498,10 @@ void Snow(QPainter& p) {
 QPainterPath Maple(qreal s) {
   // A stylised maple leaf, pointing up, about 2 s tall.
   static const std::array<QPointF, 23> pts = {
-      QPointF(0, -1.0),    QPointF(0.16, -0.62), QPointF(0.36, -0.72), QPointF(0.3, -0.36),
-      QPointF(0.78, -0.56), QPointF(0.66, -0.28), QPointF(0.94, -0.12), QPointF(0.5, 0.16),
-      QPointF(0.58, 0.42),  QPointF(0.24, 0.3),   QPointF(0.06, 0.52),  QPointF(0.06, 0.98),
-      QPointF(-0.06, 0.98), QPointF(-0.06, 0.52), QPointF(-0.24, 0.3),  QPointF(-0.58, 0.42),
+      QPointF(0, -1.0),     QPointF(0.16, -0.62),  QPointF(0.36, -0.72),  QPointF(0.3, -0.36),
+      QPointF(0.78, -0.56), QPointF(0.66, -0.28),  QPointF(0.94, -0.12),  QPointF(0.5, 0.16),
+      QPointF(0.58, 0.42),  QPointF(0.24, 0.3),    QPointF(0.06, 0.52),   QPointF(0.06, 0.98),
+      QPointF(-0.06, 0.98), QPointF(-0.06, 0.52),  QPointF(-0.24, 0.3),   QPointF(-0.58, 0.42),
       QPointF(-0.5, 0.16),  QPointF(-0.94, -0.12), QPointF(-0.66, -0.28), QPointF(-0.78, -0.56),
       QPointF(-0.3, -0.36), QPointF(-0.36, -0.72), QPointF(-0.16, -0.62)};
   QPainterPath path;
@@ -548,22 +554,38 @@ void Scales(QPainter& p) {
 // The dark tone of each back's ground: its rim, and so the edge of a face-down card.
 QColor BackTone(int back) {
   switch (back) {
-    case 501: return QColor(0x66, 0x0b, 0x24);
-    case 502: return QColor(0x15, 0x36, 0x7a);
-    case 503: return QColor(0x3d, 0x1a, 0x62);
-    case 511: return QColor(0x1b, 0x4a, 0x27);
-    case 512: return QColor(0x17, 0x3f, 0x3a);
-    case 521: return QColor(0x7e, 0x15, 0x20);
-    case 522: return QColor(0x8a, 0x42, 0x08);
-    case 523: return QColor(0x14, 0x2c, 0x66);
-    case 532: return QColor(0x08, 0x0d, 0x2e);
-    case 533: return QColor(0x0c, 0x60, 0x60);
-    case 541: return QColor(0x0f, 0x3d, 0x7a);
-    case 542: return QColor(0x2b, 0x1e, 0x5e);
-    case 543: return QColor(0x23, 0x5a, 0x9e);
-    case 544: return QColor(0x46, 0x22, 0x0e);
-    case 545: return QColor(0x12, 0x4d, 0x3c);
-    default: return QColor(0x14, 0x2e, 0x70);  // 531, the default back
+    case 501:
+      return QColor(0x66, 0x0b, 0x24);
+    case 502:
+      return QColor(0x15, 0x36, 0x7a);
+    case 503:
+      return QColor(0x3d, 0x1a, 0x62);
+    case 511:
+      return QColor(0x1b, 0x4a, 0x27);
+    case 512:
+      return QColor(0x17, 0x3f, 0x3a);
+    case 521:
+      return QColor(0x7e, 0x15, 0x20);
+    case 522:
+      return QColor(0x8a, 0x42, 0x08);
+    case 523:
+      return QColor(0x14, 0x2c, 0x66);
+    case 532:
+      return QColor(0x08, 0x0d, 0x2e);
+    case 533:
+      return QColor(0x0c, 0x60, 0x60);
+    case 541:
+      return QColor(0x0f, 0x3d, 0x7a);
+    case 542:
+      return QColor(0x2b, 0x1e, 0x5e);
+    case 543:
+      return QColor(0x23, 0x5a, 0x9e);
+    case 544:
+      return QColor(0x46, 0x22, 0x0e);
+    case 545:
+      return QColor(0x12, 0x4d, 0x3c);
+    default:
+      return QColor(0x14, 0x2e, 0x70);  // 531, the default back
   }
 }
 
@@ -584,22 +606,54 @@ void PaintBack(QPainter& painter, const QRectF& rect, int back) {
   p.save();
   p.setClipPath(PanelPath());
   switch (IsBackNumber(back) ? back : kDefaultBack) {
-    case 501: RoseGarden(p); break;
-    case 502: Daisies(p); break;
-    case 503: Lotus(p); break;
-    case 511: Trellis(p); break;
-    case 512: Leaves(p); break;
-    case 521: Harlequin(p); break;
-    case 522: Honeycomb(p); break;
-    case 523: Diamonds(p); break;
-    case 531: Classic(p); break;
-    case 532: StarField(p); break;
-    case 533: Rings(p); break;
-    case 541: Waves(p); break;
-    case 542: Mountains(p); break;
-    case 543: Snow(p); break;
-    case 544: Autumn(p); break;
-    default: Scales(p); break;
+    case 501:
+      RoseGarden(p);
+      break;
+    case 502:
+      Daisies(p);
+      break;
+    case 503:
+      Lotus(p);
+      break;
+    case 511:
+      Trellis(p);
+      break;
+    case 512:
+      Leaves(p);
+      break;
+    case 521:
+      Harlequin(p);
+      break;
+    case 522:
+      Honeycomb(p);
+      break;
+    case 523:
+      Diamonds(p);
+      break;
+    case 531:
+      Classic(p);
+      break;
+    case 532:
+      StarField(p);
+      break;
+    case 533:
+      Rings(p);
+      break;
+    case 541:
+      Waves(p);
+      break;
+    case 542:
+      Mountains(p);
+      break;
+    case 543:
+      Snow(p);
+      break;
+    case 544:
+      Autumn(p);
+      break;
+    default:
+      Scales(p);
+      break;
   }
   p.restore();
   p.setPen(QPen(tone.lighter(175), 10));

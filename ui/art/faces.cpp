@@ -1,14 +1,13 @@
 // Card faces: white rounded cards with corner indices, pip layouts for ace to ten and a
 // double-ended figure for the jack, queen and king.
-#include "ui/art/art.h"
-#include "ui/art/art_internal.h"
-
 #include <QLinearGradient>
 #include <QPainterPath>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+#include "ui/art/art.h"
+#include "ui/art/art_internal.h"
 
 namespace marquell::art {
 namespace {
@@ -67,12 +66,18 @@ void PaintIndices(QPainter& p, int suit, int num) {
 // Pip positions as (column, row): column 0 left, 1 centre, 2 right; row 0 top .. 1 bottom.
 std::vector<std::pair<int, double>> PipLayout(int num) {
   switch (num + 1) {
-    case 2: return {{1, 0}, {1, 1}};
-    case 3: return {{1, 0}, {1, 0.5}, {1, 1}};
-    case 4: return {{0, 0}, {2, 0}, {0, 1}, {2, 1}};
-    case 5: return {{0, 0}, {2, 0}, {1, 0.5}, {0, 1}, {2, 1}};
-    case 6: return {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
-    case 7: return {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
+    case 2:
+      return {{1, 0}, {1, 1}};
+    case 3:
+      return {{1, 0}, {1, 0.5}, {1, 1}};
+    case 4:
+      return {{0, 0}, {2, 0}, {0, 1}, {2, 1}};
+    case 5:
+      return {{0, 0}, {2, 0}, {1, 0.5}, {0, 1}, {2, 1}};
+    case 6:
+      return {{0, 0}, {2, 0}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
+    case 7:
+      return {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {0, 1}, {2, 1}};
     case 8:
       return {{0, 0}, {2, 0}, {1, 0.25}, {0, 0.5}, {2, 0.5}, {1, 0.75}, {0, 1}, {2, 1}};
     case 9:
@@ -81,7 +86,8 @@ std::vector<std::pair<int, double>> PipLayout(int num) {
     case 10:
       return {{0, 0},       {2, 0},       {1, 1.0 / 6}, {0, 1.0 / 3}, {2, 1.0 / 3},
               {0, 2.0 / 3}, {2, 2.0 / 3}, {1, 5.0 / 6}, {0, 1},       {2, 1}};
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -130,9 +136,9 @@ void PaintAce(QPainter& p, int suit) {
 struct CourtPalette {
   QColor robe;
   QColor robeDark;
-  QColor accent;   // sleeves, cap, lining
-  QColor trim;     // gold
-  QColor ground;   // inside the frame
+  QColor accent;  // sleeves, cap, lining
+  QColor trim;    // gold
+  QColor ground;  // inside the frame
   QColor hair;
 };
 
@@ -140,21 +146,33 @@ CourtPalette PaletteFor(int suit, int num) {
   const QColor gold(0xe9, 0xb9, 0x3a);
   switch (suit) {
     case kHearts:
-      return {QColor(0xc8, 0x10, 0x2e), QColor(0x86, 0x0a, 0x1f), QColor(0xf0, 0xd0, 0x6a), gold,
-              QColor(0xfd, 0xf1, 0xe4), num == 12 ? QColor(0xd9, 0xd2, 0xc2)
-                                                  : QColor(0xb8, 0x6a, 0x22)};
+      return {QColor(0xc8, 0x10, 0x2e),
+              QColor(0x86, 0x0a, 0x1f),
+              QColor(0xf0, 0xd0, 0x6a),
+              gold,
+              QColor(0xfd, 0xf1, 0xe4),
+              num == 12 ? QColor(0xd9, 0xd2, 0xc2) : QColor(0xb8, 0x6a, 0x22)};
     case kDiamonds:
-      return {QColor(0xe0, 0x4a, 0x1e), QColor(0x9b, 0x2a, 0x0c), QColor(0xc8, 0x10, 0x2e), gold,
-              QColor(0xfd, 0xf3, 0xde), num == 12 ? QColor(0x8a, 0x55, 0x2a)
-                                                  : QColor(0xa8, 0x4a, 0x22)};
+      return {QColor(0xe0, 0x4a, 0x1e),
+              QColor(0x9b, 0x2a, 0x0c),
+              QColor(0xc8, 0x10, 0x2e),
+              gold,
+              QColor(0xfd, 0xf3, 0xde),
+              num == 12 ? QColor(0x8a, 0x55, 0x2a) : QColor(0xa8, 0x4a, 0x22)};
     case kSpades:
-      return {QColor(0x23, 0x2d, 0x4a), QColor(0x11, 0x16, 0x26), QColor(0x3f, 0x63, 0xb5), gold,
-              QColor(0xee, 0xf1, 0xf8), num == 12 ? QColor(0x9a, 0x9a, 0xa0)
-                                                  : QColor(0x3a, 0x2a, 0x20)};
+      return {QColor(0x23, 0x2d, 0x4a),
+              QColor(0x11, 0x16, 0x26),
+              QColor(0x3f, 0x63, 0xb5),
+              gold,
+              QColor(0xee, 0xf1, 0xf8),
+              num == 12 ? QColor(0x9a, 0x9a, 0xa0) : QColor(0x3a, 0x2a, 0x20)};
     default:
-      return {QColor(0x26, 0x2b, 0x2e), QColor(0x10, 0x12, 0x14), QColor(0x2f, 0x7d, 0x6a), gold,
-              QColor(0xee, 0xf4, 0xee), num == 12 ? QColor(0x6b, 0x4a, 0x2e)
-                                                  : QColor(0xc7, 0x8f, 0x3a)};
+      return {QColor(0x26, 0x2b, 0x2e),
+              QColor(0x10, 0x12, 0x14),
+              QColor(0x2f, 0x7d, 0x6a),
+              gold,
+              QColor(0xee, 0xf4, 0xee),
+              num == 12 ? QColor(0x6b, 0x4a, 0x2e) : QColor(0xc7, 0x8f, 0x3a)};
   }
 }
 
@@ -429,9 +447,12 @@ void PaintCourtHalf(QPainter& p, int suit, int num, const CourtPalette& c) {
   p.scale(1.22, 1.22);
   p.translate(-355, -272);
   Face(p, num, c);
-  if (num == 12) Crown(p, c);
-  else if (num == 11) Tiara(p, c);
-  else Cap(p, c);
+  if (num == 12)
+    Crown(p, c);
+  else if (num == 11)
+    Tiara(p, c);
+  else
+    Cap(p, c);
   p.restore();
   // Suit symbol in the frame's corner.
   detail::DrawSuit(p, suit, QPointF(170, 158), 54, detail::SuitInk(suit));
@@ -466,9 +487,12 @@ void PaintFace(QPainter& painter, const QRectF& rect, int suit, int num) {
   detail::CardFrame frame(painter, rect);
   PaintBlankCard(painter);
   if (suit < 0 || suit > 3 || num < 0 || num > 12) return;
-  if (num >= 10) PaintCourt(painter, suit, num);
-  else if (num == 0) PaintAce(painter, suit);
-  else PaintPips(painter, suit, num);
+  if (num >= 10)
+    PaintCourt(painter, suit, num);
+  else if (num == 0)
+    PaintAce(painter, suit);
+  else
+    PaintPips(painter, suit, num);
   PaintIndices(painter, suit, num);
 }
 

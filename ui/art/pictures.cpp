@@ -1,13 +1,12 @@
 // Cached renderings of the card pictures.
-#include "ui/art/art.h"
-
 #include <QCache>
 #include <QHash>
 #include <QPainter>
-
 #include <cmath>
 #include <functional>
 #include <tuple>
+
+#include "ui/art/art.h"
 
 namespace marquell::art {
 namespace {
@@ -47,11 +46,9 @@ QImage Render(QSize size, qreal dpr, const std::function<void(QPainter&, const Q
   return image;
 }
 
-QPixmap Cached(Kind kind, int id, QSize size, qreal dpr,
-               const std::function<QImage()>& render) {
+QPixmap Cached(Kind kind, int id, QSize size, qreal dpr, const std::function<QImage()>& render) {
   if (size.isEmpty() || !(dpr > 0)) return {};
-  const Key key{kind, id, size.width(), size.height(),
-                static_cast<int>(std::lround(dpr * 100))};
+  const Key key{kind, id, size.width(), size.height(), static_cast<int>(std::lround(dpr * 100))};
   if (QPixmap* hit = Cache().object(key)) return *hit;
   QPixmap pixmap = QPixmap::fromImage(render());
   pixmap.setDevicePixelRatio(dpr);
@@ -72,9 +69,8 @@ QImage Inverted(const QImage& image) {
 QPixmap FacePixmap(int suit, int num, QSize size, qreal dpr, bool selected) {
   const int id = suit * 16 + num;
   return Cached(selected ? Kind::kSelectedFace : Kind::kFace, id, size, dpr, [&] {
-    QImage face = Render(size, dpr, [&](QPainter& p, const QRectF& r) {
-      PaintFace(p, r, suit, num);
-    });
+    QImage face =
+        Render(size, dpr, [&](QPainter& p, const QRectF& r) { PaintFace(p, r, suit, num); });
     return selected ? Inverted(face) : face;
   });
 }

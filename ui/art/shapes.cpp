@@ -6,8 +6,8 @@
 #include <numbers>
 #include <utility>
 
-#include "ui/art/art_internal.h"
 #include "ui/art/art.h"
+#include "ui/art/art_internal.h"
 
 namespace marquell::art::detail {
 
@@ -255,10 +255,14 @@ bool four_colour_deck = false;
 QColor SuitInk(int suit) {
   if (four_colour_deck) {
     switch (suit) {
-      case 0: return kRedInk;
-      case 2: return kBlueInk;
-      case 3: return kGreenInk;
-      default: return kBlackInk;
+      case 0:
+        return kRedInk;
+      case 2:
+        return kBlueInk;
+      case 3:
+        return kGreenInk;
+      default:
+        return kBlackInk;
     }
   }
   return (suit == 0 || suit == 2) ? kRedInk : kBlackInk;

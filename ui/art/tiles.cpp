@@ -1,13 +1,9 @@
 // Background tiles. Each tile is computed per device pixel from functions that repeat with
 // the tile's size (periodic noise, cell patterns with wrapped indices), and anything drawn
 // with vectors on top is drawn wrapped around the edges, so tiles join without seams.
-#include "ui/art/art.h"
-#include "ui/art/art_internal.h"
-
 #include <QCache>
 #include <QPainter>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,6 +11,9 @@
 #include <numbers>
 #include <thread>
 #include <vector>
+
+#include "ui/art/art.h"
+#include "ui/art/art_internal.h"
 
 namespace marquell::art {
 namespace {
@@ -59,7 +58,8 @@ Rgb Ramp(const std::array<Rgb, N>& stops, double t) {
 class Canvas {
  public:
   Canvas(int w, int h, qreal dpr)
-      : w_(w), h_(h),
+      : w_(w),
+        h_(h),
         image_(std::max(1, int(std::lround(w * dpr))), std::max(1, int(std::lround(h * dpr))),
                QImage::Format_ARGB32_Premultiplied) {
     sx_ = double(image_.width()) / w;
@@ -85,8 +85,8 @@ class Canvas {
         for (int i = 0; i < width; ++i) line[i] = ToRgb(f((i + 0.5) / sx_, y));
       }
     };
-    const int bands = std::clamp(int(std::thread::hardware_concurrency()), 1,
-                                 std::max(1, width * height / 8192));
+    const int bands =
+        std::clamp(int(std::thread::hardware_concurrency()), 1, std::max(1, width * height / 8192));
     std::vector<std::thread> workers;
     for (int b = 1; b < bands; ++b)
       workers.emplace_back(rows, height * b / bands, height * (b + 1) / bands);
@@ -171,8 +171,9 @@ Brick RunningBond(double x, double y, double w, double h, double bw, double bh) 
 // Shades a brick: per-brick tone, bevelled edges, mortar in the gaps.
 Rgb ShadeBrick(const Brick& b, Rgb tone, Rgb mortar, double mortarWidth, double grit, double px,
                double bevel = 3) {
-  const double lit = 1 + 0.12 * (1 - Smooth(0, bevel, b.ly)) - 0.16 * (1 - Smooth(0, bevel, b.bh - b.ly)) +
-                     0.06 * (1 - Smooth(0, bevel, b.lx)) - 0.08 * (1 - Smooth(0, bevel, b.bw - b.lx));
+  const double lit =
+      1 + 0.12 * (1 - Smooth(0, bevel, b.ly)) - 0.16 * (1 - Smooth(0, bevel, b.bh - b.ly)) +
+      0.06 * (1 - Smooth(0, bevel, b.lx)) - 0.08 * (1 - Smooth(0, bevel, b.bw - b.lx));
   const Rgb face = tone * (lit * (1 + grit));
   const double inside = Smooth(mortarWidth / 2 - px / 2, mortarWidth / 2 + px / 2, b.edge);
   return Mix(mortar * (1 + grit * 0.6), face, inside);
@@ -186,7 +187,8 @@ void BrickWall(Canvas& c, double bw, double bh, std::array<Rgb, 3> tones, Rgb mo
   c.Field([&](double x, double y) {
     const Brick b = RunningBond(x, y, W, H, bw, bh);
     const double pick = Hash01(b.id, 0, seed);
-    Rgb tone = pick < 0.5 ? Mix(tones[0], tones[1], pick * 2) : Mix(tones[1], tones[2], pick * 2 - 1);
+    Rgb tone =
+        pick < 0.5 ? Mix(tones[0], tones[1], pick * 2) : Mix(tones[1], tones[2], pick * 2 - 1);
     const double stain = TileFbm(x / W, y / H, 4, 3, 4, 0.55, seed + 7);
     const double grit = 0.10 * stain + 0.06 * TileFbm(x / W, y / H, 32, 24, 2, 0.5, seed + 9);
     tone = tone * (1 + 0.08 * (Hash01(b.id, 1, seed) - 0.5));
@@ -322,7 +324,8 @@ void Flecks(Canvas& c, int count, QColor colour, double radius, std::uint32_t se
   detail::Rng rng(seed);
   std::vector<std::pair<QPointF, qreal>> flecks;
   for (int i = 0; i < count; ++i)
-    flecks.push_back({QPointF(rng.Range(0, c.w()), rng.Range(0, c.h())), rng.Range(0.3, 1) * radius});
+    flecks.push_back(
+        {QPointF(rng.Range(0, c.w()), rng.Range(0, c.h())), rng.Range(0.3, 1) * radius});
   c.Wrapped([&](QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -385,7 +388,11 @@ void Granite(Canvas& c) {
   c.Field([&](double x, double y) {
     const CellHit g = Cells(x, y, W, H, 40, 40, 131);
     const double pick = Hash01(g.id, 0, 131);
-    const std::size_t index = pick < 0.35 ? 0 : pick < 0.6 ? 1 : pick < 0.8 ? 2 : pick < 0.93 ? 3 : 4;
+    const std::size_t index = pick < 0.35   ? 0
+                              : pick < 0.6  ? 1
+                              : pick < 0.8  ? 2
+                              : pick < 0.93 ? 3
+                                            : 4;
     Rgb col = grains[index];
     const double fine = TileFbm(x / W, y / H, 24, 24, 3, 0.5, 132);
     const double edge = Smooth(0, 1.2, g.f2 - g.f1);
@@ -426,7 +433,8 @@ void Sandstone(Canvas& c) {
     const double t = 5 * v + 0.45 * TileFbm(u, v, 2, 2, 5, 0.55, 137);
     const double band = 0.5 + 0.5 * std::sin(2 * kPi * t);
     const double grain = TileFbm(u, v, 50, 38, 2, 0.5, 138);
-    const Rgb col = Ramp(std::array<Rgb, 4>{Hex(0x8a4e26), Hex(0xa86a34), Hex(0xc08448), Hex(0x9a5c2e)}, band);
+    const Rgb col =
+        Ramp(std::array<Rgb, 4>{Hex(0x8a4e26), Hex(0xa86a34), Hex(0xc08448), Hex(0x9a5c2e)}, band);
     return col * (1 + 0.06 * grain);
   });
 }
@@ -509,8 +517,10 @@ void StarPattern(Canvas& c) {
       const qreal rr = (i % 2) ? r * 0.4 : r;
       const qreal a = (turn - 90 + i * 36) * kPi / 180;
       const QPointF pt = at + QPointF(std::cos(a), std::sin(a)) * rr;
-      if (i == 0) path.moveTo(pt);
-      else path.lineTo(pt);
+      if (i == 0)
+        path.moveTo(pt);
+      else
+        path.lineTo(pt);
     }
     path.closeSubpath();
     return path;
@@ -676,7 +686,8 @@ void Rain(Canvas& c) {
     qreal r;
   };
   std::vector<Drop> drops;
-  for (int i = 0; i < 9; ++i) drops.push_back({QPointF(rng.Range(0, W), rng.Range(0, H)), rng.Range(14, 34)});
+  for (int i = 0; i < 9; ++i)
+    drops.push_back({QPointF(rng.Range(0, W), rng.Range(0, H)), rng.Range(14, 34)});
   c.Wrapped([&](QPainter& p) {
     p.setBrush(Qt::NoBrush);
     for (const Drop& d : drops) {
@@ -725,13 +736,9 @@ void Planks(Canvas& c, double plankHeight, std::array<Rgb, 3> tones, std::uint32
   });
 }
 
-void OakPlanks(Canvas& c) {
-  Planks(c, 40, {Hex(0xa8743e), Hex(0x8a5a2c), Hex(0xc08a50)}, 171);
-}
+void OakPlanks(Canvas& c) { Planks(c, 40, {Hex(0xa8743e), Hex(0x8a5a2c), Hex(0xc08a50)}, 171); }
 
-void Walnut(Canvas& c) {
-  Planks(c, 60, {Hex(0x5a341c), Hex(0x3e2212), Hex(0x74462a)}, 172);
-}
+void Walnut(Canvas& c) { Planks(c, 60, {Hex(0x5a341c), Hex(0x3e2212), Hex(0x74462a)}, 172); }
 
 void Parquet(Canvas& c) {
   const double W = c.w(), H = c.h();
@@ -763,17 +770,17 @@ struct TileDef {
 };
 
 constexpr std::array<TileDef, 33> kTiles = {{
-    {1, 160, 96, RedBrick},        {2, 144, 96, SandBrick},      {3, 192, 128, Ashlar},
-    {4, 128, 128, BasketWeave},    {5, 120, 80, PaintedBrick},   {11, 160, 160, GreenMarble},
-    {12, 180, 180, RoseMarble},    {13, 200, 200, BlackMarble},  {21, 128, 128, Parchment},
-    {22, 125, 125, RecycledPaper}, {23, 100, 100, KraftPaper},   {24, 150, 150, LinenPaper},
-    {25, 96, 96, RicePaper},       {31, 128, 128, Granite},      {32, 160, 120, Slate},
-    {33, 180, 180, Cobbles},       {34, 200, 150, Sandstone},    {41, 200, 200, DeepSpace},
-    {42, 180, 180, NightSky},      {43, 160, 160, StarPattern},  {51, 96, 96, Felt},
-    {52, 128, 128, Leather},       {53, 80, 80, WovenCloth},        {54, 96, 96, TreadPlate},
-    {55, 120, 120, Cork},          {61, 160, 160, Ripples},      {62, 128, 128, DeepOcean},
-    {63, 192, 192, Caustics},      {64, 150, 150, Lake},         {65, 200, 200, Rain},
-    {71, 200, 160, OakPlanks},     {72, 180, 120, Walnut},       {73, 128, 128, Parquet},
+    {1, 160, 96, RedBrick},        {2, 144, 96, SandBrick},     {3, 192, 128, Ashlar},
+    {4, 128, 128, BasketWeave},    {5, 120, 80, PaintedBrick},  {11, 160, 160, GreenMarble},
+    {12, 180, 180, RoseMarble},    {13, 200, 200, BlackMarble}, {21, 128, 128, Parchment},
+    {22, 125, 125, RecycledPaper}, {23, 100, 100, KraftPaper},  {24, 150, 150, LinenPaper},
+    {25, 96, 96, RicePaper},       {31, 128, 128, Granite},     {32, 160, 120, Slate},
+    {33, 180, 180, Cobbles},       {34, 200, 150, Sandstone},   {41, 200, 200, DeepSpace},
+    {42, 180, 180, NightSky},      {43, 160, 160, StarPattern}, {51, 96, 96, Felt},
+    {52, 128, 128, Leather},       {53, 80, 80, WovenCloth},    {54, 96, 96, TreadPlate},
+    {55, 120, 120, Cork},          {61, 160, 160, Ripples},     {62, 128, 128, DeepOcean},
+    {63, 192, 192, Caustics},      {64, 150, 150, Lake},        {65, 200, 200, Rain},
+    {71, 200, 160, OakPlanks},     {72, 180, 120, Walnut},      {73, 128, 128, Parquet},
 }};
 
 constexpr std::array<int, 33> kTileNumbers = [] {
@@ -802,7 +809,7 @@ std::span<const int> TileNumbers() { return kTileNumbers; }
 bool IsTileNumber(int tile) { return Find(tile) != nullptr; }
 
 QString TileTheme(int tile) {
-  static const std::array<const char*, 8> themes = {"Bricks", "Marbles", "Paper", "Rocks",
+  static const std::array<const char*, 8> themes = {"Bricks", "Marbles",  "Paper", "Rocks",
                                                     "Stars",  "Surfaces", "Water", "Wood"};
   if (!IsTileNumber(tile)) return {};
   return QString::fromLatin1(themes[static_cast<std::size_t>(tile / 10)]);
@@ -821,8 +828,7 @@ QImage TileImage(int tile, qreal dpr) {
   Canvas canvas(t->w, t->h, dpr);
   t->paint(canvas);
   QImage image = canvas.Take(dpr);
-  TileCache().insert(key, new QImage(image),
-                     std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+  TileCache().insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
   return image;
 }
 

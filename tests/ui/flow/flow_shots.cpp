@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QPainter>
 #include <QTreeWidget>
 #include <cstdio>
 #include <functional>
@@ -83,9 +83,12 @@ int main(int argc, char** argv) {
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
-      const int x = (sid - 1) % columns * cell.width(), y = (sid - 1) / columns * (cell.height() + 18);
-      p.drawPixmap(x + 2, y + 16, previews.Preview(cat.GetGame(sid), cell - QSize(4, 4), 1.0, look));
-      p.drawText(QRect(x, y, cell.width(), 16), Qt::AlignCenter, QString::fromStdString(cat.GetGame(sid)));
+      const int x = (sid - 1) % columns * cell.width(),
+                y = (sid - 1) / columns * (cell.height() + 18);
+      p.drawPixmap(x + 2, y + 16,
+                   previews.Preview(cat.GetGame(sid), cell - QSize(4, 4), 1.0, look));
+      p.drawText(QRect(x, y, cell.width(), 16), Qt::AlignCenter,
+                 QString::fromStdString(cat.GetGame(sid)));
     }
     p.end();
     return sheet.save(out.filePath("previews.png")) ? 0 : 1;

@@ -897,8 +897,7 @@ class FlowTest : public QObject {
       const QSize before = window->size();
       window->resize(before + QSize(120, 80));
       QCoreApplication::processEvents();
-      resizable = resizable && window->size() == before + QSize(120, 80) &&
-                  list->height() > 305;
+      resizable = resizable && window->size() == before + QSize(120, 80) && list->height() > 305;
       Child(window, "cmdClose")->click();
     });
     w.act("actHistory")->trigger();
