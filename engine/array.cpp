@@ -4,12 +4,12 @@
 #include <cassert>
 #include <cmath>
 
-#include "engine/engine.h"
+#include "engine/views.h"
 
 namespace marquell {
 
 void cArray::Init(const GameNo& game_no) {
-  n_ = e_.Games().TotalCards();
+  n_ = games_.TotalCards();
   cards_.assign(static_cast<std::size_t>(kCells * kStorePiles * (n_ + 1)), -1);
   top_.fill(-1);
   RandomInit(game_no);
@@ -51,7 +51,7 @@ i16 cArray::TotalGoalCards() const {
 
 i16 cArray::ClosedCards(int pile) const {
   if (pile < 0 || pile >= kStorePiles) return 0;
-  const TableViews& v = e_.Views();
+  const TableViews& v = views_;
   int closed = 0;
   const int top = GetTop(kTableau, pile);
   for (int pos = 0; pos <= top; ++pos) {
@@ -62,7 +62,7 @@ i16 cArray::ClosedCards(int pile) const {
 }
 
 Point cArray::Slot(int cell, int pile, int pos) const {
-  const cGames& g = e_.Games();
+  const cGames& g = games_;
   return g.GetCord(cell, pile, pos, g.UsesClosed(cell) ? ClosedCards(pile) : 0);
 }
 
@@ -71,25 +71,25 @@ int cArray::SlotY(int cell, int pile, int pos) const { return Slot(cell, pile, p
 
 MoveKind cArray::MoveCard(const CardMove& m) {
   assert(m.card >= 0 && m.card < n_);
-  const cGames& g = e_.Games();
+  const cGames& g = games_;
   MoveKind kind = m.kind;
   // A foundation takes at most 13 cards unless it collects whole runs.
   if (m.cell == kFoundation && !g.CollectsRuns() && GetTop(kFoundation, m.pile) == kKing)
     return kind;
 
-  OrvCard& view = e_.Views().cards[m.card];
+  OrvCard& view = views_.cards[m.card];
   const int scell = view.Cell, spile = view.Pile, spos = view.Pos;
 
   if (kind != kMoveRepeat && kind != kMoveRearrange && scell == kTableau && spos > 0) {
     const i16 under = GetPicID(kTableau, spile, spos - 1);
-    if (under >= 0 && e_.Views().cards[under].FaceMode == 1) {
+    if (under >= 0 && views_.cards[under].FaceMode == 1) {
       kind = kMoveUncovered;
-      e_.Views().cards[under].FaceMode = 0;
+      views_.cards[under].FaceMode = 0;
     }
   }
 
   if (kind != kMoveRepeat && kind != kMoveDeal && kind != kMoveRearrange) {
-    e_.Trans().SaveTrans(m.card, m.cell, m.pile, m.pos, m.run, kind);
+    hooks_.RecordMove(m.card, m.cell, m.pile, m.pos, m.run, kind);
   }
 
   PlaceCard(m.card, m.cell, m.pile, m.pos, kind, m.speed, m.face_down);
@@ -107,15 +107,15 @@ MoveKind cArray::MoveCard(const CardMove& m) {
 
   if (kind != kMoveTurnDown && kind != kMoveRepeat && kind != kMoveDeal && kind != kMoveRearrange &&
       m.autoplay) {
-    e_.Play().DoAutoplay();
+    hooks_.Autoplay();
   }
-  if (e_.Data().GameRunning == kTrue) e_.CheckWin();
+  hooks_.MoveDone();
   return kind;
 }
 
 void cArray::PlaceCard(int pic, int dcell, int dpile, int dpos, MoveKind kind, int speed,
                        bool face_down) {
-  TableViews& views = e_.Views();
+  TableViews& views = views_;
   OrvCard& view = views.cards[pic];
   const Point slot = Slot(dcell, dpile, dpos);
   const int x = slot.x, y = slot.y;
@@ -128,19 +128,19 @@ void cArray::PlaceCard(int pic, int dcell, int dpile, int dpos, MoveKind kind, i
     for (int i = 1; i <= speed; ++i) {
       view.Left = static_cast<int>(RoundHalfEven(l0 + dx * i * sx / speed));
       view.Top = static_cast<int>(RoundHalfEven(t0 + dy * i * sy / speed));
-      e_.Surface().Repaint();
+      surface_.Repaint();
     }
   }
   view.Left = x;
   view.Top = y;
-  e_.Surface().Repaint();
+  surface_.Repaint();
   view.FaceMode = face_down ? 1 : 0;
   if (kind != kMoveDeal && kind != kMoveRearrange && InRange(view.Cell, view.Pile, view.Pos)) {
     cards_[Index(view.Cell, view.Pile, view.Pos)] = -1;
   }
   view.SetLoc(static_cast<i16>(dcell), static_cast<i16>(dpile), static_cast<i16>(dpos));
   cards_[Index(dcell, dpile, dpos)] = static_cast<i16>(pic);
-  if (kind == kMoveDeal) e_.Surface().ProcessEvents();
+  if (kind == kMoveDeal) surface_.ProcessEvents();
 }
 
 void cArray::AddtoWaste(int pic) {
@@ -163,7 +163,7 @@ bool cArray::CheckConsistency(std::string* why) const {
     if (why != nullptr) *why = std::move(msg);
     return false;
   };
-  const TableViews& v = e_.Views();
+  const TableViews& v = views_;
   std::vector<int> seen(static_cast<std::size_t>(n_), 0);
   for (int cell = 0; cell < kCells; ++cell) {
     for (int pile = 0; pile < kStorePiles; ++pile) {

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "engine/games.h"
+#include "engine/move_hooks.h"
+#include "engine/platform.h"
 #include "engine/random.h"
 #include "engine/types.h"
 
 namespace marquell {
 
-class Engine;
+class TableViews;
 
 // One placement in the store: a card, and the run of cards lying on it, to a
 // slot.
@@ -31,7 +33,8 @@ struct CardMove {
 
 class cArray {
  public:
-  explicit cArray(Engine& engine) : e_(engine) {}
+  cArray(const cGames& games, TableViews& views, ITableSurface& surface, IMoveHooks& hooks)
+      : games_(games), views_(views), surface_(surface), hooks_(hooks) {}
 
   // Sizes and clears the store for the current variant, then shuffles.
   void Init(const GameNo& game_no);
@@ -73,7 +76,10 @@ class cArray {
     return cell >= 0 && cell < kCells && pile >= 0 && pile < kStorePiles && pos >= 0 && pos <= n_;
   }
 
-  Engine& e_;
+  const cGames& games_;
+  TableViews& views_;
+  ITableSurface& surface_;
+  IMoveHooks& hooks_;
   int n_ = 0;
   std::vector<i16> cards_;
   std::array<i16, kCells * kStorePiles> top_{};

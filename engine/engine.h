@@ -7,6 +7,7 @@
 
 #include "engine/array.h"
 #include "engine/games.h"
+#include "engine/move_hooks.h"
 #include "engine/platform.h"
 #include "engine/views.h"
 #include "movelog/replay.h"
@@ -26,7 +27,7 @@ struct Platform {
   IClock& clock;
 };
 
-class Engine {
+class Engine : private IMoveHooks {
  public:
   explicit Engine(Platform platform);
   Engine(const Engine&) = delete;
@@ -35,7 +36,7 @@ class Engine {
   cData& Data() { return data_; }
   cGames& Games() { return games_; }
   cArray& Array() { return array_; }
-  cTrans& Trans() { return *trans_; }
+  cTrans& Trans() { return trans_; }
   cScore& Score() { return score_; }
   TableViews& Views() { return views_; }
   Rules& Play() { return rules_; }
@@ -59,8 +60,8 @@ class Engine {
   // Gives each card view its card from the shuffled order.
   void AssignCards();
 
-  // Replaces the move log by a new, empty one.
-  void NewLog() { trans_ = std::make_unique<cTrans>(*this); }
+  // Empties the move log for a new game.
+  void NewLog() { trans_.Clear(); }
 
   void PlaySound(const std::string& name) { sounds_.PlaySound(name); }
 
@@ -68,6 +69,11 @@ class Engine {
   i16 RedealCount = 0;
 
  private:
+  // What follows each move of the card store.
+  void RecordMove(int card, int cell, int pile, int pos, int run, MoveKind kind) override;
+  void Autoplay() override { rules_.DoAutoplay(); }
+  void MoveDone() override;
+
   void PlaceMarker(OrvEmpty& marker, int cell, int pile, i16 picture);
   void DealFoundations();
   void DealMarkers();
@@ -81,7 +87,7 @@ class Engine {
   cGames games_;
   TableViews views_;
   cArray array_;
-  std::unique_ptr<cTrans> trans_;
+  cTrans trans_;
   cScore score_;
   SoundPlayer sounds_;
   Rules rules_;

@@ -18,13 +18,28 @@ std::string DateTimeText(const DateTime& t) {
 Engine::Engine(Platform platform)
     : platform_(platform),
       data_(platform.store),
-      array_(*this),
-      trans_(std::make_unique<cTrans>(*this)),
+      array_(games_, views_, platform.surface, *this),
+      trans_(array_, views_, sounds_),
       score_(data_, platform.clock),
       sounds_(data_, platform.sound),
-      rules_(*this),
-      replay_(*this) {
+      rules_(PlayTable{.games = games_,
+                       .store = array_,
+                       .views = views_,
+                       .data = data_,
+                       .log = trans_,
+                       .sounds = sounds_,
+                       .surface = platform.surface,
+                       .redeals_used = RedealCount}),
+      replay_(trans_, data_) {
   data_.InitCD("Marquell", "5.0", "marquell.chm");
+}
+
+void Engine::RecordMove(int card, int cell, int pile, int pos, int run, MoveKind kind) {
+  trans_.SaveTrans(card, cell, pile, pos, run, kind);
+}
+
+void Engine::MoveDone() {
+  if (data_.GameRunning == kTrue) CheckWin();
 }
 
 void Engine::InitEngine() {

@@ -85,29 +85,30 @@ struct CardFace {
   i16 rank = 0;
   i16 suit = 0;
   constexpr bool Red() const { return suit == 0 || suit == 2; }
+  constexpr bool operator==(const CardFace&) const = default;
 };
 
-// True when card up may lie on card lo by the building code; with wrap, ace
-// and king are neighbours.
-constexpr bool FitsBuildCode(CardFace lo, CardFace up, i32 code, bool wrap) {
-  const BuildRule rule = RuleOfBuildCode(code);
-  const bool down = lo.rank == up.rank + 1 || (wrap && lo.rank == kAce && up.rank == kKing);
-  const bool upward = lo.rank == up.rank - 1 || (wrap && lo.rank == kKing && up.rank == kAce);
+// The two halves of a building rule: the ranks (with wrap, ace and king are
+// neighbours) and the suits that may lie on a card.
+constexpr bool FitsRank(BuildRule rule, i16 lo, i16 up, bool wrap) {
+  const bool down = lo == up + 1 || (wrap && lo == kAce && up == kKing);
+  const bool upward = lo == up - 1 || (wrap && lo == kKing && up == kAce);
   switch (rule.direction) {
     case BuildDirection::kNone:
       return false;
     case BuildDirection::kDown:
-      if (!down) return false;
-      break;
+      return down;
     case BuildDirection::kUp:
-      if (!upward) return false;
-      break;
+      return upward;
     case BuildDirection::kEither:
-      if (!down && !upward) return false;
-      break;
+      return down || upward;
     case BuildDirection::kAnyRank:
-      break;
+      return true;
   }
+  return false;
+}
+
+constexpr bool FitsSuit(BuildRule rule, CardFace lo, CardFace up) {
   switch (rule.suit) {
     case BuildSuit::kSame:
       return up.suit == lo.suit;
@@ -121,6 +122,12 @@ constexpr bool FitsBuildCode(CardFace lo, CardFace up, i32 code, bool wrap) {
       return true;
   }
   return false;
+}
+
+// True when card up may lie on card lo by the building code.
+constexpr bool FitsBuildCode(CardFace lo, CardFace up, i32 code, bool wrap) {
+  const BuildRule rule = RuleOfBuildCode(code);
+  return FitsRank(rule, lo.rank, up.rank, wrap) && FitsSuit(rule, lo, up);
 }
 
 // Which card may fill an empty tableau pile.

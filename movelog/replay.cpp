@@ -1,12 +1,13 @@
 #include "movelog/replay.h"
 
-#include "engine/engine.h"
+#include "movelog/trans.h"
+#include "settings/data.h"
 
 namespace marquell {
 
 void Replay::All() {
   i16 speed = 1;
-  e_.Trans().UndoAll(speed);
+  log_.UndoAll(speed);
   forward_on_ = true;
 }
 
@@ -19,15 +20,15 @@ void Replay::StopReplay() {
 void Replay::TickForward() {
   backward_on_ = false;
   stop_enabled_ = true;
-  i16 speed = e_.Data().ReplaySpeed();
-  if (!e_.Trans().Redo(speed)) StopReplay();
+  i16 speed = data_.ReplaySpeed();
+  if (!log_.Redo(speed)) StopReplay();
 }
 
 void Replay::TickBackward() {
   forward_on_ = false;
   stop_enabled_ = true;
-  i16 speed = e_.Data().ReplaySpeed();
-  if (!e_.Trans().Undo(speed)) StopReplay();
+  i16 speed = data_.ReplaySpeed();
+  if (!log_.Undo(speed)) StopReplay();
 }
 
 }  // namespace marquell

@@ -6,11 +6,12 @@
 
 namespace marquell {
 
-class Engine;
+class cData;
+class cTrans;
 
 class Replay {
  public:
-  explicit Replay(Engine& engine) : e_(engine) {}
+  Replay(cTrans& log, cData& data) : log_(log), data_(data) {}
 
   // Replay menu items: "&Forward", "&Back", "Replay &All", "Sto&p".
   void Forward() { forward_on_ = true; }
@@ -28,7 +29,8 @@ class Replay {
   bool StopEnabled() const { return stop_enabled_; }
 
  private:
-  Engine& e_;
+  cTrans& log_;
+  cData& data_;
   bool forward_on_ = false, backward_on_ = false, stop_enabled_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "movelog/trans.h"
 
-#include "engine/engine.h"
+#include "engine/array.h"
+#include "engine/views.h"
+#include "settings/sounds.h"
 
 namespace marquell {
 namespace {
@@ -8,7 +10,10 @@ constexpr std::size_t kGrowth = 100;
 constexpr int kMaxEntries = 32767;
 }  // namespace
 
-cTrans::cTrans(Engine& engine) : e_(engine), entries_(kGrowth + 1) {}
+void cTrans::Clear() {
+  entries_.assign(kGrowth + 1, TransRec{});
+  trans_id_ = last_trans_id_ = multi_active_ = 0;
+}
 
 void cTrans::SaveTrans(int pic, int dcell, int dpile, int dpos, int m_cards, i32 t_mod) {
   if (trans_id_ >= kMaxEntries) return;  // the 16-bit entry numbers are used up
@@ -16,7 +21,7 @@ void cTrans::SaveTrans(int pic, int dcell, int dpile, int dpos, int m_cards, i32
   last_trans_id_ = trans_id_;
   if (static_cast<std::size_t>(trans_id_) >= entries_.size())
     entries_.resize(entries_.size() + kGrowth);
-  const OrvCard& v = e_.Views().cards[pic];
+  const OrvCard& v = views_.cards[pic];
   TransRec& r = entries_[trans_id_];
   r.PicID = static_cast<i16>(pic);
   r.SCell = v.Cell;
@@ -39,19 +44,19 @@ bool cTrans::Undo(i16& speed) {
   while (trans_id_ > 0) {
     const TransRec e = entries_[trans_id_];
     if (e.Multi == 1) speed = 1;
-    if (speed > 3) e_.PlaySound("Undo");
-    TableViews& views = e_.Views();
+    if (speed > 3) sounds_.PlaySound("Undo");
+    TableViews& views = views_;
     if (e.tMod == kMoveUncovered) {
-      const i16 under = e_.Array().GetPicID(e.SCell, e.SPile, e.SPos - 1);
+      const i16 under = store_.GetPicID(e.SCell, e.SPile, e.SPos - 1);
       if (under >= 0) views.cards[under].FaceMode = 1;
     }
-    e_.Array().MoveCard({.card = e.PicID,
-                         .cell = e.SCell,
-                         .pile = e.SPile,
-                         .pos = e.SPos,
-                         .run = e.mCards,
-                         .kind = kMoveRepeat,
-                         .speed = speed});
+    store_.MoveCard({.card = e.PicID,
+                     .cell = e.SCell,
+                     .pile = e.SPile,
+                     .pos = e.SPos,
+                     .run = e.mCards,
+                     .kind = kMoveRepeat,
+                     .speed = speed});
     if (e.tMod == kMoveFromFaceDown) views.cards[e.PicID].FaceMode = 1;
     if (e.tMod == kMoveTurnDown) views.cards[e.PicID].FaceMode = 0;
     --trans_id_;
@@ -65,17 +70,17 @@ bool cTrans::Redo(i16& speed) {
     if (entries_[trans_id_].Multi == 1) speed = 1;
     ++trans_id_;
     const TransRec e = entries_[trans_id_];
-    if (speed > 3) e_.PlaySound("Redo");
-    e_.Array().MoveCard({.card = e.PicID,
-                         .cell = e.DCell,
-                         .pile = e.DPile,
-                         .pos = e.DPos,
-                         .run = e.mCards,
-                         .kind = kMoveRepeat,
-                         .speed = speed});
-    TableViews& views = e_.Views();
+    if (speed > 3) sounds_.PlaySound("Redo");
+    store_.MoveCard({.card = e.PicID,
+                     .cell = e.DCell,
+                     .pile = e.DPile,
+                     .pos = e.DPos,
+                     .run = e.mCards,
+                     .kind = kMoveRepeat,
+                     .speed = speed});
+    TableViews& views = views_;
     if (e.tMod == kMoveUncovered) {
-      const i16 under = e_.Array().GetPicID(e.SCell, e.SPile, e.SPos - 1);
+      const i16 under = store_.GetPicID(e.SCell, e.SPile, e.SPos - 1);
       if (under >= 0) views.cards[under].FaceMode = 0;
     }
     if (e.tMod == kMoveFromFaceDown) views.cards[e.PicID].FaceMode = 0;

@@ -8,7 +8,9 @@
 
 namespace marquell {
 
-class Engine;
+class cArray;
+class SoundPlayer;
+class TableViews;
 
 struct TransRec {
   i16 PicID = 0;
@@ -29,7 +31,12 @@ struct HistoryRow {
 
 class cTrans {
  public:
-  explicit cTrans(Engine& engine);
+  cTrans(cArray& store, TableViews& views, SoundPlayer& sounds)
+      : store_(store), views_(views), sounds_(sounds) {
+    Clear();
+  }
+  // Forgets every move: the log of a new game.
+  void Clear();
 
   void SaveTrans(int pic, int dcell, int dpile, int dpos, int m_cards, i32 t_mod);
   void StartMulti() { multi_active_ = 1; }
@@ -50,7 +57,9 @@ class cTrans {
   std::vector<HistoryRow> CreateLV() const;
 
  private:
-  Engine& e_;
+  cArray& store_;
+  TableViews& views_;
+  SoundPlayer& sounds_;
   std::vector<TransRec> entries_;
   i16 trans_id_ = 0, last_trans_id_ = 0, multi_active_ = 0;
 };

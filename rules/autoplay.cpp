@@ -1,17 +1,16 @@
-#include "engine/engine.h"
 #include "rules/rules.h"
 
 namespace marquell {
 
 void Rules::DoAutoplay() {
-  if (e_.Games().CollectsRuns()) CompletedRuns();
-  if (e_.Data().Autoplay() != 0 && !e_.Games().AutoplayDisabled()) CardsToFoundations();
+  if (t_.games.CollectsRuns()) CompletedRuns();
+  if (t_.data.Autoplay() != 0 && !t_.games.AutoplayDisabled()) CardsToFoundations();
   AutoFillPiles();
 }
 
 void Rules::CompletedRuns() {
-  cArray& a = e_.Array();
-  const cGames& g = e_.Games();
+  cArray& a = t_.store;
+  const cGames& g = t_.games;
   const i32 order = g.Order(kFoundation, 0);
   for (int t = 0; t < g.Piles(kTableau); ++t) {
     const int top = a.GetTop(kTableau, t);
@@ -19,18 +18,18 @@ void Rules::CompletedRuns() {
     for (int m = top; m >= 1; --m) {
       if (!FitsOrder(a.GetPicID(kTableau, t, m), a.GetPicID(kTableau, t, m - 1), order, false))
         break;
-      const OrvCard& top_card = e_.Views().cards[a.GetTopPicID(kTableau, t)];
+      const OrvCard& top_card = t_.views.cards[a.GetTopPicID(kTableau, t)];
       if (top_card.Num == kAce && m == top - kKing + 1) {
         int goal = top_card.Suitpile;
         if (g.GoalDiv() != 0) goal %= g.GoalDiv();
-        e_.Trans().StartMulti();
+        t_.log.StartMulti();
         for (int k = 0; k < kRanks; ++k) {
           a.MoveCard({.card = a.GetTopPicID(kTableau, t),
                       .cell = kFoundation,
                       .pile = goal,
                       .pos = a.GetTop(kFoundation, goal) + 1});
         }
-        e_.Trans().EndMulti();
+        t_.log.EndMulti();
         break;
       }
     }
@@ -38,8 +37,8 @@ void Rules::CompletedRuns() {
 }
 
 void Rules::CardsToFoundations() {
-  cArray& a = e_.Array();
-  const cGames& g = e_.Games();
+  cArray& a = t_.store;
+  const cGames& g = t_.games;
   for (int t = 0; t < g.Piles(kTableau); ++t) {
     if (a.GetTop(kTableau, t) >= 0) AutoplayCard(a.GetTopPicID(kTableau, t));
   }
@@ -51,9 +50,9 @@ void Rules::CardsToFoundations() {
 }
 
 bool Rules::AutoplayCard(int pic) {
-  cArray& a = e_.Array();
-  const cGames& g = e_.Games();
-  const OrvCard& card = e_.Views().cards[pic];
+  cArray& a = t_.store;
+  const cGames& g = t_.games;
+  const OrvCard& card = t_.views.cards[pic];
   const bool wrap = g.AK(kFoundation) != 0;
   for (int f = 0; f < g.Piles(kFoundation); ++f) {
     const int top = a.GetTop(kFoundation, f);
@@ -67,7 +66,7 @@ bool Rules::AutoplayCard(int pic) {
     }
     if (dest >= 0) {
       a.MoveCard({.card = pic, .cell = kFoundation, .pile = f, .pos = dest});
-      e_.PlaySound("AutoPlay");
+      t_.sounds.PlaySound("AutoPlay");
       return true;
     }
   }
@@ -75,8 +74,8 @@ bool Rules::AutoplayCard(int pic) {
 }
 
 void Rules::AutoFillPiles() {
-  cArray& a = e_.Array();
-  const cGames& g = e_.Games();
+  cArray& a = t_.store;
+  const cGames& g = t_.games;
   const AutoFillKind fill = g.AutoFill();
   if (fill != kAutoFillFromWasteOrStock && fill != kAutoFillFromReserve) return;
   for (int t = 0; t < g.Piles(kTableau); ++t) {
@@ -98,10 +97,10 @@ void Rules::AutoFillPiles() {
 }
 
 void Rules::ToggleAutoplay() {
-  if (e_.Data().Autoplay() == 1) {
-    e_.Data().SetAutoplay(0);
+  if (t_.data.Autoplay() == 1) {
+    t_.data.SetAutoplay(0);
   } else {
-    e_.Data().SetAutoplay(1);
+    t_.data.SetAutoplay(1);
     DoAutoplay();
   }
 }

@@ -1,47 +1,46 @@
 // Pick-up and drag: what a press lifts, and how the lifted cards follow the pointer.
-#include "engine/engine.h"
 #include "rules/rules.h"
 #include "rules/table_model.h"
 
 namespace marquell {
 
 void Rules::PressCard(int pic, double x, double y) {
-  if (e_.Data().GameRunning != kTrue) return;
+  if (t_.data.GameRunning != kTrue) return;
   ExtraCards = 0;
-  const OrvCard& v = e_.Views().cards[pic];
+  const OrvCard& v = t_.views.cards[pic];
   DownX = ClampI16(RoundHalfEven(x));
   DownY = ClampI16(RoundHalfEven(y));
   DownLeft = static_cast<i16>(v.Left);
   DownTop = static_cast<i16>(v.Top);
   PickUp(pic, v.Cell, v.Pile, v.Pos);
-  e_.PlaySound("CardDown");
+  t_.sounds.PlaySound("CardDown");
 }
 
 void Rules::MoveOverCard(int pic, double x, double y) {
-  if (e_.Data().GameRunning != kTrue || Dragging != kTrue) return;
-  const OrvCard& v = e_.Views().cards[pic];
+  if (t_.data.GameRunning != kTrue || Dragging != kTrue) return;
+  const OrvCard& v = t_.views.cards[pic];
   DragCards(pic, v.Pile, v.Pos, x, y);
 }
 
 void Rules::ReleaseCard(int pic) {
-  if (e_.Data().GameRunning != kTrue || Dragging != kTrue) return;
+  if (t_.data.GameRunning != kTrue || Dragging != kTrue) return;
   Dragging = 0;
-  const OrvCard& v = e_.Views().cards[pic];
+  const OrvCard& v = t_.views.cards[pic];
   DropCards(pic, v.Cell, v.Pile, v.Pos);
-  e_.PlaySound("CardUp");
+  t_.sounds.PlaySound("CardUp");
 }
 
 void Rules::CancelPress(int pic) {
   if (Dragging != kTrue) return;
   Dragging = 0;
-  if (e_.Data().GameRunning != kTrue) return;
-  const OrvCard& v = e_.Views().cards[pic];
+  if (t_.data.GameRunning != kTrue) return;
+  const OrvCard& v = t_.views.cards[pic];
   ReturnCards(pic, v.Pile, v.Pos);
 }
 
 void Rules::PickUp(int pic, int cell, int pile, int pos) {
-  cArray& a = e_.Array();
-  const cGames& g = e_.Games();
+  cArray& a = t_.store;
+  const cGames& g = t_.games;
   switch (cell) {
     case kTableau: {
       const int top = a.GetTop(kTableau, pile);
@@ -50,11 +49,11 @@ void Rules::PickUp(int pic, int cell, int pile, int pos) {
         return;
       }
       ExtraCards = static_cast<i16>(top - pos);
-      const TableModel m = ModelOfTable(e_);
+      const TableModel m = ModelOfTable(t_, book_);
       if (!CanLift(m.book, m.pos, pile, ExtraCards + 1)) return;
       Dragging = kTrue;
       for (int p = pos; p <= pos + ExtraCards; ++p)
-        e_.Views().BringToFront(a.GetPicID(kTableau, pile, p));
+        t_.views.BringToFront(a.GetPicID(kTableau, pile, p));
       return;
     }
     case kStock:
@@ -81,22 +80,22 @@ void Rules::PickUp(int pic, int cell, int pile, int pos) {
 }
 
 int Rules::FreeMoveLimit() const {
-  const TableModel m = ModelOfTable(e_);
+  const TableModel m = ModelOfTable(t_, book_);
   return marquell::FreeMoveLimit(m.book, m.pos);
 }
 
 int Rules::FanX(int i) const {
-  const i32 order = e_.Games().HomePileOrder();
+  const i32 order = t_.games.HomePileOrder();
   return order == 2 || order == 3 ? 180 * i : 0;
 }
 
 int Rules::FanY(int i) const {
-  const i32 order = e_.Games().HomePileOrder();
+  const i32 order = t_.games.HomePileOrder();
   return order == 2 || order == 3 ? 0 : 250 * i;
 }
 
 void Rules::DragCards(int pic, int pile, int pos, double x, double y) {
-  TableViews& views = e_.Views();
+  TableViews& views = t_.views;
   OrvCard& v = views.cards[pic];
   const int left = static_cast<int>(RoundHalfEven(v.Left + x - DownX));
   const int top = static_cast<int>(RoundHalfEven(v.Top + y - DownY));
@@ -104,26 +103,26 @@ void Rules::DragCards(int pic, int pile, int pos, double x, double y) {
   v.Top = top;
   views.BringToFront(pic);
   for (int i = 1; i <= ExtraCards; ++i) {
-    const int follower = e_.Array().GetPicID(kTableau, pile, pos + i);
+    const int follower = t_.store.GetPicID(kTableau, pile, pos + i);
     if (follower < 0) break;
     views.cards[follower].Left = left + FanX(i);
     views.cards[follower].Top = top + FanY(i);
     views.BringToFront(follower);
   }
-  e_.Surface().Repaint();
+  t_.surface.Repaint();
 }
 
 void Rules::ReturnCards(int pic, int pile, int pos) {
-  TableViews& views = e_.Views();
+  TableViews& views = t_.views;
   views.cards[pic].Left = DownLeft;
   views.cards[pic].Top = DownTop;
   for (int i = 1; i <= ExtraCards; ++i) {
-    const int follower = e_.Array().GetPicID(kTableau, pile, pos + i);
+    const int follower = t_.store.GetPicID(kTableau, pile, pos + i);
     if (follower < 0) break;
     views.cards[follower].Left = DownLeft + FanX(i);
     views.cards[follower].Top = DownTop + FanY(i);
   }
-  e_.Surface().Repaint();
+  t_.surface.Repaint();
 }
 
 }  // namespace marquell

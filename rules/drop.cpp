@@ -2,16 +2,15 @@
 // card's centre, then by overlap; otherwise they go back.
 #include <cstdlib>
 
-#include "engine/engine.h"
 #include "rules/rules.h"
 #include "rules/table_model.h"
 
 namespace marquell {
 
 bool Rules::HitsSlot(int pic, int cell, int pile, int pos, int mode) const {
-  const OrvCard& v = e_.Views().cards[pic];
-  const int x = e_.Array().SlotX(cell, pile, pos);
-  const int y = e_.Array().SlotY(cell, pile, pos);
+  const OrvCard& v = t_.views.cards[pic];
+  const int x = t_.store.SlotX(cell, pile, pos);
+  const int y = t_.store.SlotY(cell, pile, pos);
   if (mode == 0) {
     const double cx = RoundHalfEven(v.Left + 532.5);
     const double cy = v.Top + 720.0;
@@ -21,7 +20,7 @@ bool Rules::HitsSlot(int pic, int cell, int pile, int pos, int mode) const {
 }
 
 void Rules::DropCards(int pic, int cell, int pile, int pos) {
-  const cGames& g = e_.Games();
+  const cGames& g = t_.games;
   for (int mode : {0, -1}) {
     for (int t = 0; t < g.Piles(kTableau); ++t) {
       if (TryDrop(pic, kTableau, t, mode)) return;
@@ -40,7 +39,7 @@ void Rules::DropCards(int pic, int cell, int pile, int pos) {
 }
 
 bool Rules::TryDrop(int pic, int cell, int pile, int mode) {
-  const int top = e_.Array().GetTop(cell, pile);
+  const int top = t_.store.GetTop(cell, pile);
   const int slot = cell == kTableau ? top : 0;
   if (!HitsSlot(pic, cell, pile, slot, mode) || !AcceptsDrop(pic, cell, pile)) return false;
   PlaceDrop(pic, cell, pile);
@@ -48,13 +47,13 @@ bool Rules::TryDrop(int pic, int cell, int pile, int mode) {
 }
 
 bool Rules::AcceptsDrop(int pic, int cell, int pile) const {
-  const TableModel m = ModelOfTable(e_);
+  const TableModel m = ModelOfTable(t_, book_);
   const int to = PileIndex(PileRef{static_cast<Cell>(cell), static_cast<i16>(pile)});
-  return marquell::AcceptsDrop(m.book, m.pos, PileOf(e_.Views().cards[pic]), ExtraCards + 1, to);
+  return marquell::AcceptsDrop(m.book, m.pos, PileOf(t_.views.cards[pic]), ExtraCards + 1, to);
 }
 
 void Rules::PlaceDrop(int pic, int cell, int pile) {
-  cArray& a = e_.Array();
+  cArray& a = t_.store;
   const int top = a.GetTop(cell, pile);
   const int run = cell == kTableau ? ExtraCards : 0;
   a.MoveCard({.card = pic, .cell = cell, .pile = pile, .pos = top + 1, .run = run});

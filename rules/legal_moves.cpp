@@ -1,23 +1,9 @@
 #include "rules/legal_moves.h"
 
+#include <bit>
+
 namespace marquell {
 namespace {
-
-bool InPlay(const Rulebook& r, int pile) {
-  const PileRef p = PileOfIndex(pile);
-  switch (p.cell) {
-    case kTableau:
-      return p.pile < r.piles[kTableau];
-    case kFoundation:
-      return p.pile < r.piles[kFoundation];
-    case kReserve:
-      return p.pile < r.piles[kReserve];
-    case kStock:
-    case kWaste:
-      return true;
-  }
-  return false;
-}
 
 int EmptyPiles(const Rulebook& r, const Position& pos, Cell cell) {
   int n = 0;
@@ -90,12 +76,11 @@ class Player {
 
  private:
   void CompletedRuns() {
-    const i32 order = r_.foundation_order[0];
     for (int t = 0; t < r_.piles[kTableau]; ++t) {
       const int top = p_.Size(t) - 1;
       if (top < kKing) continue;
       for (int m = top; m >= 1; --m) {
-        if (!r_.Fits(p_.At(t, m).card, p_.At(t, m - 1).card, order, false)) break;
+        if (!r_.FitsCompletedRun(p_.At(t, m).card, p_.At(t, m - 1).card)) break;
         const i16 top_card = p_.At(t, top).card;
         if (r_.faces[top_card].rank == kAce && m == top - kKing + 1) {
           int goal = r_.suitpile[top_card];
@@ -108,16 +93,33 @@ class Player {
     }
   }
 
+  // Every top card that a foundation takes goes there, pile after pile; a
+  // card that goes starts the whole pass again from its move.
   void CardsToFoundations() {
-    for (int t = 0; t < r_.piles[kTableau]; ++t) {
-      if (!p_.Empty(t)) AutoplayCard(t);
+    CardSet wanted = Wanted();
+    auto play = [&](int pile) {
+      if (p_.Empty(pile) || !wanted.Has(p_.CardAt(pile, p_.Size(pile) - 1))) return;
+      if (AutoplayCard(pile)) wanted = Wanted();
+    };
+    for (int t = 0; t < r_.piles[kTableau]; ++t) play(t);
+    for (int res = 0; res < r_.piles[kReserve]; ++res) play(kFirstReservePile + res);
+    play(kWastePile);
+    if (r_.plays_stock_top) play(kStockPile);
+  }
+
+  // The cards some foundation takes now.
+  CardSet Wanted() const {
+    CardSet wanted;
+    for (int f = 0; f < r_.piles[kFoundation]; ++f) {
+      const int goal = kFirstFoundationPile + f;
+      const int top = p_.Size(goal) - 1;
+      if (top < 0) {
+        wanted |= r_.base_cards;
+      } else if (r_.collects_runs || top < kKing) {
+        wanted |= r_.FoundationTable(f).Row(p_.CardAt(goal, top));
+      }
     }
-    for (int res = 0; res < r_.piles[kReserve]; ++res) {
-      const int pile = kFirstReservePile + res;
-      if (!p_.Empty(pile)) AutoplayCard(pile);
-    }
-    if (!p_.Empty(kWastePile)) AutoplayCard(kWastePile);
-    if (r_.plays_stock_top && !p_.Empty(kStockPile)) AutoplayCard(kStockPile);
+    return wanted;
   }
 
   bool AutoplayCard(int pile) {
@@ -127,9 +129,9 @@ class Player {
       const int top = p_.Size(goal) - 1;
       bool fits = false;
       if (top < 0) {
-        fits = r_.faces[card].rank == r_.goal_base;
+        fits = r_.base_cards.Has(card);
       } else if (r_.collects_runs || top < kKing) {
-        fits = r_.Fits(p_.Top(goal).card, card, r_.foundation_order[f], r_.foundation_wrap);
+        fits = r_.FitsFoundation(f, p_.CardAt(goal, top), card);
       }
       if (fits) {
         Move(pile, 1, goal, false, true);
@@ -159,46 +161,6 @@ class Player {
   Position& p_;
 };
 
-// A drop target: its pile, cell and number, and its top card (-1 when empty).
-struct Target {
-  int pile;
-  PileRef ref;
-  int size;
-  int top_card;
-};
-
-inline Target TargetOf(const Position& pos, int to) {
-  const int size = pos.Size(to);
-  return {to, PileOfIndex(to), size, size > 0 ? pos.Top(to).card : -1};
-}
-
-// The drop test for a pile in play: may the run of count cards from pile from,
-// whose bottom card is card, go onto the target?
-inline bool Accepts(const Rulebook& r, int from, Cell src, int card, int count, const Target& t) {
-  const int top = t.size - 1;
-  switch (t.ref.cell) {
-    case kTableau:
-      if (top < 0) {
-        if (r.faces[card].rank != r.empty_num && r.empty_num != kEmptyTakesAny) return false;
-        if (r.only_from_stock_or_waste && src != kStock && src != kWaste) return false;
-        return true;
-      }
-      if (from == t.pile) return false;
-      if (r.no_tableau_to_tableau && src == kTableau) return false;
-      if (r.home_max_cards != 0 && top >= r.home_max_cards - 1) return false;
-      return r.Fits(t.top_card, card, r.tableau_order, r.tableau_wrap);
-    case kReserve:
-      return top < 0 && count == 1 && r.free_cells;
-    case kFoundation:
-      if (r.collects_runs || count != 1) return false;
-      if (top < 0) return r.faces[card].rank == r.goal_base;
-      if (top == kKing) return false;
-      return r.Fits(t.top_card, card, r.foundation_order[t.ref.pile], r.foundation_wrap);
-    default:
-      return false;
-  }
-}
-
 // The liftable runs of a pile, given the group limit of the position.
 int Runs(const Rulebook& r, const Position& pos, int pile, int limit,
          std::array<int, kMaxCards>& out) {
@@ -212,11 +174,10 @@ int Runs(const Rulebook& r, const Position& pos, int pile, int limit,
   out[n++] = 1;
   if (cell != kTableau || !r.group_moves) return n;
   for (int at = size - 2; at >= 0; --at) {
-    if (!r.Fits(pos.At(pile, at).card, pos.At(pile, at + 1).card, r.group_order, r.tableau_wrap))
-      break;
+    if (!r.FitsGroup(pos.CardAt(pile, at), pos.CardAt(pile, at + 1))) break;
     const int extra = size - 1 - at;
     if (extra > limit) break;
-    if (pos.At(pile, at).face_down) continue;
+    if (pos.FaceDownAt(pile, at)) continue;
     out[n++] = extra + 1;
   }
   return n;
@@ -248,38 +209,120 @@ bool CanLift(const Rulebook& r, const Position& pos, int pile, int count) {
   return false;
 }
 
+namespace {
+
+// The drop targets of a position as bits, in the order the table tries them:
+// tableau piles, reserve piles, foundations.
+constexpr int kReserveBit = kMaxTableau;
+constexpr int kFoundationBit = kReserveBit + kMaxReserve;
+static_assert(kFoundationBit + kMaxFoundation <= 64);
+
+constexpr int BitOfPile(int pile) {
+  const PileRef p = PileOfIndex(pile);
+  switch (p.cell) {
+    case kTableau:
+      return p.pile;
+    case kReserve:
+      return kReserveBit + p.pile;
+    case kFoundation:
+      return kFoundationBit + p.pile;
+    default:
+      return -1;
+  }
+}
+
+constexpr int PileOfBit(int bit) {
+  if (bit < kReserveBit) return bit;
+  if (bit < kFoundationBit) return kFirstReservePile + bit - kReserveBit;
+  return kFirstFoundationPile + bit - kFoundationBit;
+}
+
+// Which piles of a position take which card: worked out once per position so
+// that each liftable run finds its targets with one lookup.
+class DropTargets {
+ public:
+  DropTargets(const Rulebook& r, const Position& pos) : r_(r) {
+    for (int c = 0; c < r.cards; ++c) on_top_[c] = 0;
+    for (int t = 0; t < r.piles[kTableau]; ++t) {
+      const int size = pos.Size(t);
+      if (size == 0) {
+        empty_tableau_ |= 1ull << t;
+      } else if (r.home_max_cards == 0 || size < r.home_max_cards) {
+        AddRow(r.TableauTable().Row(pos.CardAt(t, size - 1)), t);
+        tableau_ |= 1ull << t;
+      }
+    }
+    if (r.free_cells) {
+      for (int res = 0; res < r.piles[kReserve]; ++res) {
+        if (pos.Empty(kFirstReservePile + res)) free_cells_ |= 1ull << (kReserveBit + res);
+      }
+    }
+    if (!r.collects_runs) {
+      for (int f = 0; f < r.piles[kFoundation]; ++f) {
+        const int goal = kFirstFoundationPile + f;
+        const int top = pos.Size(goal) - 1;
+        const int bit = kFoundationBit + f;
+        foundations_ |= 1ull << bit;
+        if (top < 0) {
+          AddRow(r.base_cards, bit);
+        } else if (top != kKing) {
+          AddRow(r.FoundationTable(f).Row(pos.CardAt(goal, top)), bit);
+        }
+      }
+    }
+  }
+
+  // The targets of the run of count cards from pile from whose bottom card is
+  // card.
+  std::uint64_t For(int from, Cell src, int card, int count) const {
+    std::uint64_t m = on_top_[card];
+    if (count == 1) {
+      m |= free_cells_;
+    } else {
+      m &= ~foundations_;
+    }
+    if (src == kTableau) {
+      m &= ~(1ull << from);
+      if (r_.no_tableau_to_tableau) m &= ~tableau_;
+    }
+    const bool rank_fits = r_.empty_num == kEmptyTakesAny || r_.faces[card].rank == r_.empty_num;
+    const bool source_fits = !r_.only_from_stock_or_waste || src == kStock || src == kWaste;
+    if (rank_fits && source_fits) m |= empty_tableau_;
+    return m;
+  }
+
+ private:
+  void AddRow(const CardSet& cards, int bit) {
+    cards.ForEach([&](int c) { on_top_[c] |= 1ull << bit; });
+  }
+
+  const Rulebook& r_;
+  std::array<std::uint64_t, kMaxCards> on_top_;  // per card: the piles with cards it fits on
+  std::uint64_t tableau_ = 0, empty_tableau_ = 0, free_cells_ = 0, foundations_ = 0;
+};
+
+}  // namespace
+
 bool AcceptsDrop(const Rulebook& r, const Position& pos, int from, int count, int to) {
-  if (!InPlay(r, to) || count < 1 || count > pos.Size(from)) return false;
-  const int card = pos.At(from, pos.Size(from) - count).card;
-  return Accepts(r, from, PileOfIndex(from).cell, card, count, TargetOf(pos, to));
+  const int bit = BitOfPile(to);
+  if (bit < 0 || count < 1 || count > pos.Size(from)) return false;
+  const int card = pos.CardAt(from, pos.Size(from) - count);
+  return (DropTargets(r, pos).For(from, PileOfIndex(from).cell, card, count) >> bit) & 1;
 }
 
 void LegalMoves(const Rulebook& r, const Position& pos, MoveList& out) {
-  // The piles a drop may go to, in the order the table tries them.
-  std::array<Target, kPositionPiles> targets;
-  int n_targets = 0;
-  for (int t = 0; t < r.piles[kTableau]; ++t) targets[n_targets++] = TargetOf(pos, t);
-  for (int res = 0; res < r.piles[kReserve]; ++res) {
-    targets[n_targets++] = TargetOf(pos, kFirstReservePile + res);
-  }
-  if (!r.collects_runs) {
-    for (int f = 0; f < r.piles[kFoundation]; ++f) {
-      targets[n_targets++] = TargetOf(pos, kFirstFoundationPile + f);
-    }
-  }
+  const DropTargets targets(r, pos);
   const int limit = GroupLimit(r, pos);
   std::array<int, kMaxCards> runs;
   for (int from = 0; from < kPositionPiles; ++from) {
     const int n = Runs(r, pos, from, limit, runs);
     const Cell src = PileOfIndex(from).cell;
     for (int i = 0; i < n; ++i) {
-      const int card = pos.At(from, pos.Size(from) - runs[i]).card;
-      for (int k = 0; k < n_targets; ++k) {
-        if (Accepts(r, from, src, card, runs[i], targets[k])) {
-          out.Add(PlayMove{PlayKind::kDrop, static_cast<std::uint8_t>(from),
-                           static_cast<std::uint8_t>(runs[i]),
-                           static_cast<std::uint8_t>(targets[k].pile)});
-        }
+      const int card = pos.CardAt(from, pos.Size(from) - runs[i]);
+      for (std::uint64_t m = targets.For(from, src, card, runs[i]); m != 0; m &= m - 1) {
+        out.Add(PlayMove{PlayKind::kDrop, static_cast<std::uint8_t>(from),
+                         static_cast<std::uint8_t>(runs[i]),
+                         static_cast<std::uint8_t>(PileOfBit(std::countr_zero(m)))});
       }
     }
   }

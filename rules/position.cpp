@@ -91,6 +91,15 @@ std::uint64_t Position::CanonicalHash(bool free_cells, bool tableau_alike) const
 
 Rulebook Rulebook::FromGame(const cGames& g, const TableViews& views, bool autoplay_on) {
   Rulebook r;
+  r.Update(g, views, autoplay_on);
+  return r;
+}
+
+void Rulebook::Update(const cGames& g, const TableViews& views, bool autoplay_on) {
+  const auto old_faces = faces;
+  const int old_cards = cards;
+  const TableKey old_key = Key();
+  Rulebook& r = *this;
   r.cards = g.TotalCards();
   for (int pic = 0; pic < r.cards && pic < kMaxCards; ++pic) {
     r.faces[pic] = CardFace{views.cards[pic].Num, views.cards[pic].Suit};
@@ -122,7 +131,74 @@ Rulebook Rulebook::FromGame(const cGames& g, const TableViews& views, bool autop
   r.redeals = g.Redeals();
   r.redeal_kind = g.RedealType();
   r.auto_fill = g.AutoFill();
-  return r;
+  if (!tables_filled_ || r.cards != old_cards || r.faces != old_faces || Key() != old_key) {
+    FillTables();
+  }
+}
+
+void FitTable::Fill(const std::array<CardFace, kMaxCards>& faces, int cards, i32 code, bool wrap) {
+  // A rule is a test of ranks and a test of suits: the cards that may lie on a
+  // card are those of a fitting rank that are also of a fitting suit.
+  constexpr int kRankSlots = 16, kSuitSlots = 8;
+  std::array<CardSet, kRankSlots> of_rank{};
+  std::array<CardSet, kSuitSlots> of_suit{};
+  std::array<CardFace, kSuitSlots> suit_face{};
+  for (int c = 0; c < cards; ++c) {
+    const CardFace f = faces[c];
+    if (f.rank < 0 || f.rank >= kRankSlots || f.suit < 0 || f.suit >= kSuitSlots) {
+      FillPairwise(faces, cards, code, wrap);
+      return;
+    }
+    of_rank[f.rank].Add(c);
+    of_suit[f.suit].Add(c);
+    suit_face[f.suit] = f;
+  }
+  const BuildRule rule = RuleOfBuildCode(code);
+  for (auto& row : rows_) row = {};
+  for (int lo = 0; lo < cards; ++lo) {
+    CardSet ranks, suits;
+    for (i16 r = 0; r < kRankSlots; ++r) {
+      if (FitsRank(rule, faces[lo].rank, r, wrap)) ranks |= of_rank[r];
+    }
+    for (int s = 0; s < kSuitSlots; ++s) {
+      if (FitsSuit(rule, faces[lo], suit_face[s])) suits |= of_suit[s];
+    }
+    rows_[lo] = ranks & suits;
+  }
+}
+
+void FitTable::FillPairwise(const std::array<CardFace, kMaxCards>& faces, int cards, i32 code,
+                            bool wrap) {
+  for (auto& row : rows_) row = {};
+  for (int lo = 0; lo < cards; ++lo) {
+    for (int up = 0; up < cards; ++up) {
+      if (FitsBuildCode(faces[lo], faces[up], code, wrap)) rows_[lo].Add(up);
+    }
+  }
+}
+
+std::uint8_t Rulebook::AddTable(i32 code, bool wrap) {
+  for (std::uint8_t i = 0; i < fit_count_; ++i) {
+    if (fit_codes_[i] == std::pair{code, wrap}) return i;
+  }
+  fit_codes_[fit_count_] = {code, wrap};
+  fit_tables_[fit_count_].Fill(faces, std::min(cards, kMaxCards), code, wrap);
+  return fit_count_++;
+}
+
+void Rulebook::FillTables() {
+  tables_filled_ = true;
+  base_cards = {};
+  for (int c = 0; c < std::min(cards, kMaxCards); ++c) {
+    if (faces[c].rank == goal_base) base_cards.Add(c);
+  }
+  fit_count_ = 0;
+  tableau_fit = AddTable(tableau_order, tableau_wrap);
+  group_fit = AddTable(group_order, tableau_wrap);
+  run_fit = AddTable(foundation_order[0], false);
+  for (int f = 0; f < kMaxFoundation; ++f) {
+    foundation_fit[f] = AddTable(foundation_order[f], foundation_wrap);
+  }
 }
 
 }  // namespace marquell

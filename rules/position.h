@@ -5,8 +5,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "engine/rule_codes.h"
 #include "engine/types.h"
@@ -79,6 +81,9 @@ class Position {
     return {static_cast<i16>(c & ~kFaceDown), (c & kFaceDown) != 0};
   }
   PlacedCard Top(int pile) const { return At(pile, Size(pile) - 1); }
+  // The card number at pos of a pile, for 0 <= pos < Size(pile).
+  int CardAt(int pile, int pos) const { return cards_[start_[pile] + pos] & ~kFaceDown; }
+  bool FaceDownAt(int pile, int pos) const { return cards_[start_[pile] + pos] & kFaceDown; }
   i16 RedealsUsed() const { return redeals_; }
 
   // Moves the top count cards of pile from onto pile to, keeping their order,
@@ -108,6 +113,43 @@ class Position {
   i16 redeals_ = 0;
 };
 
+// A set of card numbers, a bit per card.
+struct CardSet {
+  std::array<std::uint64_t, 2> bits{};
+  bool Has(int card) const { return (bits[card >> 6] >> (card & 63)) & 1; }
+  void Add(int card) { bits[card >> 6] |= 1ull << (card & 63); }
+  CardSet operator&(const CardSet& o) const { return {{bits[0] & o.bits[0], bits[1] & o.bits[1]}}; }
+  CardSet& operator|=(const CardSet& o) {
+    bits[0] |= o.bits[0];
+    bits[1] |= o.bits[1];
+    return *this;
+  }
+  // Calls f with every card of the set, lowest first.
+  template <class F>
+  void ForEach(F&& f) const {
+    for (int w = 0; w < 2; ++w) {
+      for (std::uint64_t b = bits[w]; b != 0; b &= b - 1) f(w * 64 + std::countr_zero(b));
+    }
+  }
+};
+
+// Which cards may lie on which under one building code: a bit per pair of
+// card numbers, worked out once per game so that the rules test a pair with
+// one load.
+class FitTable {
+ public:
+  void Fill(const std::array<CardFace, kMaxCards>& faces, int cards, i32 code, bool wrap);
+  // True when upper may lie on lower.
+  bool Fits(int lower, int upper) const { return rows_[lower].Has(upper); }
+  // Every card that may lie on lower.
+  const CardSet& Row(int lower) const { return rows_[lower]; }
+
+ private:
+  void FillPairwise(const std::array<CardFace, kMaxCards>& faces, int cards, i32 code, bool wrap);
+  std::array<CardSet, kMaxCards> rows_{};
+};
+static_assert(kMaxCards <= 128, "a FitTable row holds 128 cards");
+
 // What the rules read of the variant and the cards of one game.
 struct Rulebook {
   // Per card number: rank, suit and run of 13 in the deck.
@@ -129,9 +171,48 @@ struct Rulebook {
   AutoFillKind auto_fill = kAutoFillNone;
 
   static Rulebook FromGame(const cGames& games, const TableViews& views, bool autoplay_on);
-  bool Fits(int lower, int upper, i32 code, bool wrap) const {
-    return FitsBuildCode(faces[lower], faces[upper], code, wrap);
+  // Reads the rules again; the fit tables are worked out again only when the
+  // cards or the building codes changed.
+  void Update(const cGames& games, const TableViews& views, bool autoplay_on);
+
+  // upper may be dropped on lower on the tableau.
+  bool FitsTableau(int lower, int upper) const { return Table(tableau_fit).Fits(lower, upper); }
+  // upper lies on lower in a group that moves as one.
+  bool FitsGroup(int lower, int upper) const { return Table(group_fit).Fits(lower, upper); }
+  // upper may go onto lower on foundation f.
+  bool FitsFoundation(int f, int lower, int upper) const {
+    return Table(foundation_fit[f]).Fits(lower, upper);
   }
+  const FitTable& TableauTable() const { return Table(tableau_fit); }
+  const FitTable& FoundationTable(int f) const { return Table(foundation_fit[f]); }
+  // The cards that start a foundation (of the base rank).
+  CardSet base_cards;
+  // upper lies on lower in a run that completes to the foundations.
+  bool FitsCompletedRun(int lower, int upper) const { return Table(run_fit).Fits(lower, upper); }
+
+ private:
+  // What the fit tables are made of, besides the cards.
+  struct TableKey {
+    i32 tableau, group;
+    std::array<i32, kMaxFoundation> foundation;
+    bool tableau_wrap, foundation_wrap;
+    i16 goal_base;
+    bool operator==(const TableKey&) const = default;
+  };
+  TableKey Key() const {
+    return {tableau_order, group_order, foundation_order, tableau_wrap, foundation_wrap, goal_base};
+  }
+  bool tables_filled_ = false;
+  const FitTable& Table(std::uint8_t i) const { return fit_tables_[i]; }
+  // Works out the tables of the codes the rules use, one per distinct code.
+  void FillTables();
+  std::uint8_t AddTable(i32 code, bool wrap);
+
+  std::array<FitTable, 3 + kMaxFoundation> fit_tables_{};
+  std::array<std::pair<i32, bool>, 3 + kMaxFoundation> fit_codes_{};
+  std::uint8_t fit_count_ = 0;
+  std::uint8_t tableau_fit = 0, group_fit = 0, run_fit = 0;
+  std::array<std::uint8_t, kMaxFoundation> foundation_fit{};
 };
 
 }  // namespace marquell

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "engine/types.h"
+#include "rules/play_table.h"
+#include "rules/position.h"
 
 namespace marquell {
 
-class Engine;
-
 class Rules {
  public:
-  explicit Rules(Engine& engine) : e_(engine) {}
+  explicit Rules(PlayTable table) : t_(table) {}
 
   // True when card upper may lie on card lower by building code order.
   bool FitsOrder(int lower, int upper, i32 order, bool wrap) const;
@@ -67,7 +67,9 @@ class Rules {
   int FanY(int i) const;
   void RedealDone();
 
-  Engine& e_;
+  PlayTable t_;
+  // The rules as the model reads them, kept between calls.
+  mutable Rulebook book_;
 };
 
 }  // namespace marquell

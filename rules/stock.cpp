@@ -1,13 +1,12 @@
 // The stock: a row dealt onto the tableau, and the two kinds of redeal.
-#include "engine/engine.h"
 #include "rules/rules.h"
 
 namespace marquell {
 
 void Rules::DealRow() {
-  cArray& a = e_.Array();
-  e_.Trans().StartMulti();
-  for (int t = 0; t < e_.Games().Piles(kTableau); ++t) {
+  cArray& a = t_.store;
+  t_.log.StartMulti();
+  for (int t = 0; t < t_.games.Piles(kTableau); ++t) {
     if (a.GetTop(kStock, 0) < 0) break;
     a.MoveCard({.card = a.GetTopPicID(kStock, 0),
                 .cell = kTableau,
@@ -17,34 +16,34 @@ void Rules::DealRow() {
                 .speed = 5,
                 .autoplay = false});
   }
-  e_.Trans().EndMulti();
+  t_.log.EndMulti();
   DoAutoplay();
 }
 
 void Rules::ClickStockMarker() {
-  if (e_.Data().GameRunning != kTrue) return;
-  const cGames& g = e_.Games();
+  if (t_.data.GameRunning != kTrue) return;
+  const cGames& g = t_.games;
   if (!g.CanRedeal()) return;
-  if (g.Redeals() != kUnlimitedRedeals && e_.RedealCount >= g.Redeals()) return;
+  if (g.Redeals() != kUnlimitedRedeals && t_.redeals_used >= g.Redeals()) return;
   Redeal();
 }
 
 void Rules::Redeal() {
-  if (e_.Games().RedealType() == kRedealWaste) RedealWaste();
-  if (e_.Games().RedealType() == kRedealTableau) RedealTableau();
+  if (t_.games.RedealType() == kRedealWaste) RedealWaste();
+  if (t_.games.RedealType() == kRedealTableau) RedealTableau();
 }
 
 void Rules::RedealDone() {
-  if (e_.RedealCount == e_.Games().Redeals()) {
-    e_.Views().stock_marker.Picture = kPicStop;
-    e_.Games().SetStockNum(kMarkerNoRedeal);
+  if (t_.redeals_used == t_.games.Redeals()) {
+    t_.views.stock_marker.Picture = kPicStop;
+    t_.games.SetStockNum(kMarkerNoRedeal);
   }
 }
 
 void Rules::RedealWaste() {
-  cArray& a = e_.Array();
-  ++e_.RedealCount;
-  e_.Trans().StartMulti();
+  cArray& a = t_.store;
+  ++t_.redeals_used;
+  t_.log.StartMulti();
   while (a.GetTop(kWaste, 0) >= 0) {
     a.MoveCard({.card = a.GetTopPicID(kWaste, 0),
                 .cell = kStock,
@@ -54,15 +53,15 @@ void Rules::RedealWaste() {
                 .speed = 2,
                 .face_down = true});
   }
-  e_.Trans().EndMulti();
+  t_.log.EndMulti();
   RedealDone();
 }
 
 void Rules::RedealTableau() {
-  cArray& a = e_.Array();
-  const int piles = e_.Games().Piles(kTableau);
-  ++e_.RedealCount;
-  e_.Trans().StartMulti();
+  cArray& a = t_.store;
+  const int piles = t_.games.Piles(kTableau);
+  ++t_.redeals_used;
+  t_.log.StartMulti();
   for (int t = 0; t < piles; ++t) {
     while (a.GetTop(kTableau, t) >= 0) {
       a.MoveCard({.card = a.GetTopPicID(kTableau, t),
@@ -84,18 +83,18 @@ void Rules::RedealTableau() {
                   .autoplay = false});
     }
   }
-  e_.Trans().EndMulti();
+  t_.log.EndMulti();
   RedealDone();
   DoAutoplay();
 }
 
 void Rules::RefreshStockMarker() {
-  if (e_.Data().GameRunning != kTrue || !e_.Games().CanRedeal()) return;
-  const cArray& a = e_.Array();
+  if (t_.data.GameRunning != kTrue || !t_.games.CanRedeal()) return;
+  const cArray& a = t_.store;
   const bool empty = a.GetTop(kStock, 0) < 0 && a.GetTop(kWaste, 0) < 0;
-  e_.Views().stock_marker.Picture = empty && e_.Games().GameType() != kGameMarkerAlwaysRedeals
-                                        ? static_cast<i16>(kPicStop)
-                                        : static_cast<i16>(kPicRedeal);
+  t_.views.stock_marker.Picture = empty && t_.games.GameType() != kGameMarkerAlwaysRedeals
+                                      ? static_cast<i16>(kPicStop)
+                                      : static_cast<i16>(kPicRedeal);
 }
 
 }  // namespace marquell

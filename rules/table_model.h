@@ -1,19 +1,20 @@
 // The running table as the rule model sees it, for the pointer handlers.
 #pragma once
 
-#include "engine/engine.h"
 #include "rules/legal_moves.h"
+#include "rules/play_table.h"
 
 namespace marquell {
 
 struct TableModel {
-  Rulebook book;
+  const Rulebook& book;
   Position pos;
 };
 
-inline TableModel ModelOfTable(Engine& e) {
-  return {Rulebook::FromGame(e.Games(), e.Views(), e.Data().Autoplay() != 0),
-          Position::FromTable(e.Games(), e.Array(), e.Views(), e.RedealCount)};
+// The rules of the table brought up to date in book, and the position.
+inline TableModel ModelOfTable(const PlayTable& t, Rulebook& book) {
+  book.Update(t.games, t.views, t.data.Autoplay() != 0);
+  return {book, Position::FromTable(t.games, t.store, t.views, t.redeals_used)};
 }
 
 inline int PileOf(const OrvCard& card) {

@@ -1,0 +1,25 @@
+// The pieces of a running game that the play rules work on.
+#pragma once
+
+#include "engine/array.h"
+#include "engine/games.h"
+#include "engine/platform.h"
+#include "engine/views.h"
+#include "movelog/trans.h"
+#include "settings/data.h"
+#include "settings/sounds.h"
+
+namespace marquell {
+
+struct PlayTable {
+  cGames& games;  // the stock rules write the marker state
+  cArray& store;
+  TableViews& views;
+  cData& data;
+  cTrans& log;
+  SoundPlayer& sounds;
+  ITableSurface& surface;
+  i16& redeals_used;  // stock redeals used in the current game
+};
+
+}  // namespace marquell
