@@ -97,14 +97,12 @@ class Player {
   // card that goes starts the whole pass again from its move.
   void CardsToFoundations() {
     CardSet wanted = Wanted();
-    auto play = [&](int pile) {
-      if (p_.Empty(pile) || !wanted.Has(p_.CardAt(pile, p_.Size(pile) - 1))) return;
+    for (int i = 0; i < r_.autoplay_count && !wanted.Empty(); ++i) {
+      const int pile = r_.autoplay_piles[i];
+      const int size = p_.Size(pile);
+      if (size == 0 || !wanted.Has(p_.CardAt(pile, size - 1))) continue;
       if (AutoplayCard(pile)) wanted = Wanted();
-    };
-    for (int t = 0; t < r_.piles[kTableau]; ++t) play(t);
-    for (int res = 0; res < r_.piles[kReserve]; ++res) play(kFirstReservePile + res);
-    play(kWastePile);
-    if (r_.plays_stock_top) play(kStockPile);
+    }
   }
 
   // The cards some foundation takes now.
@@ -314,7 +312,8 @@ void LegalMoves(const Rulebook& r, const Position& pos, MoveList& out) {
   const DropTargets targets(r, pos);
   const int limit = GroupLimit(r, pos);
   std::array<int, kMaxCards> runs;
-  for (int from = 0; from < kPositionPiles; ++from) {
+  for (int i = 0; i < r.source_count; ++i) {
+    const int from = r.source_piles[i];
     const int n = Runs(r, pos, from, limit, runs);
     const Cell src = PileOfIndex(from).cell;
     for (int i = 0; i < n; ++i) {

@@ -1,6 +1,7 @@
 #include "rules/position.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/array.h"
 #include "engine/games.h"
@@ -34,18 +35,23 @@ void Position::MoveRun(int from, int to, int count, bool face_down) {
   std::uint8_t* c = cards_.data();
   const int end_from = start_[from + 1];
   const int end_to = start_[to + 1];
+  std::array<std::uint8_t, kMaxCards> run;
+  std::memcpy(run.data(), c + end_from - count, count);
   int first;  // where the run lies after the move
   if (from < to) {
-    std::rotate(c + end_from - count, c + end_from, c + end_to);
+    // The piles between close up over the run's old place.
+    std::memmove(c + end_from - count, c + end_from, end_to - end_from);
     for (int p = from + 1; p <= to; ++p) start_[p] = static_cast<std::uint8_t>(start_[p] - count);
     first = end_to - count;
   } else {
-    std::rotate(c + end_to, c + end_from - count, c + end_from);
+    // The piles between open a gap above the target's top.
+    std::memmove(c + end_to + count, c + end_to, end_from - count - end_to);
     for (int p = to + 1; p <= from; ++p) start_[p] = static_cast<std::uint8_t>(start_[p] + count);
     first = end_to;
   }
-  for (int i = first; i < first + count; ++i) {
-    c[i] = static_cast<std::uint8_t>((c[i] & ~kFaceDown) | (face_down ? kFaceDown : 0));
+  const std::uint8_t face = face_down ? kFaceDown : 0;
+  for (int i = 0; i < count; ++i) {
+    c[first + i] = static_cast<std::uint8_t>((run[i] & ~kFaceDown) | face);
   }
 }
 
@@ -131,6 +137,7 @@ void Rulebook::Update(const cGames& g, const TableViews& views, bool autoplay_on
   r.redeals = g.Redeals();
   r.redeal_kind = g.RedealType();
   r.auto_fill = g.AutoFill();
+  PilesInPlay();
   if (!tables_filled_ || r.cards != old_cards || r.faces != old_faces || Key() != old_key) {
     FillTables();
   }
@@ -184,6 +191,24 @@ std::uint8_t Rulebook::AddTable(i32 code, bool wrap) {
   fit_codes_[fit_count_] = {code, wrap};
   fit_tables_[fit_count_].Fill(faces, std::min(cards, kMaxCards), code, wrap);
   return fit_count_++;
+}
+
+void Rulebook::PilesInPlay() {
+  autoplay_count = source_count = 0;
+  auto autoplay = [&](int pile) {
+    autoplay_piles[autoplay_count++] = static_cast<std::uint8_t>(pile);
+  };
+  auto source = [&](int pile) { source_piles[source_count++] = static_cast<std::uint8_t>(pile); };
+  for (int t = 0; t < piles[kTableau]; ++t) autoplay(t);
+  for (int res = 0; res < piles[kReserve]; ++res) autoplay(kFirstReservePile + res);
+  autoplay(kWastePile);
+  if (plays_stock_top) autoplay(kStockPile);
+  for (int t = 0; t < piles[kTableau]; ++t) source(t);
+  if (plays_stock_top) source(kStockPile);
+  source(kWastePile);
+  // Completed runs may lie on a foundation beyond the variant's piles.
+  for (int f = 0; f < kMaxFoundation; ++f) source(kFirstFoundationPile + f);
+  for (int res = 0; res < piles[kReserve]; ++res) source(kFirstReservePile + res);
 }
 
 void Rulebook::FillTables() {

@@ -117,6 +117,7 @@ class Position {
 struct CardSet {
   std::array<std::uint64_t, 2> bits{};
   bool Has(int card) const { return (bits[card >> 6] >> (card & 63)) & 1; }
+  bool Empty() const { return (bits[0] | bits[1]) == 0; }
   void Add(int card) { bits[card >> 6] |= 1ull << (card & 63); }
   CardSet operator&(const CardSet& o) const { return {{bits[0] & o.bits[0], bits[1] & o.bits[1]}}; }
   CardSet& operator|=(const CardSet& o) {
@@ -187,6 +188,12 @@ struct Rulebook {
   const FitTable& FoundationTable(int f) const { return Table(foundation_fit[f]); }
   // The cards that start a foundation (of the base rank).
   CardSet base_cards;
+  // The piles whose top cards autoplay tries, in its order.
+  std::array<std::uint8_t, kPositionPiles> autoplay_piles{};
+  int autoplay_count = 0;
+  // The piles a card may be lifted from, lowest first.
+  std::array<std::uint8_t, kPositionPiles> source_piles{};
+  int source_count = 0;
   // upper lies on lower in a run that completes to the foundations.
   bool FitsCompletedRun(int lower, int upper) const { return Table(run_fit).Fits(lower, upper); }
 
@@ -203,6 +210,7 @@ struct Rulebook {
     return {tableau_order, group_order, foundation_order, tableau_wrap, foundation_wrap, goal_base};
   }
   bool tables_filled_ = false;
+  void PilesInPlay();
   const FitTable& Table(std::uint8_t i) const { return fit_tables_[i]; }
   // Works out the tables of the codes the rules use, one per distinct code.
   void FillTables();
