@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "variants/catalogue.h"
 #include "variants/family.h"
 
 namespace marquell {
@@ -20,18 +21,18 @@ Engine::Engine(Platform platform)
       data_(platform.store),
       array_(*this),
       trans_(std::make_unique<cTrans>(*this)),
-      score_(data_, platform.clock),
+      score_(data_, GameCatalogue(), platform.clock),
       sounds_(data_, platform.sound),
       rules_(*this),
       replay_(*this) {
   data_.InitCD("Marquell", "5.0", "marquell.chm");
+  data_.SetDefaultGName(GameCatalogue().GetGame(1));
 }
 
 void Engine::InitEngine() {
   data_.SesStartTime = DateTimeText(platform_.clock.Now());
   views_.Reset();
   if (data_.TotalPlayers() == 0) data_.SetPlayer(1, "Player1", kTrue);
-  if (data_.Games().TotalGroups() == 0) data_.Games().AddAllFamilies();
 }
 
 void Engine::ConfigureVariant(const std::string& name) {

@@ -47,7 +47,7 @@ std::string RedealWording(int redeals) {
 
 TEST(RulesText, EveryVariantHasAPageThatStatesTheEnginesDefinition) {
   Table t;
-  const Catalogue& cat = t.e().Data().Games();
+  const Catalogue& cat = GameCatalogue();
   ASSERT_EQ(cat.TotalGames(), 100);
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
     const std::string& name = cat.GetGame(sid);
@@ -83,7 +83,7 @@ TEST(RulesText, EveryVariantHasAPageThatStatesTheEnginesDefinition) {
 
 TEST(RulesText, PagesDescribeTheDealAsTheEngineLaysItOut) {
   Table t;
-  const Catalogue& cat = t.e().Data().Games();
+  const Catalogue& cat = GameCatalogue();
   struct Case {
     const char* name;
     const char* section;
@@ -124,7 +124,7 @@ TEST(RulesText, PagesDescribeTheDealAsTheEngineLaysItOut) {
 
 TEST(RulesText, UnknownTopicsAndNamesHaveNoPage) {
   Table t;
-  const Catalogue& cat = t.e().Data().Games();
+  const Catalogue& cat = GameCatalogue();
   for (int topic : {0, 100, 105, 1105, 1201, -810})
     EXPECT_FALSE(RulesForTopic(cat, topic)) << topic;
   EXPECT_FALSE(RulesForName(cat, "klondike"));
