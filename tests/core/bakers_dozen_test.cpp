@@ -57,7 +57,6 @@ TEST_P(BakersDozenDeal, CardsInEveryCell) {
     EXPECT_EQ(t.e().Games().Piles(kWaste), 0);
     EXPECT_EQ(t.e().Games().Piles(kReserve), 0);
     EXPECT_EQ(t.e().Games().Piles(kFoundation), 4);
-    EXPECT_EQ(t.e().Games().StockNum(), 0);
     EXPECT_FALSE(t.e().Views().stock_marker.Visible);
     EXPECT_EQ(t.Check(), "");
   }

@@ -71,7 +71,7 @@ TEST(CanfieldDeal, ReserveFansDownwardAndTakesNoDrops) {
       EXPECT_EQ(card.Left, first.Left);
       EXPECT_EQ(card.Top, first.Top + c.step * static_cast<int>(k));
     }
-    EXPECT_NE(t.e().Games().ResNum(), 0);
+    for (const PlayMove& m : ModelDrops(t)) EXPECT_NE(PileOfIndex(m.to).cell, kReserve);
     EXPECT_EQ(t.e().Views().reserve_markers[0].Picture, kPicEmpty);
   }
 }

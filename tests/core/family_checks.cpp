@@ -16,6 +16,26 @@ void StartDeal(Table& t, const std::string& variant, std::int64_t number) {
   t.Start(variant, number);
 }
 
+Rulebook ModelRules(Table& t) {
+  Engine& e = t.e();
+  return Rulebook::FromGame(e.Games(), e.Views(), e.Data().Autoplay() != 0);
+}
+
+Position ModelPosition(Table& t) {
+  Engine& e = t.e();
+  return Position::FromTable(e.Games(), e.Array(), e.Views(), e.RedealCount);
+}
+
+std::vector<PlayMove> ModelDrops(Table& t) {
+  MoveList moves;
+  LegalMoves(ModelRules(t), ModelPosition(t), moves);
+  std::vector<PlayMove> drops;
+  for (const PlayMove& m : moves) {
+    if (m.kind == PlayKind::kDrop) drops.push_back(m);
+  }
+  return drops;
+}
+
 std::vector<int> Sizes(Table& t, int cell) {
   std::vector<int> sizes;
   for (int p = 0; p < t.e().Games().Piles(cell); ++p) {

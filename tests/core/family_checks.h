@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "rules/legal_moves.h"
 
 namespace marquell::test {
 
@@ -33,6 +34,13 @@ CellCounts CountCells(Table& t);
 // surface or overlaps a card-sized box of another pile; empty when there is
 // none.
 std::string LayoutFault(Table& t);
+
+// The rule model of the game on the table, and the table as a position.
+Rulebook ModelRules(Table& t);
+Position ModelPosition(Table& t);
+
+// The drops the rule model allows on the table as it lies.
+std::vector<PlayMove> ModelDrops(Table& t);
 
 // A variant name with everything but letters and digits left out, for the
 // names of parameterised tests.

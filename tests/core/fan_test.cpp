@@ -122,15 +122,29 @@ TEST(FanRules, EmptyFansAndRedeals) {
   }
 }
 
+// Cards move from fan to fan; only Shamrocks refuses a card on a fan that
+// already holds three.
 TEST(FanRules, OnlyShamrocksLimitsFansToThreeCards) {
   for (const VariantRecord& r : FanFamily().variants) {
     SCOPED_TRACE(r.name);
-    Table t;
-    t.e().ConfigureVariant(r.name);
     const bool shamrocks = std::string(r.name) == "Shamrocks";
-    EXPECT_EQ(t.e().Games().HomeMaxCards(), shamrocks ? 3 : 0);
-    EXPECT_EQ(t.e().Games().MoveKings(), shamrocks ? -1 : 0);
-    EXPECT_EQ(t.e().Games().NoH2HMove(), 0);
+    int fan_to_fan = 0, onto_three = 0;
+    for (std::int64_t n : kNumbers) {
+      Table t;
+      StartDeal(t, r.name, n);
+      const Position pos = ModelPosition(t);
+      for (const PlayMove& m : ModelDrops(t)) {
+        if (PileOfIndex(m.from).cell != kTableau || PileOfIndex(m.to).cell != kTableau) continue;
+        ++fan_to_fan;
+        onto_three += pos.Size(m.to) >= 3 ? 1 : 0;
+      }
+    }
+    if (shamrocks) {
+      EXPECT_EQ(onto_three, 0);
+    } else {
+      EXPECT_GT(fan_to_fan, 0);
+      EXPECT_GT(onto_three, 0);
+    }
   }
 }
 

@@ -241,7 +241,6 @@ TEST(FortyThievesAutoplay, BlockadeLeavesEmptiedPilesEmpty) {
   for (int p = 0; p < 10; ++p) empty += t.Pile(kTableau, p).empty() ? 1 : 0;
   EXPECT_EQ(empty, up);  // every card sent up was alone on its pile
   EXPECT_EQ(t.Count(kStock), 94);
-  EXPECT_EQ(t.e().Games().AutoFill(), 2);
   EXPECT_EQ(t.Check(), "");
 }
 

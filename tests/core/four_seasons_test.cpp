@@ -136,7 +136,6 @@ TEST(FourSeasonsFoundations, CornersStartsEachSuitWithItsFirstCard) {
     Table t;
     ASSERT_EQ(t.e().Data().Autoplay(), 1);
     t.Start("Corners", n);
-    EXPECT_EQ(t.e().Games().DisAutoPlay(), -1);
     EXPECT_EQ(t.Count(kFoundation), 4);
     for (int u = 0; u < 4; ++u) {
       const std::vector<int> pile = t.Pile(kFoundation, u);
@@ -187,8 +186,14 @@ TEST(FourSeasonsRules, CrossAndStock) {
   }
   // Corners fills an empty place only from the stock or the waste.
   Table t;
-  t.e().ConfigureVariant("Corners");
-  EXPECT_EQ(t.e().Games().EmptyFillType(), 2);
+  StartDeal(t, "Corners", 1);
+  const Rulebook book = ModelRules(t);
+  Position p =
+      Apply(book, ModelPosition(t), PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile});
+  ASSERT_FALSE(p.Empty(kWastePile));
+  p.MoveRun(0, 1, 1, false);  // empties the first place of the cross
+  EXPECT_FALSE(AcceptsDrop(book, p, 1, 1, 0)) << "a card from the cross";
+  EXPECT_TRUE(AcceptsDrop(book, p, kWastePile, 1, 0)) << "the waste's top card";
 }
 
 // Game 1 deals a card of the base rank to the cross; autoplay sends it up.

@@ -87,8 +87,12 @@ TEST(YukonDeal, OnlyAuntMaryKeepsAStockAndAWaste) {
   }
   Table t;
   StartDeal(t, "Aunt Mary", 3);
-  EXPECT_EQ(t.e().Games().StockMove(), 1);
-  EXPECT_EQ(t.e().Games().StockNum(), 1);
+  // A press turns one card onto the waste.
+  const Position before = ModelPosition(t);
+  const Position after =
+      Apply(ModelRules(t), before, PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile});
+  EXPECT_EQ(after.Size(kWastePile), 1);
+  EXPECT_EQ(after.Size(kStockPile), before.Size(kStockPile) - 1);
   EXPECT_EQ(t.e().Views().stock_marker.Picture, kPicStop);
 }
 
