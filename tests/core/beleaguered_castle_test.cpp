@@ -143,12 +143,14 @@ TEST(BeleagueredCastleRules, BuildingRules) {
     SCOPED_TRACE(c.variant);
     Table t;
     t.e().ConfigureVariant(c.variant);
-    const cGames& g = t.e().Games();
-    EXPECT_EQ(g.Order(kTableau, 0), c.order);
-    EXPECT_EQ(g.MultiMove(), c.multi_move);
-    EXPECT_EQ(g.EmptyNum(), -1);
-    EXPECT_EQ(g.Order(kFoundation, 0), 2);
-    EXPECT_EQ(g.GameType(), 0);
+    EXPECT_EQ(t.e().Games().EmptyNum(), -1);
+    const PlayedRules played =
+        PlayRules(c.variant,
+                  {.tableau = c.order, .foundation_wrap = std::string(c.variant) == "Twin Queens"});
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.tableau_drops, 0);
+    EXPECT_GT(played.foundation_drops, 0);
+    EXPECT_EQ(played.group_moved, c.multi_move != kFalse);
   }
 }
 

@@ -163,11 +163,13 @@ TEST(CanfieldDeal, BuildingRules) {
     Table t;
     StartDeal(t, c.name, 6);
     const cGames& g = t.e().Games();
-    EXPECT_EQ(g.Order(kTableau, 0), c.order);
-    EXPECT_EQ(g.AK(kTableau), c.ak);
-    EXPECT_EQ(g.Order(kFoundation, 0), 2);
-    EXPECT_EQ(g.AK(kFoundation), c.goal_ak);
-    EXPECT_EQ(g.MultiMove(), c.multi_move);
+    const PlayedRules played = PlayRules(
+        c.name, {.tableau = c.order, .tableau_wrap = c.ak != 0, .foundation_wrap = c.goal_ak != 0},
+        30);
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.tableau_drops, 0);
+    EXPECT_GT(played.foundation_drops, 0);
+    EXPECT_EQ(played.group_moved, c.multi_move != 0);
     // Any card fills an empty pile, by hand only from the stock or the waste,
     // and the reserve refills it first.
     EXPECT_EQ(g.EmptyFillType(), 2);

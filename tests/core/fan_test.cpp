@@ -116,9 +116,14 @@ TEST(FanRules, EmptyFansAndRedeals) {
     if (c.stock_num > 0) {
       EXPECT_EQ(t.e().Views().stock_marker.Picture, kPicRedeal);
     }
-    EXPECT_EQ(g.Order(kTableau, 0), c.home_order);
-    EXPECT_EQ(g.Order(kFoundation, 0), c.goal_order);
-    EXPECT_EQ(g.MultiMove(), kFalse);
+    const PlayedRules played =
+        PlayRules(c.variant, {.tableau = c.home_order,
+                              .max_cards = std::string(c.variant) == "Shamrocks" ? 3 : 0,
+                              .foundation = c.goal_order});
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.tableau_drops, 0);
+    EXPECT_GT(played.foundation_drops, 0);
+    EXPECT_FALSE(played.group_moved);
   }
 }
 

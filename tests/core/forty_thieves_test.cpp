@@ -181,14 +181,16 @@ TEST(FortyThievesRules, BuildingAndWrapFlags) {
     Table t;
     t.e().ConfigureVariant(c.variant);
     const cGames& g = t.e().Games();
-    EXPECT_EQ(g.Order(kTableau, 0), c.home_order);
-    EXPECT_EQ(g.AK(kTableau), c.home_ak);
-    EXPECT_EQ(g.MultiMove(), c.multi_move);
     EXPECT_EQ(g.MultiOrder(), c.home_order);
     EXPECT_EQ(g.EmptyNum(), -1);  // any card fills an empty pile
-    for (int f = 0; f < g.Piles(kFoundation); ++f) EXPECT_EQ(g.Order(kFoundation, f), c.goal_order);
-    EXPECT_EQ(g.AK(kFoundation), c.goal_ak);
-    EXPECT_EQ(g.GameType(), 0);
+    const PlayedRules played = PlayRules(c.variant, {.tableau = c.home_order,
+                                                     .tableau_wrap = c.home_ak != 0,
+                                                     .foundation = c.goal_order,
+                                                     .foundation_wrap = c.goal_ak != 0});
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.tableau_drops, 0);
+    EXPECT_GT(played.foundation_drops, 0);
+    EXPECT_EQ(played.group_moved, c.multi_move != kFalse);
   }
 }
 

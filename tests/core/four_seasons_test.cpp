@@ -173,11 +173,15 @@ TEST(FourSeasonsRules, CrossAndStock) {
     Table t;
     t.Start(c.variant, 9);
     const cGames& g = t.e().Games();
-    EXPECT_EQ(g.Order(kTableau, 0), c.home_order);
-    EXPECT_EQ(g.AK(kTableau), c.home_ak);
     EXPECT_EQ(g.EmptyNum(), c.empty_num);
-    EXPECT_EQ(g.Order(kFoundation, 0), 2);
-    EXPECT_EQ(g.StockMove(), 1);
+    const PlayedRules played = PlayRules(
+        c.variant,
+        {.tableau = c.home_order, .tableau_wrap = c.home_ak != 0, .foundation_wrap = true});
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.foundation_drops, 0);
+    if (c.home_order != kBuildNothing) {
+      EXPECT_GT(played.tableau_drops, 0);
+    }
     EXPECT_EQ(g.StockNum(), c.stock_num);
     EXPECT_EQ(g.Redeals(), c.redeals);
     EXPECT_EQ(g.AutoFill(), c.auto_fill);

@@ -139,8 +139,10 @@ TEST(SpiderDeal, RunRulesForLifting) {
     Table t;
     StartDeal(t, c.name, 4);
     const cGames& g = t.e().Games();
-    EXPECT_EQ(g.Order(kTableau, 0), c.order) << c.name;
     EXPECT_EQ(g.MultiOrder(), c.multi_order) << c.name;
+    const PlayedRules played = PlayRules(c.name, {.tableau = c.order, .foundation_drops = false});
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.tableau_drops, 0);
     EXPECT_EQ(g.EmptyNum(), c.empty_num) << c.name;
   }
 }

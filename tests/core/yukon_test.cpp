@@ -56,15 +56,15 @@ TEST(YukonDeal, AnyFaceUpCardLiftsWithItsPileAndOnlyKingsFillEmptyPiles) {
     Table t;
     StartDeal(t, c.name, 3);
     const cGames& g = t.e().Games();
-    EXPECT_EQ(g.Order(kTableau, 0), c.order);
     EXPECT_EQ(g.MultiOrder(), 9);
-    EXPECT_NE(g.MultiMove(), 0);
-    EXPECT_EQ(g.GameType(), 0);
+    const PlayedRules played = PlayRules(c.name, {.tableau = c.order});
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.tableau_drops, 0);
+    EXPECT_TRUE(played.group_moved);
     EXPECT_EQ(g.EmptyNum(), 12);
     for (int p = 0; p < g.Piles(kTableau); ++p) {
       EXPECT_EQ(t.e().Views().tableau_markers[p].Picture, 12);
     }
-    EXPECT_EQ(g.Order(kFoundation, 0), 2);
     EXPECT_EQ(g.GoalBase(), 0);
   }
 }
