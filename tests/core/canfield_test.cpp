@@ -137,11 +137,10 @@ TEST(CanfieldDeal, StockPressesMarkersAndRedeals) {
     SCOPED_TRACE(c.name);
     Table t;
     StartDeal(t, c.name, 6);
-    const cGames& g = t.e().Games();
-    EXPECT_EQ(g.StockMove(), c.stock_move);
-    EXPECT_EQ(g.StockNum(), c.stock_num);
-    EXPECT_EQ(g.Redeals(), c.redeals);
-    EXPECT_EQ(g.RedealType(), 0);
+    // A press turns one card, or three; only the redeal marker redeals.
+    const StockPlay stock = PlayStock(c.name, 6);
+    EXPECT_EQ(stock.first_press, c.stock_move == kStockTurnThree ? 3 : 1);
+    EXPECT_EQ(stock.redeals, c.stock_num == kMarkerRedeal ? c.redeals : 0);
     EXPECT_TRUE(t.e().Views().stock_marker.Visible);
     EXPECT_EQ(t.e().Views().stock_marker.Picture, c.marker);
   }

@@ -131,6 +131,40 @@ PlayedRules PlayRules(const std::string& variant, const BuildExpectation& e, int
   return out;
 }
 
+StockPlay PlayStock(const std::string& variant, std::int64_t number) {
+  Table t;
+  StartDeal(t, variant, number);
+  const Rulebook book = ModelRules(t);
+  Position pos = ModelPosition(t);
+  StockPlay out;
+  bool pressed = false;
+  for (int step = 0; step < 5000; ++step) {
+    MoveList legal;
+    LegalMoves(book, pos, legal);
+    const PlayMove* press = nullptr;
+    const PlayMove* redeal = nullptr;
+    for (const PlayMove& m : legal) {
+      if (m.kind == PlayKind::kStockPress) press = &m;
+      if (m.kind == PlayKind::kRedeal) redeal = &m;
+    }
+    if (press != nullptr) {
+      const Position next = Apply(book, pos, *press);
+      if (!pressed) out.first_press = pos.Size(kStockPile) - next.Size(kStockPile);
+      pressed = true;
+      pos = next;
+    } else if (redeal != nullptr) {
+      if (++out.redeals > 5) {
+        out.redeals = kUnlimitedRedeals;
+        break;
+      }
+      pos = Apply(book, pos, *redeal);
+    } else {
+      break;
+    }
+  }
+  return out;
+}
+
 std::vector<int> Sizes(Table& t, int cell) {
   std::vector<int> sizes;
   for (int p = 0; p < t.e().Games().Piles(cell); ++p) {

@@ -70,6 +70,16 @@ struct PlayedRules {
 PlayedRules PlayRules(const std::string& variant, const BuildExpectation& e, int games = 10,
                       int moves = 150);
 
+// What the stock of a dealt game does when only it is played.
+struct StockPlay {
+  int first_press = 0;  // cards the first press takes from the stock; 0 when none
+  int redeals = 0;      // redeals the stock's marker gives; kUnlimitedRedeals past five
+};
+
+// Deals variant with number and presses the stock, and its redeal marker when
+// the stock is used up, until neither is offered.
+StockPlay PlayStock(const std::string& variant, std::int64_t number);
+
 // A variant name with everything but letters and digits left out, for the
 // names of parameterised tests.
 std::string TestName(const char* variant);

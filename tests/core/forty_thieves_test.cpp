@@ -208,11 +208,14 @@ TEST(FortyThievesStock, MarkersRedealsAndStockMoves) {
     SCOPED_TRACE(c.variant);
     Table t;
     t.Start(c.variant, 31);
-    const cGames& g = t.e().Games();
-    EXPECT_EQ(g.StockMove(), c.stock_move);
-    EXPECT_EQ(g.StockNum(), c.stock_num);
-    EXPECT_EQ(g.Redeals(), c.redeals);
-    EXPECT_EQ(g.StockType(), 0);
+    // A press turns one card or three, or deals a row; only the redeal marker
+    // redeals.
+    const StockPlay stock = PlayStock(c.variant, 31);
+    const int row = t.e().Games().Piles(kTableau);
+    EXPECT_EQ(stock.first_press, c.stock_move == kStockDealRow     ? row
+                                 : c.stock_move == kStockTurnThree ? 3
+                                                                   : 1);
+    EXPECT_EQ(stock.redeals, c.stock_num == kMarkerRedeal ? c.redeals : 0);
     const OrvEmpty& marker = t.e().Views().stock_marker;
     EXPECT_EQ(marker.Visible, c.stock_num > 0);
     if (c.stock_num > 0) {

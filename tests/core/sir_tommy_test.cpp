@@ -66,8 +66,7 @@ TEST(SirTommyDeal, StockNeverTurnsOver) {
     SCOPED_TRACE(c.name);
     Table t;
     StartDeal(t, c.name, 8);
-    EXPECT_EQ(t.e().Games().StockNum(), 1);
-    EXPECT_EQ(t.e().Games().Redeals(), 0);
+    EXPECT_EQ(PlayStock(c.name, 8).redeals, 0);
     EXPECT_TRUE(t.e().Views().stock_marker.Visible);
     EXPECT_EQ(t.e().Views().stock_marker.Picture, kPicStop);
   }
