@@ -107,9 +107,10 @@ TEST(FanRules, EmptyFansAndRedeals) {
       EXPECT_TRUE(t.e().Views().tableau_markers[p].Visible);
       EXPECT_EQ(t.e().Views().tableau_markers[p].Picture, fan_picture);
     }
-    EXPECT_EQ(g.StockNum(), c.stock_num);
-    EXPECT_EQ(g.StockMove(), 0);
-    EXPECT_EQ(g.Redeals(), c.redeals);
+    // No stock to press; the marker gathers and deals the fans again.
+    const StockPlay stock = PlayStock(c.variant, 21);
+    EXPECT_EQ(stock.first_press, 0);
+    EXPECT_EQ(stock.redeals, c.stock_num == kMarkerRedeal ? c.redeals : 0);
     EXPECT_EQ(g.GameType(), c.game_type);
     EXPECT_EQ(g.RedealType(), c.redeal_type);
     EXPECT_EQ(t.e().Views().stock_marker.Visible, c.stock_num > 0);

@@ -182,8 +182,9 @@ TEST(FourSeasonsRules, CrossAndStock) {
     if (c.home_order != kBuildNothing) {
       EXPECT_GT(played.tableau_drops, 0);
     }
-    EXPECT_EQ(g.StockNum(), c.stock_num);
-    EXPECT_EQ(g.Redeals(), c.redeals);
+    const StockPlay stock = PlayStock(c.variant, 9);
+    EXPECT_EQ(stock.first_press, 1);
+    EXPECT_EQ(stock.redeals, c.stock_num == kMarkerRedeal ? c.redeals : 0);
     EXPECT_EQ(g.AutoFill(), c.auto_fill);
     EXPECT_TRUE(t.e().Views().stock_marker.Visible);
     EXPECT_EQ(t.e().Views().stock_marker.Picture, c.stock_num == 2 ? kPicRedeal : kPicStop);

@@ -83,7 +83,7 @@ TEST(YukonDeal, OnlyAuntMaryKeepsAStockAndAWaste) {
     EXPECT_EQ(t.e().Games().Piles(kWaste), c.waste_piles);
     EXPECT_EQ(t.e().Views().waste_marker.Visible, c.waste_piles > 0);
     EXPECT_EQ(t.e().Views().stock_marker.Visible, c.marker);
-    EXPECT_EQ(t.e().Games().Redeals(), 0);
+    EXPECT_EQ(PlayStock(c.name, 3).redeals, 0);
   }
   Table t;
   StartDeal(t, "Aunt Mary", 3);
