@@ -15,6 +15,7 @@
 #include "settings/data.h"
 #include "settings/dates.h"
 #include "settings/folders.h"
+#include "variants/catalogue.h"
 
 namespace marquell {
 namespace {
@@ -31,17 +32,17 @@ struct History {
   DiskFileSystem files;
   CLocale locale;
   SilentMessages messages;
-  cScore score{data, clock};
+  cScore score{data, GameCatalogue(), clock};
 
   History() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "marquell-bench-XXXXXX").string();
     root = mkdtemp(tmpl.data());
     data.InitCD(kProductName, kProductVersion, kHelpFileName);
-    data.Games().AddAllFamilies();
+    data.SetDefaultGName(GameCatalogue().GetGame(1));
     data.SetDataRoot(root);
     EnsureDataFolders(data, files);
     score.SetPlatform(files, locale, messages);
-    const Catalogue& cat = data.Games();
+    const Catalogue& cat = GameCatalogue();
     for (int p = 0; p < kPlayers; ++p) data.SetPlayer(p + 1, "Player" + std::to_string(p + 1), 0);
     const std::vector<std::string> text = SyntheticScoreText(cat, locale, kPlayers, kLines, 900);
     for (int p = 0; p < kPlayers; ++p)
@@ -56,7 +57,7 @@ struct History {
 // Everything the statistics, high-score and log windows compute.
 void ComputeAll(cScore& s, const cData& d, const ILocale& loc, const DateTime& now) {
   benchmark::DoNotOptimize(GeneralSummary(s.GetGenStat(), loc));
-  const Catalogue& cat = d.Games();
+  const Catalogue& cat = GameCatalogue();
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
     const std::string& name = cat.GetGame(sid);
     benchmark::DoNotOptimize(WinPercent(s.GetGameStat(name), loc));

@@ -20,6 +20,7 @@
 #include "ui/stats/high_score_dialog.h"
 #include "ui/stats/log_stats_dialog.h"
 #include "ui/stats/session_stats_dialog.h"
+#include "variants/catalogue.h"
 
 namespace marquell {
 namespace {
@@ -51,7 +52,7 @@ struct History {
     engine.Score().SetPlatform(files, locale, messages);
     for (int p = 0; p < kPlayers; ++p)
       d.SetPlayer(p + 1, "Player" + std::to_string(p + 1), p == 0 ? -1 : 0);
-    const Catalogue& cat = d.Games();
+    const Catalogue& cat = GameCatalogue();
     const std::vector<std::string> text = SyntheticScoreText(cat, locale, kPlayers, kGames, 90);
     for (int p = 0; p < kPlayers; ++p) files.Replace(ScoreFile(d, d.GetPlayer(p + 1)), text[p]);
     // The session's games go to the score files too: write them elsewhere.

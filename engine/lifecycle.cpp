@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "variants/catalogue.h"
 #include "variants/family.h"
 
 namespace marquell {
@@ -20,7 +21,7 @@ Engine::Engine(Platform platform)
       data_(platform.store),
       array_(games_, views_, platform.surface, *this),
       trans_(array_, views_, sounds_),
-      score_(data_, platform.clock),
+      score_(data_, GameCatalogue(), platform.clock),
       sounds_(data_, platform.sound),
       rules_(PlayTable{.games = games_,
                        .store = array_,
@@ -32,6 +33,7 @@ Engine::Engine(Platform platform)
                        .redeals_used = RedealCount}),
       replay_(trans_, data_) {
   data_.InitCD("Marquell", "5.0", "marquell.chm");
+  data_.SetDefaultGName(GameCatalogue().GetGame(1));
 }
 
 void Engine::RecordMove(int card, int cell, int pile, int pos, int run, MoveKind kind) {
@@ -46,7 +48,6 @@ void Engine::InitEngine() {
   data_.SesStartTime = DateTimeText(platform_.clock.Now());
   views_.Reset();
   if (data_.TotalPlayers() == 0) data_.SetPlayer(1, "Player1", kTrue);
-  if (data_.Games().TotalGroups() == 0) data_.Games().AddAllFamilies();
 }
 
 void Engine::ConfigureVariant(const std::string& name) {

@@ -28,6 +28,9 @@ enum BuildCode : i32 {
   kBuildEitherSameColour = 18,
 };
 
+// A group order of 0 means: groups follow the tableau's building code.
+inline constexpr BuildCode kGroupsFollowTableau = kBuildNothing;
+
 // The rank and suit parts of a building code.
 enum class BuildDirection { kNone, kDown, kUp, kEither, kAnyRank };
 enum class BuildSuit { kAny, kSame, kOtherColour, kOtherSuit, kSameColour };
@@ -143,6 +146,13 @@ enum EmptyFill : i32 {
 inline constexpr i16 kEmptyTakesAny = -1;
 inline constexpr i16 kEmptyTakesNothing = -10;
 
+// The suits of the deck.
+enum DeckSuits : i32 {
+  kDeckOneSuit = 0,
+  kDeckTwoSuits = 1,
+  kDeckFourSuits = 2,
+};
+
 // Tableau deal patterns.
 enum DealPattern : i32 {
   kDealRows = 0,
@@ -177,8 +187,10 @@ enum GameRule : i32 {
 
 // What a press on a face-down stock does.
 enum StockPress : i32 {
+  kStockNeverPressed = 0,  // the deal empties the stock; a press would turn one
   kStockTurnOne = 1,
   kStockDealRow = 2,
+  kStockFaceUpTurnOne = 3,  // with a face-up stock; a press turns one
   kStockTurnThree = 4,
 };
 
@@ -205,6 +217,7 @@ enum RedealKind : i32 {
 enum AutoFillKind : i32 {
   kAutoFillNone = 0,
   kAutoFillFromWasteOrStock = 1,
+  kAutoFillInert = 2,  // a stored code that, like kAutoFillNone, fills nothing
   kAutoFillFromReserve = 3,
 };
 

@@ -4,6 +4,7 @@
 #include "scores/score.h"
 #include "settings/data.h"
 #include "settings/dates.h"
+#include "variants/catalogue.h"
 
 namespace marquell {
 namespace {
@@ -105,7 +106,7 @@ std::string cScore::StatReport() const {
 
   r.Row({"Games Statistics", "----------------"}).End();
   r.Put("Game                     Played").Tab().Row({"Won", "Time", "Moves", "Score"}).End();
-  const Catalogue& cat = data_.Games();
+  const Catalogue& cat = catalogue_;
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
     const std::string& name = cat.GetGame(sid);
     std::string padded = name;

@@ -6,11 +6,13 @@
 #include "settings/data.h"
 #include "settings/dates.h"
 #include "settings/folders.h"
+#include "variants/catalogue.h"
 
 namespace marquell {
 
-cScore::cScore(cData& data, IClock& clock)
+cScore::cScore(cData& data, const Catalogue& catalogue, IClock& clock)
     : data_(data),
+      catalogue_(catalogue),
       clock_(clock),
       files_(&own_files_),
       locale_(&own_locale_),
@@ -85,7 +87,7 @@ void cScore::OpenScore(const std::string& player) {
     auto f = ParseScoreFields(line);
     // A game the catalogue does not know is not one of the program's lines.
     if (!f || ((last_game < 0 || f->GName != last_name) &&
-               data_.Games().SidfromName(std::string(f->GName)) == 0)) {
+               catalogue_.SidfromName(std::string(f->GName)) == 0)) {
       ++skipped_lines_;
       return;
     }

@@ -18,6 +18,7 @@
 
 namespace marquell {
 
+class Catalogue;
 class cData;
 
 inline constexpr int kTopEntries = 20;
@@ -33,7 +34,7 @@ class cScore {
  public:
   // Works on the disk with the C locale's forms and silent message boxes until
   // the platform's services are given with SetPlatform.
-  cScore(cData& data, IClock& clock);
+  cScore(cData& data, const Catalogue& catalogue, IClock& clock);
   cScore(const cScore&) = delete;
   cScore& operator=(const cScore&) = delete;
   void SetPlatform(IFileSystem& files, ILocale& locale, IMessageBox& messages);
@@ -159,6 +160,7 @@ class cScore {
   void Tell(const std::string& text, MsgIcon icon) const;
 
   cData& data_;
+  const Catalogue& catalogue_;  // the games the files may hold
   IClock& clock_;
   DiskFileSystem own_files_;
   CLocale own_locale_;

@@ -61,7 +61,7 @@ void cData::SetCustomColor(i32 v) { store_.Set(kData, "CustomColor", std::to_str
 
 std::string cData::LastGName() const {
   const auto v = store_.Get(kData, "LastGName");
-  return v ? *v : catalogue_.GetGame(1);
+  return v ? *v : default_gname_;
 }
 
 void cData::SetLastGName(const std::string& name) { store_.Set(kData, "LastGName", name); }

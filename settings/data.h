@@ -1,7 +1,7 @@
 // cData: the settings object. Typed access to the stored options, the recent
 // games and the current player (every read goes to the store, every write
 // straight through), the product constants, the session state of the running
-// game and the variant catalogue.
+// game.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,6 @@
 
 #include "engine/platform.h"
 #include "engine/types.h"
-#include "variants/catalogue.h"
 
 namespace marquell {
 
@@ -29,9 +28,6 @@ class cData {
   const std::string& ProdName() const { return prod_name_; }
   const std::string& Version() const { return version_; }
   const std::string& HelpFile() const { return help_file_; }
-
-  Catalogue& Games() { return catalogue_; }
-  const Catalogue& Games() const { return catalogue_; }
 
   // Session state of the current game.
   i16 GameRunning = kFalse;
@@ -92,8 +88,10 @@ class cData {
   void SetFade(i16 v) { WriteOption("Fade", v); }
   i32 CustomColor() const;
   void SetCustomColor(i32 v);
+  // The last game played; before any, the default name.
   std::string LastGName() const;
   void SetLastGName(const std::string& name);
+  void SetDefaultGName(const std::string& name) { default_gname_ = name; }
 
   // Players, section "Users", keys "1" to "20". The list is read as every
   // non-empty slot in order with repeated names dropped, so a list left with a
@@ -132,9 +130,9 @@ class cData {
   void WriteOption(const char* key, i16 value);
 
   ISettingsStore& store_;
-  Catalogue catalogue_;
   std::string prod_name_, version_, help_file_;
   std::string cur_gname_;
+  std::string default_gname_;
   std::string data_root_;
 };
 

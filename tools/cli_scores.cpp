@@ -11,6 +11,7 @@
 #include "scores/format.h"
 #include "scores/score.h"
 #include "settings/data.h"
+#include "variants/catalogue.h"
 #endif
 
 namespace marquell {
@@ -28,10 +29,10 @@ struct UserData {
   DiskFileSystem files;
   QtLocale locale;
   SilentMessages messages;
-  cScore score{data, clock};
+  cScore score{data, GameCatalogue(), clock};
   UserData() {
     data.InitCD(kProductName, kProductVersion, kHelpFileName);
-    data.Games().AddAllFamilies();
+    data.SetDefaultGName(GameCatalogue().GetGame(1));
     data.SetDataRoot(UserDataRoot());
     score.SetPlatform(files, locale, messages);  // reads only: nothing to tell
   }

@@ -10,6 +10,7 @@
 #include "cli_state.h"
 #include "engine/engine.h"
 #include "engine/headless.h"
+#include "variants/catalogue.h"
 
 namespace marquell {
 namespace {
@@ -31,8 +32,7 @@ struct Headless : HeadlessEngine {
 };
 
 int Variants() {
-  Headless h;
-  const Catalogue& c = h.engine.Data().Games();
+  const Catalogue& c = GameCatalogue();
   for (i16 sid = 1; sid <= c.TotalGames(); ++sid) {
     const std::string& name = c.GetGame(sid);
     std::cout << sid << '\t' << c.GidfromSiD(sid) << '\t' << c.MidfromSiD(sid) << '\t'
@@ -42,8 +42,8 @@ int Variants() {
 }
 
 // Checks the variant and game number; on failure prints why and returns false.
-bool ParseGame(Headless& h, const std::string& variant, const std::string& number, GameNo& out) {
-  if (h.engine.Data().Games().SidfromName(variant) == 0) {
+bool ParseGame(const std::string& variant, const std::string& number, GameNo& out) {
+  if (GameCatalogue().SidfromName(variant) == 0) {
     std::cerr << "marquell-cli: unknown variant \"" << variant
               << "\" (marquell-cli variants lists them)\n";
     return false;
@@ -81,7 +81,7 @@ int Deal(const std::vector<std::string>& args) {
     return Usage();
   Headless h;
   GameNo no;
-  if (!ParseGame(h, args[0], args[1], no)) return kUsage;
+  if (!ParseGame(args[0], args[1], no)) return kUsage;
   StartedGame s;
   StartGame(h, args[0], no, s);
   Engine& e = h.engine;
@@ -103,7 +103,7 @@ int Play(const std::vector<std::string>& args) {
     return Usage();
   Headless h;
   GameNo no;
-  if (!ParseGame(h, args[0], args[1], no)) return kUsage;
+  if (!ParseGame(args[0], args[1], no)) return kUsage;
   Engine& e = h.engine;
   int wins = 0;
   std::string won_state;

@@ -16,6 +16,7 @@
 #include "ui/art/art.h"
 #include "ui/sound/sound_output.h"
 #include "ui/table_view.h"
+#include "variants/catalogue.h"
 
 namespace marquell::ui {
 namespace {
@@ -121,7 +122,7 @@ void MainWindow::StartGame(const std::string& name, const GameNo& number) {
 void MainWindow::NewGame() {
   const cData& d = engine_->Data();
   std::string name = d.LastGName();
-  if (d.Games().SidfromName(name) == 0) name = "Klondike";
+  if (GameCatalogue().SidfromName(name) == 0) name = "Klondike";
   StartGame(name, GameNo::Number(
                       RandomGameNumber(d.RangeIndex(), QRandomGenerator::global()->generate64())));
 }

@@ -2,13 +2,14 @@
 #include "engine/engine.h"
 #include "ui/help/help_windows.h"
 #include "ui/main_window.h"
+#include "variants/catalogue.h"
 
 namespace marquell::ui {
 
 namespace {
 
-HelpWindows& Help(HelpWindows*& help, Engine& engine, QWidget* owner) {
-  if (help == nullptr) help = new HelpWindows(engine.Data().Games(), owner);
+HelpWindows& Help(HelpWindows*& help, QWidget* owner) {
+  if (help == nullptr) help = new HelpWindows(GameCatalogue(), owner);
   return *help;
 }
 
@@ -17,7 +18,7 @@ HelpWindows& Help(HelpWindows*& help, Engine& engine, QWidget* owner) {
 void MainWindow::ShowRules() {
   // The rules of the game being played; the contents while no game runs.
   const cData& d = engine_->Data();
-  const int topic = d.GameRunning == kTrue ? d.Games().GetGameID(d.CurGName()) : 0;
+  const int topic = d.GameRunning == kTrue ? GameCatalogue().GetGameID(d.CurGName()) : 0;
   if (topic == 0) {
     ShowContents();
     return;
@@ -25,9 +26,9 @@ void MainWindow::ShowRules() {
   ShowHelpTopic(topic);
 }
 
-void MainWindow::ShowContents() { Help(help_, *engine_, this).ShowContents(); }
+void MainWindow::ShowContents() { Help(help_, this).ShowContents(); }
 
-void MainWindow::ShowHelpTopic(int topic) { Help(help_, *engine_, this).ShowTopic(topic); }
+void MainWindow::ShowHelpTopic(int topic) { Help(help_, this).ShowTopic(topic); }
 
 void MainWindow::CloseHelp() {
   if (help_ != nullptr) help_->CloseAll();

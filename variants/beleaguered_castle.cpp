@@ -1,124 +1,137 @@
 // Beleaguered Castle family: eight variants with open tableaus dealt face up and
 // built down, mostly one card moved at a time. The one-pack members deal the
 // whole pack to the tableau and have no stock; the two-pack members turn a
-// stock onto one waste pile. Each row below holds one variant's values grouped
-// by setter, the groups' fields in the order of the columns they come from; the
-// values shared by the whole family are filled in by Make.
+// stock onto one waste pile.
+//
+// Each variant's row names only what differs from the family's defaults.
 #include <array>
-#include <optional>
 
 #include "variants/family.h"
 
 namespace marquell {
 namespace {
 
-struct HomeRow {
-  i16 piles, cards, order, multi_move;
-};
-struct HomeLayout {
-  i16 start_x, start_y, pile_width, pos_width, div, div_width, pile_order;
-};
-struct GoalRow {
-  i16 piles, cards, goal_type, ak, start_x, start_y, pile_width, div, div_width, pile_order;
-};
-struct StockRow {
-  i16 stock_move, stock_num, start_x, start_y, pos_width;
-};
-struct WasteRow {
-  i16 start_y;
-};
-struct ExtRow {
-  i16 cards, redeals, auto_fill, base_x, base_y;
+// The values the variants share, and the most common where they differ.
+constexpr VariantRow kDefaults = {
+    .home = {.piles = 8,
+             .order = kBuildDownAnySuit,
+             .cards = 8,
+             .ak = 0,
+             .empty_fill = kFillAnyCard,
+             .multi_move = false,
+             .start_x = 0,
+             .start_y = 0,
+             .pile_width = 1540,
+             .pos_width = 0,
+             .div = 4,
+             .div_width = 3995,
+             .pile_order = 3,
+             .home_type = kDealRows,
+             .multi_order = kGroupsFollowTableau,
+             .suit_type = kDeckFourSuits,
+             .cards_open = 0},
+    .goal = {.piles = 8,
+             .order = kBuildUpSameSuit,
+             .cards = 0,
+             .goal_type = kGoalAces,
+             .ak = false,
+             .start_x = 2830,
+             .start_y = 0,
+             .pile_width = 1540,
+             .pos_width = 0,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 3},
+    .stock = {.stock_move = kStockTurnOne,
+              .start_x = 0,
+              .start_y = 0,
+              .pos_width = 30,
+              .stock_num = kMarkerNoRedeal,
+              .stock_type = kStockFaceDown},
+    .waste = WasteRow{.start_x = 0, .start_y = 1640, .pile_width = 0, .cards = 0, .pos_width = 30},
+    .ext = {.base_x = 7590,
+            .base_y = 700,
+            .cards = 104,
+            .redeals = 0,
+            .dis_autoplay = false,
+            .goal_div = 0,
+            .game_type = kGamePlain,
+            .auto_fill = kAutoFillNone,
+            .redeal_type = kRedealWaste,
+            .move_kings = false},
 };
 
-constexpr VariantRecord Make(const char* name, HomeRow h, HomeLayout l, GoalRow g, StockRow s,
-                             std::optional<WasteRow> w, ExtRow x) {
-  VariantRecord v{};
-  v.name = name;
-  v.home = HomeArgs{.Piles = h.piles,
-                    .Order = h.order,
-                    .Cards = h.cards,
-                    .AK = 0,
-                    .EmptyFillType = 0,
-                    .MultiMove = h.multi_move,
-                    .StartX = l.start_x,
-                    .StartY = l.start_y,
-                    .PileWidth = l.pile_width,
-                    .PosWidth = l.pos_width,
-                    .Div = l.div,
-                    .DivWidth = l.div_width,
-                    .PileOrder = l.pile_order,
-                    .cHomeType = 0,
-                    .cMultiOrder = 0,
-                    .SuitType = 2,
-                    .cCardsOpen = 0};
-  v.goal = GoalArgs{.Piles = g.piles,
-                    .Order = 2,
-                    .Cards = g.cards,
-                    .GoalType = g.goal_type,
-                    .AK = g.ak,
-                    .StartX = g.start_x,
-                    .StartY = g.start_y,
-                    .PileWidth = g.pile_width,
-                    .PosWidth = 0,
-                    .Div = g.div,
-                    .DivWidth = g.div_width,
-                    .PileOrder = g.pile_order,
-                    .GoalUpDown = 0};
-  v.stock = StockArgs{.Piles = 1,
-                      .StockMove = s.stock_move,
-                      .StartX = s.start_x,
-                      .StartY = s.start_y,
-                      .PosWidth = s.pos_width,
-                      .StockNum = s.stock_num,
-                      .StockType = 0};
-  if (w) {
-    v.waste = WasteArgs{
-        .Piles = 1, .StartX = 0, .StartY = w->start_y, .PileWidth = 0, .Cards = 0, .PosWidth = 30};
-  }
-  v.ext = ExtArgs{.BaseX = x.base_x,
-                  .BaseY = x.base_y,
-                  .Cards = x.cards,
-                  .cRedeals = x.redeals,
-                  .Tag = "",
-                  .cDisAutoPlay = 0,
-                  .GoalDiv = 0,
-                  .GameType = 0,
-                  .cAutoFill = x.auto_fill,
-                  .cRedealType = 0,
-                  .cMoveKings = 0};
-  return v;
-}
+constexpr std::array<VariantRow, 8> kRows{{
+    {.name = "Beleaguered Castle",
+     .home = {.cards = 48, .pos_width = 180, .div_width = 5870},
+     .goal = {.piles = 4, .cards = 4, .start_x = 4605},
+     .stock = {.stock_move = kStockNeverPressed, .pos_width = 0, .stock_num = kMarkerNone},
+     .ext = {.base_x = 10475, .cards = 52}},
+    {.name = "Congress",
+     .home = {.start_x = 1465},
+     .goal = {.div = 4, .div_width = 1265},
+     .waste = WasteRow{},
+     .ext = {.auto_fill = kAutoFillFromWasteOrStock}},
+    {.name = "Diplomat",
+     .home = {.cards = 32,
+              .start_x = 1365,
+              .start_y = 1640,
+              .pile_width = 1165,
+              .pos_width = 250,
+              .div = 20,
+              .div_width = 0,
+              .pile_order = 0},
+     .goal = {.start_x = 1365, .pile_width = 1165, .pile_order = 0},
+     .waste = WasteRow{},
+     .ext = {.base_x = 10685, .base_y = 200}},
+    {.name = "Fortress",
+     .home = {.piles = 10,
+              .order = kBuildEitherSameSuit,
+              .cards = 52,
+              .start_y = 1640,
+              .pile_width = 1165,
+              .pos_width = 250,
+              .div = 20,
+              .div_width = 0,
+              .pile_order = 0},
+     .goal = {.piles = 4, .start_x = 3495, .pile_width = 1165, .pile_order = 0},
+     .stock = {.stock_move = kStockNeverPressed, .start_x = 3495, .stock_num = kMarkerNone},
+     .ext = {.base_x = 11550, .base_y = 200, .cards = 52}},
+    {.name = "Lady Palk",
+     .home = {.cards = 32,
+              .multi_move = true,
+              .start_x = 1365,
+              .start_y = 1640,
+              .pile_width = 1165,
+              .pos_width = 250,
+              .div = 20,
+              .div_width = 0,
+              .pile_order = 0},
+     .goal = {.start_x = 1365, .pile_width = 1165, .pile_order = 0},
+     .waste = WasteRow{.start_y = 1840},
+     .ext = {.base_x = 10685, .base_y = 200}},
+    {.name = "Parliament",
+     .home = {.start_x = 1465},
+     .goal = {.cards = 8, .div = 4, .div_width = 1265},
+     .waste = WasteRow{},
+     .ext = {.auto_fill = kAutoFillFromWasteOrStock}},
+    {.name = "Streets and Alleys",
+     .home = {.cards = 52, .start_y = 500, .pos_width = 180, .div_width = 5870},
+     .goal = {.piles = 4, .start_x = 4605, .start_y = 500},
+     .stock = {.stock_move = kStockNeverPressed,
+               .start_y = 500,
+               .pos_width = 0,
+               .stock_num = kMarkerNone},
+     .ext = {.base_x = 10475, .base_y = 200, .cards = 52}},
+    {.name = "Twin Queens",
+     .home = {.order = kBuildDownSameSuit, .start_x = 1465},
+     .goal = {.goal_type = kGoalKings, .ak = true, .div = 4, .div_width = 1265},
+     .stock = {.stock_num = kMarkerRedeal},
+     .waste = WasteRow{},
+     .ext = {.redeals = 1, .auto_fill = kAutoFillFromWasteOrStock}},
+}};
 
-constexpr std::nullopt_t kNoWaste = std::nullopt;
-
-// clang-format off
-const std::array<VariantRecord, 8> kVariants = {
-  // HomeRow   {Piles, Cards, Order, MultiMove}
-  // HomeLayout{StartX, StartY, PileWidth, PosWidth, Div, DivWidth, PileOrder}
-  // GoalRow   {Piles, Cards, GoalType, AK, StartX, StartY, PileWidth, Div, DivWidth, PileOrder}
-  // StockRow  {StockMove, StockNum, StartX, StartY, PosWidth}
-  // WasteRow  {StartY}
-  // ExtRow    {Cards, Redeals, AutoFill, BaseX, BaseY}
-  Make("Beleaguered Castle",  HomeRow{ 8, 48, 7, 0}, HomeLayout{   0,    0, 1540, 180,  4, 5870, 3},
-       GoalRow{4, 4,  0, 0, 4605,   0, 1540, 20,    0, 3}, StockRow{0, 0,    0,   0,  0}, kNoWaste, ExtRow{ 52, 0, 0, 10475, 700}),
-  Make("Congress",            HomeRow{ 8,  8, 7, 0}, HomeLayout{1465,    0, 1540,   0,  4, 3995, 3},
-       GoalRow{8, 0,  0, 0, 2830,   0, 1540,  4, 1265, 3}, StockRow{1, 1,    0,   0, 30}, WasteRow{1640}, ExtRow{104, 0, 1,  7590, 700}),
-  Make("Diplomat",            HomeRow{ 8, 32, 7, 0}, HomeLayout{1365, 1640, 1165, 250, 20,    0, 0},
-       GoalRow{8, 0,  0, 0, 1365,   0, 1165, 20,    0, 0}, StockRow{1, 1,    0,   0, 30}, WasteRow{1640}, ExtRow{104, 0, 0, 10685, 200}),
-  Make("Fortress",            HomeRow{10, 52, 3, 0}, HomeLayout{   0, 1640, 1165, 250, 20,    0, 0},
-       GoalRow{4, 0,  0, 0, 3495,   0, 1165, 20,    0, 0}, StockRow{0, 0, 3495,   0, 30}, kNoWaste, ExtRow{ 52, 0, 0, 11550, 200}),
-  Make("Lady Palk",           HomeRow{ 8, 32, 7, 1}, HomeLayout{1365, 1640, 1165, 250, 20,    0, 0},
-       GoalRow{8, 0,  0, 0, 1365,   0, 1165, 20,    0, 0}, StockRow{1, 1,    0,   0, 30}, WasteRow{1840}, ExtRow{104, 0, 0, 10685, 200}),
-  Make("Parliament",          HomeRow{ 8,  8, 7, 0}, HomeLayout{1465,    0, 1540,   0,  4, 3995, 3},
-       GoalRow{8, 8,  0, 0, 2830,   0, 1540,  4, 1265, 3}, StockRow{1, 1,    0,   0, 30}, WasteRow{1640}, ExtRow{104, 0, 1,  7590, 700}),
-  Make("Streets and Alleys",  HomeRow{ 8, 52, 7, 0}, HomeLayout{   0,  500, 1540, 180,  4, 5870, 3},
-       GoalRow{4, 0,  0, 0, 4605, 500, 1540, 20,    0, 3}, StockRow{0, 0,    0, 500,  0}, kNoWaste, ExtRow{ 52, 0, 0, 10475, 200}),
-  Make("Twin Queens",         HomeRow{ 8,  8, 1, 0}, HomeLayout{1465,    0, 1540,   0,  4, 3995, 3},
-       GoalRow{8, 0, 12, 1, 2830,   0, 1540,  4, 1265, 3}, StockRow{1, 2,    0,   0, 30}, WasteRow{1640}, ExtRow{104, 1, 1,  7590, 700}),
-};
-// clang-format on
-
+constexpr std::array<VariantRecord, 8> kVariants = BuildRecords(kDefaults, kRows);
 const Family kFamily{"Beleaguered Castle", kVariants};
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Canfield family: ten variants of one shape (a single face-up reserve pile, a
+// Canfield family: ten variants of one shape: a single face-up reserve pile, a
 // few one-card tableau piles refilled from the reserve, a stock turned onto a
-// waste), built from the shared values of the family and one row of rule
-// values and one row of layout values per variant.
+// waste.
+//
+// Each variant's row names only what differs from the family's defaults.
 #include <array>
 
 #include "variants/family.h"
@@ -9,59 +10,126 @@
 namespace marquell {
 namespace {
 
-struct Rules {
-  i16 piles, order, cards, ak, multi_move;
-  i16 goal_piles, goal_cards, goal_type, goal_ak, res_cards;
-  i16 stock_move, stock_num, ext_cards, redeals;
+// The values the variants share, and the most common where they differ.
+constexpr VariantRow kDefaults = {
+    .home = {.piles = 4,
+             .order = kBuildDownAltColour,
+             .cards = 4,
+             .ak = 1,
+             .empty_fill = kFillFromStockOrWaste,
+             .multi_move = true,
+             .start_x = 2730,
+             .start_y = 1640,
+             .pile_width = 1165,
+             .pos_width = 250,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 0,
+             .home_type = kDealRows,
+             .multi_order = kGroupsFollowTableau,
+             .suit_type = kDeckFourSuits,
+             .cards_open = 0},
+    .goal = {.piles = 4,
+             .order = kBuildUpSameSuit,
+             .cards = 1,
+             .goal_type = kGoalFirstCardRank,
+             .ak = true,
+             .start_x = 2730,
+             .start_y = 0,
+             .pile_width = 1165,
+             .pos_width = 0,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 0},
+    .res = ResRow{.piles = 1,
+                  .cards = 13,
+                  .start_x = 1365,
+                  .start_y = 1640,
+                  .pile_width = 0,
+                  .pos_width = 50,
+                  .div = 20,
+                  .div_width = 0,
+                  .pile_order = 0,
+                  .free_cells = false},
+    .stock = {.stock_move = kStockTurnOne,
+              .start_x = 0,
+              .start_y = 0,
+              .pos_width = 30,
+              .stock_num = kMarkerRedeal,
+              .stock_type = kStockFaceDown},
+    .waste = WasteRow{.start_x = 1365, .start_y = 0, .pile_width = 0, .cards = 0, .pos_width = 30},
+    .ext = {.base_x = 7290,
+            .base_y = 200,
+            .cards = 52,
+            .redeals = 2,
+            .dis_autoplay = false,
+            .goal_div = 0,
+            .game_type = kGamePlain,
+            .auto_fill = kAutoFillFromReserve,
+            .redeal_type = kRedealWaste,
+            .move_kings = false},
 };
-struct Layout {
-  i16 home_x, goal_x, goal_pile_width, stock_y, waste_x, waste_y, res_x, res_pos_width, base_x;
-};
-
-constexpr VariantRecord Make(const char* name, Rules r, Layout l) {
-  VariantRecord v{};
-  v.name = name;
-  v.home =
-      HomeArgs{r.piles, r.order, r.cards, r.ak, 2, r.multi_move, l.home_x, 1640, 1165, 250, 20, 0,
-               0,       0,       0,       2,    0};
-  v.goal = GoalArgs{r.goal_piles,      2, r.goal_cards, r.goal_type, r.goal_ak, l.goal_x, 0,
-                    l.goal_pile_width, 0, 20,           0,           0,         0};
-  v.res = ResArgs{1, r.res_cards, l.res_x, 1640, 0, l.res_pos_width, 20, 0, 0, 1};
-  v.stock = StockArgs{1, r.stock_move, 0, l.stock_y, 30, r.stock_num, 0};
-  v.waste = WasteArgs{1, l.waste_x, l.waste_y, 0, 0, 30};
-  v.ext = ExtArgs{l.base_x, 200, r.ext_cards, r.redeals, "", 0, 0, 0, 3, 0, 0};
-  return v;
-}
 
 // Chameleon's HomeX 3262 is 2730 plus half the card width (3262.5) rounded half
 // to even.
-// clang-format off
-const std::array<VariantRecord, 10> kVariants = {
-  //                                 Piles Ord Cards AK MM  GP GC GT  GAK RC  SM SN Ext  Red
-  //                                   HomeX GoalX GPW   StkY WstX WstY ResX ResPW BaseX
-  Make("Acme",                Rules{4, 1, 4, 0, 0,  4, 4, 0,  0, 13, 1, 2, 52,  1},
-       Layout{2730, 2730, 1165, 0,    1365, 0,    1365, 50,  7290}),
-  Make("American Toad",       Rules{8, 1, 8, 1, 1,  8, 1, 16, 1, 20, 1, 2, 104, 1},
-       Layout{1665, 2530, 1115, 0,    1265, 0,    300,  50,  11400}),
-  Make("Canfield",            Rules{4, 4, 4, 1, 1,  4, 1, 16, 1, 13, 4, 2, 52,  -1},
-       Layout{2730, 2730, 1165, 0,    1365, 0,    1365, 50,  7290}),
-  Make("Chameleon",           Rules{3, 7, 3, 1, 1,  4, 1, 16, 1, 12, 1, 1, 52,  0},
-       Layout{3262, 2730, 1165, 0,    1365, 0,    1365, 50,  7290}),
-  Make("Demon",               Rules{8, 4, 8, 1, 1,  8, 1, 16, 1, 40, 4, 2, 104, 2},
-       Layout{1665, 2530, 1115, 0,    1265, 0,    300,  50,  11400}),
-  Make("Double Canfield",     Rules{6, 4, 6, 1, 1,  8, 1, 16, 1, 40, 4, 2, 104, -1},
-       Layout{3525, 2530, 1115, 0,    1265, 0,    1265, 50,  11550}),
-  Make("Rainbow",             Rules{4, 4, 4, 1, 1,  4, 1, 16, 1, 13, 1, 2, 52,  2},
-       Layout{2730, 2730, 1165, 0,    1365, 0,    1365, 50,  7290}),
-  Make("Storehouse",          Rules{4, 4, 4, 1, 1,  4, 4, 1,  1, 13, 1, 2, 52,  2},
-       Layout{2730, 2730, 1165, 0,    1365, 0,    1365, 50,  7290}),
-  Make("Superior Canfield",   Rules{4, 4, 4, 1, 1,  4, 1, 16, 1, 13, 4, 2, 52,  -1},
-       Layout{2730, 2730, 1165, 0,    1365, 0,    1365, 250, 7290}),
-  Make("Variegated Canfield", Rules{5, 4, 5, 0, 1,  8, 8, 0,  0, 13, 1, 2, 104, 2},
-       Layout{2930, 0,    1165, 1640, 0,    3280, 1365, 250, 9220}),
-};
-// clang-format on
+constexpr std::array<VariantRow, 10> kRows{{
+    {.name = "Acme",
+     .home = {.order = kBuildDownSameSuit, .ak = 0, .multi_move = false},
+     .goal = {.cards = 4, .goal_type = kGoalAces, .ak = false},
+     .res = ResRow{},
+     .waste = WasteRow{},
+     .ext = {.redeals = 1}},
+    {.name = "American Toad",
+     .home = {.piles = 8, .order = kBuildDownSameSuit, .cards = 8, .start_x = 1665},
+     .goal = {.piles = 8, .start_x = 2530, .pile_width = 1115},
+     .res = ResRow{.cards = 20, .start_x = 300},
+     .waste = WasteRow{.start_x = 1265},
+     .ext = {.base_x = 11400, .cards = 104, .redeals = 1}},
+    {.name = "Canfield",
+     .res = ResRow{},
+     .stock = {.stock_move = kStockTurnThree},
+     .waste = WasteRow{},
+     .ext = {.redeals = kUnlimitedRedeals}},
+    {.name = "Chameleon",
+     .home = {.piles = 3, .order = kBuildDownAnySuit, .cards = 3, .start_x = 3262},
+     .res = ResRow{.cards = 12},
+     .stock = {.stock_num = kMarkerNoRedeal},
+     .waste = WasteRow{},
+     .ext = {.redeals = 0}},
+    {.name = "Demon",
+     .home = {.piles = 8, .cards = 8, .start_x = 1665},
+     .goal = {.piles = 8, .start_x = 2530, .pile_width = 1115},
+     .res = ResRow{.cards = 40, .start_x = 300},
+     .stock = {.stock_move = kStockTurnThree},
+     .waste = WasteRow{.start_x = 1265},
+     .ext = {.base_x = 11400, .cards = 104}},
+    {.name = "Double Canfield",
+     .home = {.piles = 6, .cards = 6, .start_x = 3525},
+     .goal = {.piles = 8, .start_x = 2530, .pile_width = 1115},
+     .res = ResRow{.cards = 40, .start_x = 1265},
+     .stock = {.stock_move = kStockTurnThree},
+     .waste = WasteRow{.start_x = 1265},
+     .ext = {.base_x = 11550, .cards = 104, .redeals = kUnlimitedRedeals}},
+    {.name = "Rainbow", .res = ResRow{}, .waste = WasteRow{}},
+    {.name = "Storehouse",
+     .goal = {.cards = 4, .goal_type = kGoalTwos},
+     .res = ResRow{},
+     .waste = WasteRow{}},
+    {.name = "Superior Canfield",
+     .res = ResRow{.pos_width = 250},
+     .stock = {.stock_move = kStockTurnThree},
+     .waste = WasteRow{},
+     .ext = {.redeals = kUnlimitedRedeals}},
+    {.name = "Variegated Canfield",
+     .home = {.piles = 5, .cards = 5, .ak = 0, .start_x = 2930},
+     .goal = {.piles = 8, .cards = 8, .goal_type = kGoalAces, .ak = false, .start_x = 0},
+     .res = ResRow{.pos_width = 250},
+     .stock = {.start_y = 1640},
+     .waste = WasteRow{.start_x = 0, .start_y = 3280},
+     .ext = {.base_x = 9220, .cards = 104}},
+}};
 
+constexpr std::array<VariantRecord, 10> kVariants = BuildRecords(kDefaults, kRows);
 const Family kFamily{"Canfield", kVariants};
 
 }  // namespace

@@ -51,6 +51,15 @@ i16 Catalogue::GetGameID(const std::string& name) const {
   return static_cast<i16>(GidfromName(name) * 100 + MidfromName(name));
 }
 
+const Catalogue& GameCatalogue() {
+  static const Catalogue kAll = [] {
+    Catalogue c;
+    c.AddAllFamilies();
+    return c;
+  }();
+  return kAll;
+}
+
 void Catalogue::AddAllFamilies() {
   using M = Member;
   SetGames("Baker's Dozen",

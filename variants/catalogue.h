@@ -55,4 +55,7 @@ class Catalogue {
   static const std::string kEmpty;
 };
 
+// The catalogue of every variant, in its fixed order; built on first use.
+const Catalogue& GameCatalogue();
+
 }  // namespace marquell

@@ -6,23 +6,11 @@
 #include <span>
 #include <string>
 
-#include "engine/setter_args.h"
+#include "variants/variant_row.h"
 
 namespace marquell {
 
 class cGames;
-
-struct VariantRecord {
-  const char* name;
-  HomeArgs home;
-  GoalArgs goal;
-  std::optional<ResArgs> res;  // only variants with a reserve call Res
-  StockArgs stock;
-  std::optional<WasteArgs> waste;  // only variants with a waste call Waste
-  ExtArgs ext;
-  i16 home_max_cards = 0;  // let HomeMaxCards
-  i16 no_h2h_move = 0;     // let NoH2HMove
-};
 
 struct Family {
   const char* name;

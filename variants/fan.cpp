@@ -1,9 +1,8 @@
 // Fan family: six variants that deal one pack face up in rows across the fans,
 // with no stock play and one card moved at a time onto four foundations. The
-// layout is the same in every variant. Each row below holds one variant's
-// values grouped by setter, the groups' fields in the order of the columns they
-// come from, and last the tableau pile limit; the values shared by the whole
-// family are filled in by Make.
+// layout is the same in every variant.
+//
+// Each variant's row names only what differs from the family's defaults.
 #include <array>
 
 #include "variants/family.h"
@@ -11,91 +10,79 @@
 namespace marquell {
 namespace {
 
-struct HomeRow {
-  i16 piles, cards, order, empty_fill;
-};
-struct GoalRow {
-  i16 cards, order;
-};
-struct StockRow {
-  i16 stock_num, start_x;
-};
-struct ExtRow {
-  i16 redeals, game_type, redeal_type, move_kings;
+// The values the variants share, and the most common where they differ.
+constexpr VariantRow kDefaults = {
+    .home = {.piles = 18,
+             .order = kBuildDownSameSuit,
+             .cards = 52,
+             .ak = 0,
+             .empty_fill = kFillNothing,
+             .multi_move = false,
+             .start_x = 0,
+             .start_y = 1540,
+             .pile_width = 2360,
+             .pos_width = 180,
+             .div = 5,
+             .div_width = 1490,
+             .pile_order = 2,
+             .home_type = kDealRows,
+             .multi_order = kGroupsFollowTableau,
+             .suit_type = kDeckFourSuits,
+             .cards_open = 0},
+    .goal = {.piles = 4,
+             .order = kBuildUpSameSuit,
+             .cards = 0,
+             .goal_type = kGoalAces,
+             .ak = false,
+             .start_x = 2360,
+             .start_y = 0,
+             .pile_width = 2360,
+             .pos_width = 0,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 0},
+    .stock = {.stock_move = kStockNeverPressed,
+              .start_x = 2360,
+              .start_y = 0,
+              .pos_width = 0,
+              .stock_num = kMarkerNone,
+              .stock_type = kStockFaceDown},
+    .ext = {.base_x = 11800,
+            .base_y = 50,
+            .cards = 52,
+            .redeals = 0,
+            .dis_autoplay = false,
+            .goal_div = 0,
+            .game_type = kGamePlain,
+            .auto_fill = kAutoFillNone,
+            .redeal_type = kRedealWaste,
+            .move_kings = false},
 };
 
-constexpr VariantRecord Make(const char* name, HomeRow h, GoalRow g, StockRow s, ExtRow x,
-                             i16 home_max_cards) {
-  VariantRecord v{};
-  v.name = name;
-  v.home = HomeArgs{.Piles = h.piles,
-                    .Order = h.order,
-                    .Cards = h.cards,
-                    .AK = 0,
-                    .EmptyFillType = h.empty_fill,
-                    .MultiMove = 0,
-                    .StartX = 0,
-                    .StartY = 1540,
-                    .PileWidth = 2360,
-                    .PosWidth = 180,
-                    .Div = 5,
-                    .DivWidth = 1490,
-                    .PileOrder = 2,
-                    .cHomeType = 0,
-                    .cMultiOrder = 0,
-                    .SuitType = 2,
-                    .cCardsOpen = 0};
-  v.goal = GoalArgs{.Piles = 4,
-                    .Order = g.order,
-                    .Cards = g.cards,
-                    .GoalType = 0,
-                    .AK = 0,
-                    .StartX = 2360,
-                    .StartY = 0,
-                    .PileWidth = 2360,
-                    .PosWidth = 0,
-                    .Div = 20,
-                    .DivWidth = 0,
-                    .PileOrder = 0,
-                    .GoalUpDown = 0};
-  v.stock = StockArgs{.Piles = 1,
-                      .StockMove = 0,
-                      .StartX = s.start_x,
-                      .StartY = 0,
-                      .PosWidth = 0,
-                      .StockNum = s.stock_num,
-                      .StockType = 0};
-  v.ext = ExtArgs{.BaseX = 11800,
-                  .BaseY = 50,
-                  .Cards = 52,
-                  .cRedeals = x.redeals,
-                  .Tag = "",
-                  .cDisAutoPlay = 0,
-                  .GoalDiv = 0,
-                  .GameType = x.game_type,
-                  .cAutoFill = 0,
-                  .cRedealType = x.redeal_type,
-                  .cMoveKings = x.move_kings};
-  v.home_max_cards = home_max_cards;
-  return v;
-}
+constexpr std::array<VariantRow, 6> kRows{{
+    {.name = "Fan", .home = {.empty_fill = kFillKingOnly}},
+    {.name = "La Belle Lucie",
+     .stock = {.start_x = 0, .stock_num = kMarkerRedeal},
+     .ext = {.redeals = 2, .game_type = kGameMarkerAlwaysRedeals, .redeal_type = kRedealTableau}},
+    {.name = "Scotch Patience",
+     .home = {.order = kBuildDownAnySuit},
+     .goal = {.order = kBuildUpAltColour}},
+    {.name = "Shamrocks",
+     .home = {.order = kBuildEitherAnySuit},
+     .ext = {.move_kings = true},
+     .home_max_cards = 3},
+    {.name = "Super Flower Garden",
+     .home = {.order = kBuildDownAnySuit},
+     .stock = {.start_x = 0, .stock_num = kMarkerRedeal},
+     .ext = {.redeals = 2, .game_type = kGameMarkerAlwaysRedeals, .redeal_type = kRedealTableau}},
+    {.name = "Trefoil",
+     .home = {.piles = 16, .cards = 48},
+     .goal = {.cards = 4},
+     .stock = {.start_x = 0, .stock_num = kMarkerRedeal},
+     .ext = {.redeals = 2, .game_type = kGameMarkerAlwaysRedeals, .redeal_type = kRedealTableau}},
+}};
 
-// clang-format off
-const std::array<VariantRecord, 6> kVariants = {
-  // HomeRow{Piles, Cards, Order, EmptyFillType}
-  // GoalRow{Cards, Order}
-  // StockRow{StockNum, StartX}
-  // ExtRow{Redeals, GameType, RedealType, MoveKings}
-  // then HomeMaxCards
-  Make("Fan",                  HomeRow{18, 52,  1, 1}, GoalRow{0, 2}, StockRow{0, 2360}, ExtRow{0, 0, 0,  0}, 0),
-  Make("La Belle Lucie",       HomeRow{18, 52,  1, 3}, GoalRow{0, 2}, StockRow{2,    0}, ExtRow{2, 5, 1,  0}, 0),
-  Make("Scotch Patience",      HomeRow{18, 52,  7, 3}, GoalRow{0, 5}, StockRow{0, 2360}, ExtRow{0, 0, 0,  0}, 0),
-  Make("Shamrocks",            HomeRow{18, 52, 12, 3}, GoalRow{0, 2}, StockRow{0, 2360}, ExtRow{0, 0, 0, -1}, 3),
-  Make("Super Flower Garden",  HomeRow{18, 52,  7, 3}, GoalRow{0, 2}, StockRow{2,    0}, ExtRow{2, 5, 1,  0}, 0),
-  Make("Trefoil",              HomeRow{16, 48,  1, 3}, GoalRow{4, 2}, StockRow{2,    0}, ExtRow{2, 5, 1,  0}, 0),
-};
-// clang-format on
-
+constexpr std::array<VariantRecord, 6> kVariants = BuildRecords(kDefaults, kRows);
 const Family kFamily{"Fan", kVariants};
 
 }  // namespace

@@ -1,9 +1,8 @@
 // Four Seasons family: four one-pack variants with five single face-up cards
 // laid out as a cross, four foundations at its corners and a stock turned one
 // card at a time onto a waste pile. The layout is the same in every variant.
-// Each row below holds one variant's values grouped by setter, the groups'
-// fields in the order of the columns they come from; the values shared by the
-// whole family are filled in by Make.
+//
+// Each variant's row names only what differs from the family's defaults.
 #include <array>
 
 #include "variants/family.h"
@@ -11,88 +10,75 @@
 namespace marquell {
 namespace {
 
-struct HomeRow {
-  i16 order, ak, empty_fill;
-};
-struct GoalRow {
-  i16 cards, goal_type, ak;
-};
-struct StockRow {
-  i16 stock_num;
-};
-struct ExtRow {
-  i16 redeals, auto_fill, dis_auto_play;
+// The values the variants share, and the most common where they differ.
+constexpr VariantRow kDefaults = {
+    .home = {.piles = 5,
+             .order = kBuildDownAnySuit,
+             .cards = 5,
+             .ak = 1,
+             .empty_fill = kFillAnyCard,
+             .multi_move = false,
+             .start_x = 1565,
+             .start_y = 0,
+             .pile_width = 1165,
+             .pos_width = 250,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 4,
+             .home_type = kDealRows,
+             .multi_order = kGroupsFollowTableau,
+             .suit_type = kDeckFourSuits,
+             .cards_open = 0},
+    .goal = {.piles = 4,
+             .order = kBuildUpSameSuit,
+             .cards = 1,
+             .goal_type = kGoalFirstCardRank,
+             .ak = true,
+             .start_x = 1665,
+             .start_y = 100,
+             .pile_width = 2930,
+             .pos_width = 0,
+             .div = 2,
+             .div_width = 3680,
+             .pile_order = 0},
+    .stock = {.stock_move = kStockTurnOne,
+              .start_x = 0,
+              .start_y = 1000,
+              .pos_width = 30,
+              .stock_num = kMarkerRedeal,
+              .stock_type = kStockFaceDown},
+    .waste = WasteRow{.start_x = 0, .start_y = 2740, .pile_width = 0, .cards = 0, .pos_width = 30},
+    .ext = {.base_x = 5760,
+            .base_y = 1000,
+            .cards = 52,
+            .redeals = 0,
+            .dis_autoplay = false,
+            .goal_div = 0,
+            .game_type = kGamePlain,
+            .auto_fill = kAutoFillFromWasteOrStock,
+            .redeal_type = kRedealWaste,
+            .move_kings = false},
 };
 
-constexpr VariantRecord Make(const char* name, HomeRow h, GoalRow g, StockRow s, ExtRow x) {
-  VariantRecord v{};
-  v.name = name;
-  v.home = HomeArgs{.Piles = 5,
-                    .Order = h.order,
-                    .Cards = 5,
-                    .AK = h.ak,
-                    .EmptyFillType = h.empty_fill,
-                    .MultiMove = 0,
-                    .StartX = 1565,
-                    .StartY = 0,
-                    .PileWidth = 1165,
-                    .PosWidth = 250,
-                    .Div = 20,
-                    .DivWidth = 0,
-                    .PileOrder = 4,
-                    .cHomeType = 0,
-                    .cMultiOrder = 0,
-                    .SuitType = 2,
-                    .cCardsOpen = 0};
-  v.goal = GoalArgs{.Piles = 4,
-                    .Order = 2,
-                    .Cards = g.cards,
-                    .GoalType = g.goal_type,
-                    .AK = g.ak,
-                    .StartX = 1665,
-                    .StartY = 100,
-                    .PileWidth = 2930,
-                    .PosWidth = 0,
-                    .Div = 2,
-                    .DivWidth = 3680,
-                    .PileOrder = 0,
-                    .GoalUpDown = 0};
-  v.stock = StockArgs{.Piles = 1,
-                      .StockMove = 1,
-                      .StartX = 0,
-                      .StartY = 1000,
-                      .PosWidth = 30,
-                      .StockNum = s.stock_num,
-                      .StockType = 0};
-  v.waste = WasteArgs{
-      .Piles = 1, .StartX = 0, .StartY = 2740, .PileWidth = 0, .Cards = 0, .PosWidth = 30};
-  v.ext = ExtArgs{.BaseX = 5760,
-                  .BaseY = 1000,
-                  .Cards = 52,
-                  .cRedeals = x.redeals,
-                  .Tag = "",
-                  .cDisAutoPlay = x.dis_auto_play,
-                  .GoalDiv = 0,
-                  .GameType = 0,
-                  .cAutoFill = x.auto_fill,
-                  .cRedealType = 0,
-                  .cMoveKings = 0};
-  return v;
-}
+constexpr std::array<VariantRow, 4> kRows{{
+    {.name = "Corners",
+     .home = {.order = kBuildNothing, .ak = 0, .empty_fill = kFillFromStockOrWaste},
+     .goal = {.cards = 4, .goal_type = kGoalOnePerSuit},
+     .waste = WasteRow{},
+     .ext = {.redeals = 2, .dis_autoplay = true}},
+    {.name = "Florentine Patience", .waste = WasteRow{}, .ext = {.redeals = 1}},
+    {.name = "Four Seasons",
+     .stock = {.stock_num = kMarkerNoRedeal},
+     .waste = WasteRow{},
+     .ext = {.auto_fill = kAutoFillNone}},
+    {.name = "Little Windmill",
+     .goal = {.goal_type = kGoalAces, .ak = false},
+     .stock = {.stock_num = kMarkerNoRedeal},
+     .waste = WasteRow{},
+     .ext = {.auto_fill = kAutoFillNone}},
+}};
 
-// clang-format off
-const std::array<VariantRecord, 4> kVariants = {
-  // HomeRow{Order, AK, EmptyFillType}
-  // GoalRow{Cards, GoalType, AK}
-  // StockRow{StockNum}
-  // ExtRow{Redeals, AutoFill, DisAutoPlay}
-  Make("Corners",              HomeRow{0, 0, 2}, GoalRow{4, 17, 1}, StockRow{2}, ExtRow{2, 1, -1}),
-  Make("Florentine Patience",  HomeRow{7, 1, 0}, GoalRow{1, 16, 1}, StockRow{2}, ExtRow{1, 1,  0}),
-  Make("Four Seasons",         HomeRow{7, 1, 0}, GoalRow{1, 16, 1}, StockRow{1}, ExtRow{0, 0,  0}),
-  Make("Little Windmill",      HomeRow{7, 1, 0}, GoalRow{1,  0, 0}, StockRow{1}, ExtRow{0, 0,  0}),
-};
-// clang-format on
-
+constexpr std::array<VariantRecord, 4> kVariants = BuildRecords(kDefaults, kRows);
 const Family kFamily{"Four Seasons", kVariants};
 
 }  // namespace

@@ -1,8 +1,7 @@
-// Freecell family: thirteen variants built from the shared values of the family
-// and, per variant, one row of rule values, one row for the layout of the
-// tableau and the foundations, and one row for the cells, the stock and the
-// table width. Every variant has free cells (a reserve that takes cards) and
-// no waste.
+// Freecell family: thirteen variants. Every variant has free cells (a reserve
+// that takes cards) and no waste.
+//
+// Each variant's row names only what differs from the family's defaults.
 #include <array>
 
 #include "variants/family.h"
@@ -10,91 +9,163 @@
 namespace marquell {
 namespace {
 
-struct Rules {
-  i16 piles, order, cards, ak, empty_fill, home_type;
-  i16 goal_piles, goal_order, goal_cards, goal_type, goal_ak;
-  i16 res_piles, res_cards, stock_move, stock_num, ext_cards, dis_autoplay, game_type;
-};
-struct TableLayout {
-  i16 home_x, home_y, goal_x, goal_y, goal_pile_width, goal_div, goal_div_width, goal_pile_order;
-};
-struct CellLayout {
-  i16 res_x, res_y, res_pile_width, res_div, res_div_width, res_pile_order;
-  i16 stock_x, stock_y, stock_pos_width, base_x;
+// The values the variants share, and the most common where they differ.
+constexpr VariantRow kDefaults = {
+    .home = {.piles = 8,
+             .order = kBuildDownSameSuit,
+             .cards = 52,
+             .ak = 0,
+             .empty_fill = kFillAnyCard,
+             .multi_move = true,
+             .start_x = 0,
+             .start_y = 1640,
+             .pile_width = 1165,
+             .pos_width = 250,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 0,
+             .home_type = kDealRows,
+             .multi_order = kGroupsFollowTableau,
+             .suit_type = kDeckFourSuits,
+             .cards_open = 0},
+    .goal = {.piles = 4,
+             .order = kBuildUpSameSuit,
+             .cards = 0,
+             .goal_type = kGoalAces,
+             .ak = false,
+             .start_x = 4960,
+             .start_y = 0,
+             .pile_width = 1165,
+             .pos_width = 0,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 0},
+    .res = ResRow{.piles = 4,
+                  .cards = 0,
+                  .start_x = 0,
+                  .start_y = 0,
+                  .pile_width = 1165,
+                  .pos_width = 0,
+                  .div = 20,
+                  .div_width = 0,
+                  .pile_order = 0,
+                  .free_cells = true},
+    .stock = {.stock_move = kStockNeverPressed,
+              .start_x = 0,
+              .start_y = 0,
+              .pos_width = 0,
+              .stock_num = kMarkerNone,
+              .stock_type = kStockFaceDown},
+    .ext = {.base_x = 9220,
+            .base_y = 200,
+            .cards = 52,
+            .redeals = 0,
+            .dis_autoplay = false,
+            .goal_div = 0,
+            .game_type = kGameGroupLimit,
+            .auto_fill = kAutoFillNone,
+            .redeal_type = kRedealWaste,
+            .move_kings = false},
 };
 
-constexpr VariantRecord Make(const char* name, Rules r, TableLayout t, CellLayout c) {
-  VariantRecord v{};
-  v.name = name;
-  v.home = HomeArgs{r.piles, r.order, r.cards, r.ak, r.empty_fill, 1, t.home_x, t.home_y, 1165,
-                    250,     20,      0,       0,    r.home_type,  0, 2,        0};
-  v.goal = GoalArgs{r.goal_piles,
-                    r.goal_order,
-                    r.goal_cards,
-                    r.goal_type,
-                    r.goal_ak,
-                    t.goal_x,
-                    t.goal_y,
-                    t.goal_pile_width,
-                    0,
-                    t.goal_div,
-                    t.goal_div_width,
-                    t.goal_pile_order,
-                    0};
-  v.res = ResArgs{r.res_piles, r.res_cards, c.res_x,         c.res_y,          c.res_pile_width,
-                  0,           c.res_div,   c.res_div_width, c.res_pile_order, 0};
-  v.stock = StockArgs{1, r.stock_move, c.stock_x, c.stock_y, c.stock_pos_width, r.stock_num, 0};
-  v.ext = ExtArgs{c.base_x, 200, r.ext_cards, 0, "", r.dis_autoplay, 0, r.game_type, 0, 0, 0};
-  return v;
-}
+constexpr std::array<VariantRow, 13> kRows{{
+    {.name = "Baker's Game",
+     .home = {.empty_fill = kFillKingOnly},
+     .goal = {.pile_width = 1115},
+     .res = ResRow{.start_x = -150, .pile_width = 1115},
+     .stock = {.start_x = -150}},
+    {.name = "Bastion",
+     .home = {.piles = 10, .order = kBuildEitherSameSuit, .cards = 50},
+     .goal = {.start_x = 3495},
+     .res = ResRow{.piles = 2, .cards = 2},
+     .ext = {.base_x = 11550}},
+    {.name = "Double Baker's Game",
+     .home = {.piles = 6, .cards = 96, .start_x = 2430, .start_y = 0},
+     .goal = {.piles = 8,
+              .cards = 8,
+              .start_x = 9520,
+              .pile_width = 1490,
+              .div = 4,
+              .div_width = 1165,
+              .pile_order = 3},
+     .res = ResRow{.piles = 8, .pile_width = 1490, .div = 4, .div_width = 1165, .pile_order = 3},
+     .ext = {.base_x = 11750, .cards = 104}},
+    {.name = "Double Freecell",
+     .home = {.piles = 6, .order = kBuildDownAltColour, .cards = 96, .start_x = 2430, .start_y = 0},
+     .goal = {.piles = 8,
+              .cards = 8,
+              .start_x = 9520,
+              .pile_width = 1490,
+              .div = 4,
+              .div_width = 1165,
+              .pile_order = 3},
+     .res = ResRow{.piles = 8, .pile_width = 1490, .div = 4, .div_width = 1165, .pile_order = 3},
+     .ext = {.base_x = 11750, .cards = 104}},
+    {.name = "Eight Off",
+     .home = {.cards = 48, .empty_fill = kFillKingOnly, .start_y = 0},
+     .goal = {.start_x = 9620, .start_y = 440, .pile_width = 0, .div = 1, .div_width = 1540},
+     .res = ResRow{.piles = 8, .cards = 4, .start_y = 5500},
+     .stock = {.start_y = 5500},
+     .ext = {.base_x = 10685}},
+    {.name = "Four Colors",
+     .home = {.piles = 7, .order = kBuildDownAltColour, .home_type = kDealBySuit},
+     .goal = {.start_x = 8455, .pile_width = 0, .div = 1, .div_width = 1540},
+     .res = ResRow{},
+     .ext = {.base_x = 9520}},
+    {.name = "Freecell",
+     .home = {.order = kBuildDownAltColour},
+     .goal = {.pile_width = 1115},
+     .res = ResRow{.start_x = -150, .pile_width = 1115},
+     .stock = {.start_x = -150}},
+    {.name = "Milligan Cell",
+     .home =
+         {.order = kBuildDownAltColour, .cards = 8, .empty_fill = kFillKingOnly, .start_x = 1365},
+     .goal = {.piles = 8, .start_x = 1365},
+     .res = ResRow{.piles = 3, .start_y = 1640, .pile_width = 1540, .pile_order = 3},
+     .stock = {.stock_move = kStockDealRow, .pos_width = 30, .stock_num = kMarkerNoRedeal},
+     .ext = {.base_x = 10785, .cards = 104}},
+    {.name = "Penguin",
+     .home = {.piles = 7, .cards = 49, .ak = -1, .empty_fill = kFillKingOnly, .start_y = 0},
+     .goal = {.cards = 3,
+              .goal_type = kGoalFirstCardRank,
+              .ak = true,
+              .start_x = 8455,
+              .start_y = 440,
+              .pile_width = 0,
+              .div = 1,
+              .div_width = 1540},
+     .res = ResRow{.piles = 7, .start_y = 5500},
+     .stock = {.start_y = 5500},
+     .ext = {.base_x = 9520, .game_type = kGameGroupLimitEmptyBelowBase}},
+    {.name = "SeaTowers",
+     .home = {.piles = 10, .cards = 50},
+     .goal = {.start_x = 0, .div = 2, .div_width = 9320, .pile_order = 1},
+     .res = ResRow{.cards = 2, .start_x = 3495, .pile_width = 1140},
+     .ext = {.base_x = 11550}},
+    {.name = "Spidercells",
+     .home = {.order = kBuildDownAltColour},
+     .goal = {.order = kBuildUpAltColour, .goal_type = kGoalRuns, .pile_width = 1115},
+     .res = ResRow{.start_x = -150, .pile_width = 1115},
+     .stock = {.start_x = -150},
+     .ext = {.dis_autoplay = true, .game_type = kGameCompletedRuns}},
+    {.name = "Stalactites",
+     .home = {.order = kBuildNothing, .cards = 48, .empty_fill = kFillNothing, .start_y = 1840},
+     .goal = {.order = kBuildUpAnySuit,
+              .cards = 4,
+              .goal_type = kGoalOnePerSuit,
+              .ak = true,
+              .start_x = 4660},
+     .res = ResRow{.piles = 2},
+     .ext = {.dis_autoplay = true, .game_type = kGameFannedFoundations}},
+    {.name = "Tuxedo",
+     .home = {.piles = 7, .empty_fill = kFillKingOnly, .start_y = 0},
+     .goal = {.start_x = 8455, .start_y = 440, .pile_width = 0, .div = 1, .div_width = 1540},
+     .res = ResRow{.piles = 7, .start_y = 5500},
+     .stock = {.start_y = 5500},
+     .ext = {.base_x = 9520}},
+}};
 
-// clang-format off
-const std::array<VariantRecord, 13> kVariants = {
-  //                                 Piles Ord Cards AK EFT HT  GP GO GC GT  GAK  RP RC  SM SN Ext  DAP GmT
-  //                                   HomeX HomeY GoalX GoalY GPW  GDiv GDW GPO
-  //                                   ResX ResY ResPW ResDiv ResDW ResPO  StkX StkY StkPW BaseX
-  Make("Baker's Game",        Rules{8,  1, 52, 0,  1, 0,  4, 2, 0, 0,  0,  4, 0,  0, 0, 52,  0,  1},
-       TableLayout{0,    1640, 4960, 0,   1115, 20, 0,    0},
-       CellLayout{-150, 0,    1115, 20, 0,    0,   -150, 0,    0,  9220}),
-  Make("Bastion",             Rules{10, 3, 50, 0,  0, 0,  4, 2, 0, 0,  0,  2, 2,  0, 0, 52,  0,  1},
-       TableLayout{0,    1640, 3495, 0,   1165, 20, 0,    0},
-       CellLayout{0,    0,    1165, 20, 0,    0,   0,    0,    0,  11550}),
-  Make("Double Baker's Game", Rules{6,  1, 96, 0,  0, 0,  8, 2, 8, 0,  0,  8, 0,  0, 0, 104, 0,  1},
-       TableLayout{2430, 0,    9520, 0,   1490, 4,  1165, 3},
-       CellLayout{0,    0,    1490, 4,  1165, 3,   0,    0,    0,  11750}),
-  Make("Double Freecell",     Rules{6,  4, 96, 0,  0, 0,  8, 2, 8, 0,  0,  8, 0,  0, 0, 104, 0,  1},
-       TableLayout{2430, 0,    9520, 0,   1490, 4,  1165, 3},
-       CellLayout{0,    0,    1490, 4,  1165, 3,   0,    0,    0,  11750}),
-  Make("Eight Off",           Rules{8,  1, 48, 0,  1, 0,  4, 2, 0, 0,  0,  8, 4,  0, 0, 52,  0,  1},
-       TableLayout{0,    0,    9620, 440, 0,    1,  1540, 0},
-       CellLayout{0,    5500, 1165, 20, 0,    0,   0,    5500, 0,  10685}),
-  Make("Four Colors",         Rules{7,  4, 52, 0,  0, 2,  4, 2, 0, 0,  0,  4, 0,  0, 0, 52,  0,  1},
-       TableLayout{0,    1640, 8455, 0,   0,    1,  1540, 0},
-       CellLayout{0,    0,    1165, 20, 0,    0,   0,    0,    0,  9520}),
-  Make("Freecell",            Rules{8,  4, 52, 0,  0, 0,  4, 2, 0, 0,  0,  4, 0,  0, 0, 52,  0,  1},
-       TableLayout{0,    1640, 4960, 0,   1115, 20, 0,    0},
-       CellLayout{-150, 0,    1115, 20, 0,    0,   -150, 0,    0,  9220}),
-  Make("Milligan Cell",       Rules{8,  4, 8,  0,  1, 0,  8, 2, 0, 0,  0,  3, 0,  2, 1, 104, 0,  1},
-       TableLayout{1365, 1640, 1365, 0,   1165, 20, 0,    0},
-       CellLayout{0,    1640, 1540, 20, 0,    3,   0,    0,    30, 10785}),
-  Make("Penguin",             Rules{7,  1, 49, -1, 1, 0,  4, 2, 3, 16, 1,  7, 0,  0, 0, 52,  0,  3},
-       TableLayout{0,    0,    8455, 440, 0,    1,  1540, 0},
-       CellLayout{0,    5500, 1165, 20, 0,    0,   0,    5500, 0,  9520}),
-  Make("SeaTowers",           Rules{10, 1, 50, 0,  0, 0,  4, 2, 0, 0,  0,  4, 2,  0, 0, 52,  0,  1},
-       TableLayout{0,    1640, 0,    0,   1165, 2,  9320, 1},
-       CellLayout{3495, 0,    1140, 20, 0,    0,   0,    0,    0,  11550}),
-  Make("Spidercells",         Rules{8,  4, 52, 0,  0, 0,  4, 5, 0, 13, 0,  4, 0,  0, 0, 52,  -1, 2},
-       TableLayout{0,    1640, 4960, 0,   1115, 20, 0,    0},
-       CellLayout{-150, 0,    1115, 20, 0,    0,   -150, 0,    0,  9220}),
-  Make("Stalactites",         Rules{8,  0, 48, 0,  3, 0,  4, 8, 4, 17, 1,  2, 0,  0, 0, 52,  -1, 4},
-       TableLayout{0,    1840, 4660, 0,   1165, 20, 0,    0},
-       CellLayout{0,    0,    1165, 20, 0,    0,   0,    0,    0,  9220}),
-  Make("Tuxedo",              Rules{7,  1, 52, 0,  1, 0,  4, 2, 0, 0,  0,  7, 0,  0, 0, 52,  0,  1},
-       TableLayout{0,    0,    8455, 440, 0,    1,  1540, 0},
-       CellLayout{0,    5500, 1165, 20, 0,    0,   0,    5500, 0,  9520}),
-};
-// clang-format on
-
+constexpr std::array<VariantRecord, 13> kVariants = BuildRecords(kDefaults, kRows);
 const Family kFamily{"Freecell", kVariants};
 
 }  // namespace

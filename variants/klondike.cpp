@@ -1,5 +1,7 @@
-// Klondike family: sixteen variants built from the shared values of the family
-// and one row of rule values and one row of layout values per variant.
+// Klondike family: sixteen variants. Only "King Albert" and "Raglan" have a
+// reserve; the variants with a stock turned one card at a time have a waste.
+//
+// Each variant's row names only what differs from the family's defaults.
 #include <array>
 
 #include "variants/family.h"
@@ -7,62 +9,170 @@
 namespace marquell {
 namespace {
 
-struct Rules {
-  i16 piles, order, cards, empty_fill, multi_move, home_type, cards_open;
-  i16 goal_piles, goal_cards, stock_move, stock_num, waste_piles, ext_cards, redeals;
-};
-struct Layout {
-  i16 home_x, goal_x, goal_pile_width, stock_x, stock_pos_width, waste_x, base_x;
-};
-struct ResRow {
-  i16 piles, cards, start_x, start_y, pile_width;
+// The values the variants share, and the most common where they differ.
+constexpr VariantRow kDefaults = {
+    .home = {.piles = 8,
+             .order = kBuildDownAltColour,
+             .cards = 52,
+             .ak = 0,
+             .empty_fill = kFillAnyCard,
+             .multi_move = true,
+             .start_x = 0,
+             .start_y = 1640,
+             .pile_width = 1165,
+             .pos_width = 250,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 0,
+             .home_type = kDealTriangle,
+             .multi_order = kGroupsFollowTableau,
+             .suit_type = kDeckFourSuits,
+             .cards_open = 0},
+    .goal = {.piles = 4,
+             .order = kBuildUpSameSuit,
+             .cards = 0,
+             .goal_type = kGoalAces,
+             .ak = false,
+             .start_x = 1265,
+             .start_y = 0,
+             .pile_width = 1165,
+             .pos_width = 0,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 0},
+    .res = ResRow{.piles = 7,
+                  .cards = 7,
+                  .start_x = 0,
+                  .start_y = 5760,
+                  .pile_width = 1165,
+                  .pos_width = 0,
+                  .div = 20,
+                  .div_width = 0,
+                  .pile_order = 0,
+                  .free_cells = false},
+    .stock = {.stock_move = kStockTurnOne,
+              .start_x = 0,
+              .start_y = 0,
+              .pos_width = 30,
+              .stock_num = kMarkerNoRedeal,
+              .stock_type = kStockFaceDown},
+    .waste = WasteRow{.start_x = 1165, .start_y = 0, .pile_width = 0, .cards = 0, .pos_width = 30},
+    .ext = {.base_x = 10585,
+            .base_y = 200,
+            .cards = 52,
+            .redeals = 0,
+            .dis_autoplay = false,
+            .goal_div = 0,
+            .game_type = kGamePlain,
+            .auto_fill = kAutoFillNone,
+            .redeal_type = kRedealWaste,
+            .move_kings = false},
 };
 
-constexpr i16 kNone = -1;  // no waste pile
+// The Home StartX values 532, 632 and 1798 are half the card width (532.5),
+// plus 100, and 2330 less half the card width, rounded half to even.
+constexpr std::array<VariantRow, 16> kRows{{
+    {.name = "Blind Alleys",
+     .home = {.piles = 6, .cards = 18, .home_type = kDealRows, .cards_open = 6},
+     .goal = {.cards = 4, .start_x = 2430},
+     .stock = {.start_x = -100, .stock_num = kMarkerRedeal},
+     .waste = WasteRow{},
+     .ext = {.base_x = 6890, .redeals = 1}},
+    {.name = "Canister",
+     .home = {.order = kBuildEitherAltColour, .empty_fill = kFillKingOnly, .home_type = kDealRows},
+     .goal = {.start_x = 4660},
+     .stock = {.stock_move = kStockNeverPressed,
+               .start_x = 4660,
+               .pos_width = 0,
+               .stock_num = kMarkerNone},
+     .ext = {.base_x = 9220}},
+    {.name = "Carlton",
+     .home = {.cards = 36, .start_x = 632},
+     .goal = {.piles = 8},
+     .stock = {.stock_move = kStockDealRow},
+     .ext = {.cards = 104}},
+    {.name = "Double Easthaven",
+     .home = {.cards = 24, .start_x = 632, .home_type = kDealRows, .cards_open = 8},
+     .goal = {.piles = 8},
+     .stock = {.stock_move = kStockDealRow},
+     .ext = {.base_x = 10485, .cards = 104}},
+    {.name = "Double Klondike",
+     .home = {.piles = 10, .cards = 55, .empty_fill = kFillKingOnly, .cards_open = 10},
+     .goal = {.piles = 8, .start_x = 2680, .pile_width = 1115},
+     .stock = {.stock_num = kMarkerRedeal},
+     .waste = WasteRow{.start_x = 1315},
+     .ext = {.base_x = 11550, .cards = 104, .redeals = kUnlimitedRedeals}},
+    {.name = "Easthaven",
+     .home = {.piles = 7, .cards = 21, .home_type = kDealRows, .cards_open = 7},
+     .goal = {.start_x = 3495},
+     .stock = {.stock_move = kStockDealRow},
+     .ext = {.base_x = 8055}},
+    {.name = "Gargantua",
+     .home =
+         {.piles = 9, .cards = 55, .empty_fill = kFillKingOnly, .start_x = 532, .cards_open = 10},
+     .goal = {.piles = 8, .start_x = 2530, .pile_width = 1115},
+     .stock = {.stock_num = kMarkerRedeal},
+     .waste = WasteRow{.start_x = 1265},
+     .ext = {.base_x = 11550, .cards = 104, .redeals = 1}},
+    {.name = "Giant",
+     .home = {.cards = 8, .start_x = 632, .home_type = kDealRows},
+     .goal = {.piles = 8},
+     .stock = {.stock_move = kStockDealRow},
+     .ext = {.cards = 104}},
+    {.name = "King Albert",
+     .home = {.piles = 9},
+     .goal = {.start_x = 5825},
+     .res = ResRow{},
+     .stock = {.stock_move = kStockNeverPressed,
+               .start_x = 5825,
+               .pos_width = 0,
+               .stock_num = kMarkerNone}},
+    {.name = "Klondike",
+     .home = {.piles = 7, .cards = 28, .empty_fill = kFillKingOnly, .cards_open = 7},
+     .goal = {.start_x = 3495},
+     .stock = {.stock_num = kMarkerRedeal},
+     .waste = WasteRow{.start_x = 1265},
+     .ext = {.base_x = 8055, .redeals = kUnlimitedRedeals}},
+    {.name = "Raglan",
+     .home = {.piles = 9, .cards = 45, .multi_move = false},
+     .goal = {.cards = 4, .start_x = 5825},
+     .res = ResRow{.piles = 6, .cards = 6, .start_x = 3495},
+     .stock = {.stock_move = kStockNeverPressed,
+               .start_x = 5825,
+               .pos_width = 0,
+               .stock_num = kMarkerNone}},
+    {.name = "Somerset",
+     .home = {.piles = 10, .multi_move = false},
+     .goal = {.start_x = 6990},
+     .stock = {.stock_move = kStockNeverPressed,
+               .start_x = 6990,
+               .pos_width = 0,
+               .stock_num = kMarkerNone},
+     .ext = {.base_x = 11550}},
+    {.name = "Steps",
+     .home = {.piles = 7, .cards = 28, .start_x = 1798, .cards_open = 7},
+     .goal = {.piles = 8, .start_x = 2330},
+     .stock = {.stock_num = kMarkerRedeal},
+     .waste = WasteRow{},
+     .ext = {.base_x = 11550, .cards = 104, .redeals = 1}},
+    {.name = "Steve",
+     .home = {.order = kBuildDownAnySuit, .cards = 36, .start_x = 632},
+     .goal = {.piles = 8},
+     .stock = {.stock_move = kStockDealRow},
+     .ext = {.cards = 104}},
+    {.name = "Westcliff",
+     .home = {.piles = 10, .cards = 30, .home_type = kDealRows, .cards_open = 10},
+     .goal = {.start_x = 6990},
+     .waste = WasteRow{},
+     .ext = {.base_x = 11550}},
+    {.name = "Whitehead",
+     .home = {.piles = 7, .cards = 28},
+     .goal = {.start_x = 3495},
+     .waste = WasteRow{.start_x = 1265},
+     .ext = {.base_x = 8055}},
+}};
 
-constexpr VariantRecord Make(const char* name, Rules r, Layout l,
-                             std::optional<ResRow> res = std::nullopt) {
-  VariantRecord v{};
-  v.name = name;
-  v.home = HomeArgs{r.piles,  r.order,     r.cards, 0,   r.empty_fill, r.multi_move,
-                    l.home_x, 1640,        1165,    250, 20,           0,
-                    0,        r.home_type, 0,       2,   r.cards_open};
-  v.goal =
-      GoalArgs{r.goal_piles, 2, r.goal_cards, 0, 0, l.goal_x, 0, l.goal_pile_width, 0, 20, 0, 0, 0};
-  if (res) {
-    v.res = ResArgs{res->piles, res->cards, res->start_x, res->start_y, res->pile_width, 0, 20, 0,
-                    0,          1};
-  }
-  v.stock = StockArgs{1, r.stock_move, l.stock_x, 0, l.stock_pos_width, r.stock_num, 0};
-  if (r.waste_piles != kNone) v.waste = WasteArgs{r.waste_piles, l.waste_x, 0, 0, 0, 30};
-  v.ext = ExtArgs{l.base_x, 200, r.ext_cards, r.redeals, "", 0, 0, 0, 0, 0, 0};
-  return v;
-}
-
-// clang-format off
-const std::array<VariantRecord, 16> kVariants = {
-  //                            Piles Ord Cards EFT MM HT CO  GP GC SM SN  WP   Ext  Red      HomeX GoalX GPW  StkX StkPW WstX BaseX
-  Make("Blind Alleys",     Rules{6,  4, 18, 0, 1, 0, 6,  4, 4, 1, 2, 1,     52,  1}, Layout{0,    2430, 1165, -100, 30, 1165, 6890}),
-  Make("Canister",         Rules{8,  6, 52, 1, 1, 0, 0,  4, 0, 0, 0, kNone, 52,  0}, Layout{0,    4660, 1165, 4660, 0,  0,    9220}),
-  Make("Carlton",          Rules{8,  4, 36, 0, 1, 1, 0,  8, 0, 2, 1, kNone, 104, 0}, Layout{632,  1265, 1165, 0,    30, 0,    10585}),
-  Make("Double Easthaven", Rules{8,  4, 24, 0, 1, 0, 8,  8, 0, 2, 1, kNone, 104, 0}, Layout{632,  1265, 1165, 0,    30, 0,    10485}),
-  Make("Double Klondike",  Rules{10, 4, 55, 1, 1, 1, 10, 8, 0, 1, 2, 1,     104, -1}, Layout{0,   2680, 1115, 0,    30, 1315, 11550}),
-  Make("Easthaven",        Rules{7,  4, 21, 0, 1, 0, 7,  4, 0, 2, 1, kNone, 52,  0}, Layout{0,    3495, 1165, 0,    30, 0,    8055}),
-  Make("Gargantua",        Rules{9,  4, 55, 1, 1, 1, 10, 8, 0, 1, 2, 1,     104, 1}, Layout{532,  2530, 1115, 0,    30, 1265, 11550}),
-  Make("Giant",            Rules{8,  4, 8,  0, 1, 0, 0,  8, 0, 2, 1, kNone, 104, 0}, Layout{632,  1265, 1165, 0,    30, 0,    10585}),
-  Make("King Albert",      Rules{9,  4, 52, 0, 1, 1, 0,  4, 0, 0, 0, kNone, 52,  0}, Layout{0,    5825, 1165, 5825, 0,  0,    10585},
-       ResRow{7, 7, 0, 5760, 1165}),
-  Make("Klondike",         Rules{7,  4, 28, 1, 1, 1, 7,  4, 0, 1, 2, 1,     52,  -1}, Layout{0,   3495, 1165, 0,    30, 1265, 8055}),
-  Make("Raglan",           Rules{9,  4, 45, 0, 0, 1, 0,  4, 4, 0, 0, kNone, 52,  0}, Layout{0,    5825, 1165, 5825, 0,  0,    10585},
-       ResRow{6, 6, 3495, 5760, 1165}),
-  Make("Somerset",         Rules{10, 4, 52, 0, 0, 1, 0,  4, 0, 0, 0, kNone, 52,  0}, Layout{0,    6990, 1165, 6990, 0,  0,    11550}),
-  Make("Steps",            Rules{7,  4, 28, 0, 1, 1, 7,  8, 0, 1, 2, 1,     104, 1}, Layout{1798, 2330, 1165, 0,    30, 1165, 11550}),
-  Make("Steve",            Rules{8,  7, 36, 0, 1, 1, 0,  8, 0, 2, 1, kNone, 104, 0}, Layout{632,  1265, 1165, 0,    30, 0,    10585}),
-  Make("Westcliff",        Rules{10, 4, 30, 0, 1, 0, 10, 4, 0, 1, 1, 1,     52,  0}, Layout{0,    6990, 1165, 0,    30, 1165, 11550}),
-  Make("Whitehead",        Rules{7,  4, 28, 0, 1, 1, 0,  4, 0, 1, 1, 1,     52,  0}, Layout{0,    3495, 1165, 0,    30, 1265, 8055}),
-};
-// clang-format on
-
+constexpr std::array<VariantRecord, 16> kVariants = BuildRecords(kDefaults, kRows);
 const Family kFamily{"Klondike", kVariants};
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Sir Tommy family: three one-pack variants with four one-card tableau piles,
 // four foundations built up regardless of suit, a stock that is never turned
-// over and no waste. Built from the shared values of the family and one row
-// per variant.
+// over and no waste.
+//
+// Each variant's row names only what differs from the family's defaults.
 #include <array>
 
 #include "variants/family.h"
@@ -9,30 +10,66 @@
 namespace marquell {
 namespace {
 
-struct Row {
-  i16 order, empty_fill, goal_cards, stock_move, stock_type, dis_autoplay, no_h2h_move;
+// The values the variants share, and the most common where they differ.
+constexpr VariantRow kDefaults = {
+    .home = {.piles = 4,
+             .order = kBuildNothing,
+             .cards = 4,
+             .ak = 0,
+             .empty_fill = kFillNothing,
+             .multi_move = false,
+             .start_x = 1365,
+             .start_y = 1640,
+             .pile_width = 1165,
+             .pos_width = 250,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 0,
+             .home_type = kDealRows,
+             .multi_order = kGroupsFollowTableau,
+             .suit_type = kDeckFourSuits,
+             .cards_open = 0},
+    .goal = {.piles = 4,
+             .order = kBuildUpAnySuit,
+             .cards = 0,
+             .goal_type = kGoalAces,
+             .ak = false,
+             .start_x = 1365,
+             .start_y = 0,
+             .pile_width = 1165,
+             .pos_width = 0,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 0},
+    .stock = {.stock_move = kStockDealRow,
+              .start_x = 0,
+              .start_y = 0,
+              .pos_width = 30,
+              .stock_num = kMarkerNoRedeal,
+              .stock_type = kStockFaceDown},
+    .ext = {.base_x = 5925,
+            .base_y = 200,
+            .cards = 52,
+            .redeals = 0,
+            .dis_autoplay = true,
+            .goal_div = 0,
+            .game_type = kGamePlain,
+            .auto_fill = kAutoFillNone,
+            .redeal_type = kRedealWaste,
+            .move_kings = false},
 };
 
-constexpr VariantRecord Make(const char* name, Row r) {
-  VariantRecord v{};
-  v.name = name;
-  v.home = HomeArgs{4, r.order, 4, 0, r.empty_fill, 0, 1365, 1640, 1165, 250, 20, 0, 0, 0, 0, 2, 0};
-  v.goal = GoalArgs{4, 8, r.goal_cards, 0, 0, 1365, 0, 1165, 0, 20, 0, 0, 0};
-  v.stock = StockArgs{1, r.stock_move, 0, 0, 30, 1, r.stock_type};
-  v.ext = ExtArgs{5925, 200, 52, 0, "", r.dis_autoplay, 0, 0, 0, 0, 0};
-  v.no_h2h_move = r.no_h2h_move;
-  return v;
-}
+constexpr std::array<VariantRow, 3> kRows{{
+    {.name = "Auld Lang Syne", .goal = {.cards = 4}},
+    {.name = "Sir Tommy",
+     .home = {.order = kBuildAnyCard, .empty_fill = kFillFromStockOrWaste},
+     .stock = {.stock_move = kStockFaceUpTurnOne, .stock_type = kStockFaceUpPlayable},
+     .ext = {.dis_autoplay = false},
+     .no_h2h_move = true},
+    {.name = "Tam o 'Shanter"},
+}};
 
-// clang-format off
-const std::array<VariantRecord, 3> kVariants = {
-  //                          Ord EFT GC SM ST DAP NoH2H
-  Make("Auld Lang Syne", Row{0, 3, 4, 2, 0, -1, 0}),
-  Make("Sir Tommy",      Row{9, 2, 0, 3, 1, 0,  -1}),
-  Make("Tam o 'Shanter", Row{0, 3, 0, 2, 0, -1, 0}),
-};
-// clang-format on
-
+constexpr std::array<VariantRecord, 3> kVariants = BuildRecords(kDefaults, kRows);
 const Family kFamily{"Sir Tommy", kVariants};
 
 }  // namespace

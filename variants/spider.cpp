@@ -1,7 +1,7 @@
-// Spider family: eight variants built from the shared values of the family and
-// one row of rule values and one row of layout values per variant. All of them
-// send only completed king-to-ace runs to the foundations; none has a waste or
-// a reserve.
+// Spider family: eight variants. All of them send only completed king-to-ace
+// runs to the foundations; none has a waste or a reserve.
+//
+// Each variant's row names only what differs from the family's defaults.
 #include <array>
 
 #include "variants/family.h"
@@ -9,53 +9,109 @@
 namespace marquell {
 namespace {
 
-struct Rules {
-  i16 piles, order, cards, empty_fill, home_type, multi_order, suit_type, cards_open;
-  i16 goal_piles, stock_move, stock_num, ext_cards, goal_div;
+// The values the variants share, and the most common where they differ.
+constexpr VariantRow kDefaults = {
+    .home = {.piles = 10,
+             .order = kBuildDownAnySuit,
+             .cards = 44,
+             .ak = 0,
+             .empty_fill = kFillAnyCard,
+             .multi_move = true,
+             .start_x = 0,
+             .start_y = 1640,
+             .pile_width = 1165,
+             .pos_width = 250,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 0,
+             .home_type = kDealRows,
+             .multi_order = kBuildDownSameSuit,
+             .suit_type = kDeckFourSuits,
+             .cards_open = 0},
+    .goal = {.piles = 8,
+             .order = kBuildUpSameSuit,
+             .cards = 0,
+             .goal_type = kGoalRuns,
+             .ak = false,
+             .start_x = 2130,
+             .start_y = 0,
+             .pile_width = 1115,
+             .pos_width = 0,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 0},
+    .stock = {.stock_move = kStockDealRow,
+              .start_x = 532,
+              .start_y = 0,
+              .pos_width = 30,
+              .stock_num = kMarkerNoRedeal,
+              .stock_type = kStockFaceDown},
+    .ext = {.base_x = 11550,
+            .base_y = 200,
+            .cards = 104,
+            .redeals = 0,
+            .dis_autoplay = true,
+            .goal_div = 0,
+            .game_type = kGameCompletedRuns,
+            .auto_fill = kAutoFillNone,
+            .redeal_type = kRedealWaste,
+            .move_kings = false},
 };
-struct Layout {
-  i16 home_x, home_y, goal_x, goal_y, goal_pile_width, goal_div, goal_div_width;
-  i16 stock_x, stock_y, stock_pos_width, base_x;
-};
-
-constexpr VariantRecord Make(const char* name, Rules r, Layout l) {
-  VariantRecord v{};
-  v.name = name;
-  v.home = HomeArgs{r.piles,  r.order,     r.cards,       0,           r.empty_fill, 1,
-                    l.home_x, l.home_y,    1165,          250,         20,           0,
-                    0,        r.home_type, r.multi_order, r.suit_type, r.cards_open};
-  v.goal =
-      GoalArgs{r.goal_piles,     2, 0, 13, 0, l.goal_x, l.goal_y, l.goal_pile_width, 0, l.goal_div,
-               l.goal_div_width, 0, 0};
-  v.stock = StockArgs{1, r.stock_move, l.stock_x, l.stock_y, l.stock_pos_width, r.stock_num, 0};
-  v.ext = ExtArgs{l.base_x, 200, r.ext_cards, 0, "", -1, r.goal_div, 2, 0, 0, 0};
-  return v;
-}
 
 // The stock StartX 532 is half the card width (532.5) rounded half to even.
-// clang-format off
-const std::array<VariantRecord, 8> kVariants = {
-  //                             Piles Ord Cards EFT HT MO SuT CO  GP SM SN Ext  GDiv
-  //                               HomeX HomeY GoalX  GoalY GPW   GDiv GDW   StkX   StkY StkPW BaseX
-  Make("Beetle",          Rules{10, 7, 44,  0, 0, 1, 2, 0,  8, 2, 1, 104, 0},
-       Layout{0,    1640, 2130,  0,   1115, 20, 0,    532,   0,   30, 11550}),
-  Make("Double Scorpion", Rules{9,  1, 104, 1, 6, 9, 2, 0,  4, 0, 1, 104, 4},
-       Layout{0,    0,    10485, 500, 0,    1,  1540, 10485, 500, 0,  11550}),
-  Make("Scorpion",        Rules{7,  1, 49,  1, 6, 9, 2, 0,  1, 2, 1, 52,  8},
-       Layout{1265, 0,    9520,  300, 0,    20, 0,    0,     300, 30, 10585}),
-  Make("Simple Simon",    Rules{10, 7, 36,  0, 7, 1, 2, 0,  4, 0, 0, 52,  0},
-       Layout{0,    1640, 6990,  0,   1165, 20, 0,    6990,  0,   0,  11550}),
-  Make("Spider",          Rules{10, 7, 44,  0, 0, 1, 2, 10, 8, 2, 1, 104, 0},
-       Layout{0,    1640, 2130,  0,   1115, 20, 0,    532,   0,   30, 11550}),
-  Make("Spiderette",      Rules{7,  7, 36,  0, 1, 1, 2, 7,  4, 2, 1, 52,  0},
-       Layout{0,    1640, 3495,  0,   1165, 20, 0,    0,     0,   30, 8055}),
-  Make("Spider One Suit", Rules{10, 1, 44,  0, 0, 0, 0, 10, 8, 2, 1, 104, 0},
-       Layout{0,    1640, 2130,  0,   1115, 20, 0,    532,   0,   30, 11550}),
-  Make("Spider Two Suit", Rules{10, 7, 44,  0, 0, 1, 1, 10, 8, 2, 1, 104, 0},
-       Layout{0,    1640, 2130,  0,   1115, 20, 0,    532,   0,   30, 11550}),
-};
-// clang-format on
+constexpr std::array<VariantRow, 8> kRows{{
+    {.name = "Beetle"},
+    {.name = "Double Scorpion",
+     .home = {.piles = 9,
+              .order = kBuildDownSameSuit,
+              .cards = 104,
+              .empty_fill = kFillKingOnly,
+              .start_y = 0,
+              .home_type = kDealRowsClosedCorner,
+              .multi_order = kBuildAnyCard},
+     .goal = {.piles = 4,
+              .start_x = 10485,
+              .start_y = 500,
+              .pile_width = 0,
+              .div = 1,
+              .div_width = 1540},
+     .stock = {.stock_move = kStockNeverPressed, .start_x = 10485, .start_y = 500, .pos_width = 0},
+     .ext = {.goal_div = 4}},
+    {.name = "Scorpion",
+     .home = {.piles = 7,
+              .order = kBuildDownSameSuit,
+              .cards = 49,
+              .empty_fill = kFillKingOnly,
+              .start_x = 1265,
+              .start_y = 0,
+              .home_type = kDealRowsClosedCorner,
+              .multi_order = kBuildAnyCard},
+     .goal = {.piles = 1, .start_x = 9520, .start_y = 300, .pile_width = 0},
+     .stock = {.start_x = 0, .start_y = 300},
+     .ext = {.base_x = 10585, .cards = 52, .goal_div = 8}},
+    {.name = "Simple Simon",
+     .home = {.cards = 36, .home_type = kDealReverseTriangle},
+     .goal = {.piles = 4, .start_x = 6990, .pile_width = 1165},
+     .stock = {.stock_move = kStockNeverPressed,
+               .start_x = 6990,
+               .pos_width = 0,
+               .stock_num = kMarkerNone},
+     .ext = {.cards = 52}},
+    {.name = "Spider", .home = {.cards_open = 10}},
+    {.name = "Spiderette",
+     .home = {.piles = 7, .cards = 36, .home_type = kDealTriangle, .cards_open = 7},
+     .goal = {.piles = 4, .start_x = 3495, .pile_width = 1165},
+     .stock = {.start_x = 0},
+     .ext = {.base_x = 8055, .cards = 52}},
+    {.name = "Spider One Suit",
+     .home = {.order = kBuildDownSameSuit,
+              .multi_order = kGroupsFollowTableau,
+              .suit_type = kDeckOneSuit,
+              .cards_open = 10}},
+    {.name = "Spider Two Suit", .home = {.suit_type = kDeckTwoSuits, .cards_open = 10}},
+}};
 
+constexpr std::array<VariantRecord, 8> kVariants = BuildRecords(kDefaults, kRows);
 const Family kFamily{"Spider", kVariants};
 
 }  // namespace

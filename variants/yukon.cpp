@@ -1,6 +1,7 @@
-// Yukon family: four variants built from the shared values of the family and
-// one row per variant. Any face-up card is lifted with everything on it; only
-// "Aunt Mary" keeps a stock with a waste.
+// Yukon family: four variants. Any face-up card is lifted with everything on
+// it; only "Aunt Mary" keeps a stock with a waste.
+//
+// Each variant's row names only what differs from the family's defaults.
 #include <array>
 
 #include "variants/family.h"
@@ -8,36 +9,75 @@
 namespace marquell {
 namespace {
 
-struct Row {
-  i16 piles, order, cards, home_type, goal_piles, goal_x;
-  i16 stock_move, stock_x, stock_pos_width, stock_num, waste_piles, ext_cards, base_x;
+// The values the variants share, and the most common where they differ.
+constexpr VariantRow kDefaults = {
+    .home = {.piles = 7,
+             .order = kBuildDownAltColour,
+             .cards = 52,
+             .ak = 0,
+             .empty_fill = kFillKingOnly,
+             .multi_move = true,
+             .start_x = 0,
+             .start_y = 1640,
+             .pile_width = 1165,
+             .pos_width = 250,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 0,
+             .home_type = kDealStaircase,
+             .multi_order = kBuildAnyCard,
+             .suit_type = kDeckFourSuits,
+             .cards_open = 0},
+    .goal = {.piles = 4,
+             .order = kBuildUpSameSuit,
+             .cards = 0,
+             .goal_type = kGoalAces,
+             .ak = false,
+             .start_x = 3495,
+             .start_y = 0,
+             .pile_width = 1165,
+             .pos_width = 0,
+             .div = 20,
+             .div_width = 0,
+             .pile_order = 0},
+    .stock = {.stock_move = kStockNeverPressed,
+              .start_x = 3495,
+              .start_y = 0,
+              .pos_width = 0,
+              .stock_num = kMarkerNone,
+              .stock_type = kStockFaceDown},
+    .waste = WasteRow{.start_x = 1165, .start_y = 0, .pile_width = 0, .cards = 0, .pos_width = 30},
+    .ext = {.base_x = 8055,
+            .base_y = 200,
+            .cards = 52,
+            .redeals = 0,
+            .dis_autoplay = false,
+            .goal_div = 0,
+            .game_type = kGamePlain,
+            .auto_fill = kAutoFillNone,
+            .redeal_type = kRedealWaste,
+            .move_kings = false},
 };
-
-constexpr i16 kNone = -1;  // no waste pile
-
-constexpr VariantRecord Make(const char* name, Row r) {
-  VariantRecord v{};
-  v.name = name;
-  v.home = HomeArgs{r.piles, r.order, r.cards, 0, 1,           1, 0, 1640, 1165,
-                    250,     20,      0,       0, r.home_type, 9, 2, 0};
-  v.goal = GoalArgs{r.goal_piles, 2, 0, 0, 0, r.goal_x, 0, 1165, 0, 20, 0, 0, 0};
-  v.stock = StockArgs{1, r.stock_move, r.stock_x, 0, r.stock_pos_width, r.stock_num, 0};
-  if (r.waste_piles != kNone) v.waste = WasteArgs{r.waste_piles, 1165, 0, 0, 0, 30};
-  v.ext = ExtArgs{r.base_x, 200, r.ext_cards, 0, "", 0, 0, 0, 0, 0, 0};
-  return v;
-}
 
 // 582 is half the card width plus 50 (582.5) rounded half to even.
-// clang-format off
-const std::array<VariantRecord, 4> kVariants = {
-  //                             Piles Ord Cards HT  GP GoalX SM StkX StkPW SN WP     Ext  BaseX
-  Make("Aunt Mary",         Row{6, 4, 36,  17, 4, 2330, 1, 0,    30, 1, 1,     52,  6890}),
-  Make("Double Yukon",      Row{9, 4, 104, 18, 8, 582,  0, 582,  0,  0, kNone, 104, 10385}),
-  Make("Russian Solitaire", Row{7, 1, 52,  16, 4, 3495, 0, 3495, 0,  0, kNone, 52,  8055}),
-  Make("Yukon",             Row{7, 4, 52,  16, 4, 3495, 0, 3495, 0,  0, kNone, 52,  8055}),
-};
-// clang-format on
+constexpr std::array<VariantRow, 4> kRows{{
+    {.name = "Aunt Mary",
+     .home = {.piles = 6, .cards = 36, .home_type = kDealOpenSteps},
+     .goal = {.start_x = 2330},
+     .stock =
+         {.stock_move = kStockTurnOne, .start_x = 0, .pos_width = 30, .stock_num = kMarkerNoRedeal},
+     .waste = WasteRow{},
+     .ext = {.base_x = 6890}},
+    {.name = "Double Yukon",
+     .home = {.piles = 9, .cards = 104, .home_type = kDealDoubleStaircase},
+     .goal = {.piles = 8, .start_x = 582},
+     .stock = {.start_x = 582},
+     .ext = {.base_x = 10385, .cards = 104}},
+    {.name = "Russian Solitaire", .home = {.order = kBuildDownSameSuit}},
+    {.name = "Yukon"},
+}};
 
+constexpr std::array<VariantRecord, 4> kVariants = BuildRecords(kDefaults, kRows);
 const Family kFamily{"Yukon", kVariants};
 
 }  // namespace

@@ -57,7 +57,6 @@ TEST_P(BakersDozenDeal, CardsInEveryCell) {
     EXPECT_EQ(t.e().Games().Piles(kWaste), 0);
     EXPECT_EQ(t.e().Games().Piles(kReserve), 0);
     EXPECT_EQ(t.e().Games().Piles(kFoundation), 4);
-    EXPECT_EQ(t.e().Games().StockNum(), 0);
     EXPECT_FALSE(t.e().Views().stock_marker.Visible);
     EXPECT_EQ(t.Check(), "");
   }
@@ -172,10 +171,12 @@ TEST(BakersDozenRules, EmptyPilesAndBuilding) {
     for (int p = 0; p < g.Piles(kTableau); ++p) {
       EXPECT_EQ(t.e().Views().tableau_markers[p].Picture, kPicEmpty);
     }
-    EXPECT_EQ(g.Order(kTableau, 0), c.home_order);
-    EXPECT_EQ(g.Order(kFoundation, 0), c.goal_order);
-    EXPECT_EQ(g.MultiMove(), kFalse);
-    EXPECT_EQ(g.StockMove(), 0);
+    const PlayedRules played =
+        PlayRules(c.variant, {.tableau = c.home_order, .foundation = c.goal_order});
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.tableau_drops, 0);
+    EXPECT_GT(played.foundation_drops, 0);
+    EXPECT_FALSE(played.group_moved);
     EXPECT_EQ(g.GoalBase(), 0);
   }
 }

@@ -143,12 +143,14 @@ TEST(BeleagueredCastleRules, BuildingRules) {
     SCOPED_TRACE(c.variant);
     Table t;
     t.e().ConfigureVariant(c.variant);
-    const cGames& g = t.e().Games();
-    EXPECT_EQ(g.Order(kTableau, 0), c.order);
-    EXPECT_EQ(g.MultiMove(), c.multi_move);
-    EXPECT_EQ(g.EmptyNum(), -1);
-    EXPECT_EQ(g.Order(kFoundation, 0), 2);
-    EXPECT_EQ(g.GameType(), 0);
+    EXPECT_EQ(t.e().Games().EmptyNum(), -1);
+    const PlayedRules played =
+        PlayRules(c.variant,
+                  {.tableau = c.order, .foundation_wrap = std::string(c.variant) == "Twin Queens"});
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.tableau_drops, 0);
+    EXPECT_GT(played.foundation_drops, 0);
+    EXPECT_EQ(played.group_moved, c.multi_move != kFalse);
   }
 }
 
@@ -166,11 +168,11 @@ TEST(BeleagueredCastleStock, MarkersAndRedeals) {
     SCOPED_TRACE(c.variant);
     Table t;
     t.Start(c.variant, 12);
-    const cGames& g = t.e().Games();
-    EXPECT_EQ(g.StockNum(), c.stock_num);
-    EXPECT_EQ(g.Redeals(), c.redeals);
-    EXPECT_EQ(g.AutoFill(), c.auto_fill);
-    EXPECT_EQ(g.StockMove(), c.stock_num > 0 ? 1 : 0);
+    EXPECT_EQ(t.e().Games().AutoFill(), c.auto_fill);
+    // A press turns one card; only the redeal marker redeals.
+    const StockPlay stock = PlayStock(c.variant, 12);
+    EXPECT_EQ(stock.first_press, c.stock_num > 0 ? 1 : 0);
+    EXPECT_EQ(stock.redeals, c.stock_num == kMarkerRedeal ? c.redeals : 0);
     const OrvEmpty& marker = t.e().Views().stock_marker;
     EXPECT_EQ(marker.Visible, c.stock_num > 0);
     if (c.stock_num > 0) {

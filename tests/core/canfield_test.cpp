@@ -71,7 +71,7 @@ TEST(CanfieldDeal, ReserveFansDownwardAndTakesNoDrops) {
       EXPECT_EQ(card.Left, first.Left);
       EXPECT_EQ(card.Top, first.Top + c.step * static_cast<int>(k));
     }
-    EXPECT_NE(t.e().Games().ResNum(), 0);
+    for (const PlayMove& m : ModelDrops(t)) EXPECT_NE(PileOfIndex(m.to).cell, kReserve);
     EXPECT_EQ(t.e().Views().reserve_markers[0].Picture, kPicEmpty);
   }
 }
@@ -137,11 +137,10 @@ TEST(CanfieldDeal, StockPressesMarkersAndRedeals) {
     SCOPED_TRACE(c.name);
     Table t;
     StartDeal(t, c.name, 6);
-    const cGames& g = t.e().Games();
-    EXPECT_EQ(g.StockMove(), c.stock_move);
-    EXPECT_EQ(g.StockNum(), c.stock_num);
-    EXPECT_EQ(g.Redeals(), c.redeals);
-    EXPECT_EQ(g.RedealType(), 0);
+    // A press turns one card, or three; only the redeal marker redeals.
+    const StockPlay stock = PlayStock(c.name, 6);
+    EXPECT_EQ(stock.first_press, c.stock_move == kStockTurnThree ? 3 : 1);
+    EXPECT_EQ(stock.redeals, c.stock_num == kMarkerRedeal ? c.redeals : 0);
     EXPECT_TRUE(t.e().Views().stock_marker.Visible);
     EXPECT_EQ(t.e().Views().stock_marker.Picture, c.marker);
   }
@@ -163,11 +162,13 @@ TEST(CanfieldDeal, BuildingRules) {
     Table t;
     StartDeal(t, c.name, 6);
     const cGames& g = t.e().Games();
-    EXPECT_EQ(g.Order(kTableau, 0), c.order);
-    EXPECT_EQ(g.AK(kTableau), c.ak);
-    EXPECT_EQ(g.Order(kFoundation, 0), 2);
-    EXPECT_EQ(g.AK(kFoundation), c.goal_ak);
-    EXPECT_EQ(g.MultiMove(), c.multi_move);
+    const PlayedRules played = PlayRules(
+        c.name, {.tableau = c.order, .tableau_wrap = c.ak != 0, .foundation_wrap = c.goal_ak != 0},
+        30);
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.tableau_drops, 0);
+    EXPECT_GT(played.foundation_drops, 0);
+    EXPECT_EQ(played.group_moved, c.multi_move != 0);
     // Any card fills an empty pile, by hand only from the stock or the waste,
     // and the reserve refills it first.
     EXPECT_EQ(g.EmptyFillType(), 2);

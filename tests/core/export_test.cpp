@@ -1,4 +1,5 @@
 #include "score_fixture.h"
+#include "variants/catalogue.h"
 
 namespace marquell::test {
 namespace {
@@ -9,7 +10,7 @@ class ExportTest : public ::testing::Test {
  protected:
   ExportTest() {
     data.InitCD("Marquell", "5.0", "marquell.chm");
-    data.Games().SetGames("Test", {{"Double Baker's Game"}, {"Klondike"}, {"Yukon"}});
+    catalogue.SetGames("Test", {{"Double Baker's Game"}, {"Klondike"}, {"Yukon"}});
     data.SetDataRoot(tmp.path());
     EnsureDataFolders(data, files);
     score.SetPlatform(files, locale, messages);
@@ -32,7 +33,8 @@ class ExportTest : public ::testing::Test {
   DiskFileSystem files;
   CLocale locale;
   RecordingMessages messages;
-  cScore score{data, clock};
+  Catalogue catalogue;
+  cScore score{data, catalogue, clock};
 };
 
 TEST_F(ExportTest, CompleteReport) {

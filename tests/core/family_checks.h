@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "rules/legal_moves.h"
 
 namespace marquell::test {
 
@@ -33,6 +34,51 @@ CellCounts CountCells(Table& t);
 // surface or overlaps a card-sized box of another pile; empty when there is
 // none.
 std::string LayoutFault(Table& t);
+
+// The rule model of the game on the table, and the table as a position.
+Rulebook ModelRules(Table& t);
+Position ModelPosition(Table& t);
+
+// The drops the rule model allows on the table as it lies.
+std::vector<PlayMove> ModelDrops(Table& t);
+
+// The building rules a variant should play by.
+struct BuildExpectation {
+  i32 tableau = kBuildNothing;  // which card may go on a tableau card
+  bool tableau_wrap = false;
+  bool tableau_to_tableau = true;  // a tableau card may go onto another pile
+  int max_cards = 0;               // a tableau pile takes no card at this size
+  i32 foundation = kBuildUpSameSuit;
+  bool foundation_wrap = false;
+  bool foundation_drops = true;  // cards may be dropped on the foundations
+};
+
+// What a seeded random game showed of the rules.
+struct PlayedRules {
+  std::string fault;         // the first drop the rule model judged otherwise
+  int tableau_drops = 0;     // single cards it let onto tableau cards
+  int foundation_drops = 0;  // single cards it let onto foundation cards
+  bool group_moved = false;  // it let several cards move as one
+};
+
+// Plays games 1 to games of variant, each up to moves seeded random legal
+// moves (a move to a foundation first, never back to a position seen before);
+// at every position asks the rule model about every single face-up card that
+// can be lifted from the tableau, waste, reserve or a playable stock onto every
+// tableau and foundation pile whose top card is face up, and compares the
+// verdict with the expectation.
+PlayedRules PlayRules(const std::string& variant, const BuildExpectation& e, int games = 10,
+                      int moves = 150);
+
+// What the stock of a dealt game does when only it is played.
+struct StockPlay {
+  int first_press = 0;  // cards the first press takes from the stock; 0 when none
+  int redeals = 0;      // redeals the stock's marker gives; kUnlimitedRedeals past five
+};
+
+// Deals variant with number and presses the stock, and its redeal marker when
+// the stock is used up, until neither is offered.
+StockPlay PlayStock(const std::string& variant, std::int64_t number);
 
 // A variant name with everything but letters and digits left out, for the
 // names of parameterised tests.

@@ -107,30 +107,50 @@ TEST(FanRules, EmptyFansAndRedeals) {
       EXPECT_TRUE(t.e().Views().tableau_markers[p].Visible);
       EXPECT_EQ(t.e().Views().tableau_markers[p].Picture, fan_picture);
     }
-    EXPECT_EQ(g.StockNum(), c.stock_num);
-    EXPECT_EQ(g.StockMove(), 0);
-    EXPECT_EQ(g.Redeals(), c.redeals);
+    // No stock to press; the marker gathers and deals the fans again.
+    const StockPlay stock = PlayStock(c.variant, 21);
+    EXPECT_EQ(stock.first_press, 0);
+    EXPECT_EQ(stock.redeals, c.stock_num == kMarkerRedeal ? c.redeals : 0);
     EXPECT_EQ(g.GameType(), c.game_type);
     EXPECT_EQ(g.RedealType(), c.redeal_type);
     EXPECT_EQ(t.e().Views().stock_marker.Visible, c.stock_num > 0);
     if (c.stock_num > 0) {
       EXPECT_EQ(t.e().Views().stock_marker.Picture, kPicRedeal);
     }
-    EXPECT_EQ(g.Order(kTableau, 0), c.home_order);
-    EXPECT_EQ(g.Order(kFoundation, 0), c.goal_order);
-    EXPECT_EQ(g.MultiMove(), kFalse);
+    const PlayedRules played =
+        PlayRules(c.variant, {.tableau = c.home_order,
+                              .max_cards = std::string(c.variant) == "Shamrocks" ? 3 : 0,
+                              .foundation = c.goal_order});
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.tableau_drops, 0);
+    EXPECT_GT(played.foundation_drops, 0);
+    EXPECT_FALSE(played.group_moved);
   }
 }
 
+// Cards move from fan to fan; only Shamrocks refuses a card on a fan that
+// already holds three.
 TEST(FanRules, OnlyShamrocksLimitsFansToThreeCards) {
   for (const VariantRecord& r : FanFamily().variants) {
     SCOPED_TRACE(r.name);
-    Table t;
-    t.e().ConfigureVariant(r.name);
     const bool shamrocks = std::string(r.name) == "Shamrocks";
-    EXPECT_EQ(t.e().Games().HomeMaxCards(), shamrocks ? 3 : 0);
-    EXPECT_EQ(t.e().Games().MoveKings(), shamrocks ? -1 : 0);
-    EXPECT_EQ(t.e().Games().NoH2HMove(), 0);
+    int fan_to_fan = 0, onto_three = 0;
+    for (std::int64_t n : kNumbers) {
+      Table t;
+      StartDeal(t, r.name, n);
+      const Position pos = ModelPosition(t);
+      for (const PlayMove& m : ModelDrops(t)) {
+        if (PileOfIndex(m.from).cell != kTableau || PileOfIndex(m.to).cell != kTableau) continue;
+        ++fan_to_fan;
+        onto_three += pos.Size(m.to) >= 3 ? 1 : 0;
+      }
+    }
+    if (shamrocks) {
+      EXPECT_EQ(onto_three, 0);
+    } else {
+      EXPECT_GT(fan_to_fan, 0);
+      EXPECT_GT(onto_three, 0);
+    }
   }
 }
 

@@ -181,14 +181,16 @@ TEST(FortyThievesRules, BuildingAndWrapFlags) {
     Table t;
     t.e().ConfigureVariant(c.variant);
     const cGames& g = t.e().Games();
-    EXPECT_EQ(g.Order(kTableau, 0), c.home_order);
-    EXPECT_EQ(g.AK(kTableau), c.home_ak);
-    EXPECT_EQ(g.MultiMove(), c.multi_move);
     EXPECT_EQ(g.MultiOrder(), c.home_order);
     EXPECT_EQ(g.EmptyNum(), -1);  // any card fills an empty pile
-    for (int f = 0; f < g.Piles(kFoundation); ++f) EXPECT_EQ(g.Order(kFoundation, f), c.goal_order);
-    EXPECT_EQ(g.AK(kFoundation), c.goal_ak);
-    EXPECT_EQ(g.GameType(), 0);
+    const PlayedRules played = PlayRules(c.variant, {.tableau = c.home_order,
+                                                     .tableau_wrap = c.home_ak != 0,
+                                                     .foundation = c.goal_order,
+                                                     .foundation_wrap = c.goal_ak != 0});
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.tableau_drops, 0);
+    EXPECT_GT(played.foundation_drops, 0);
+    EXPECT_EQ(played.group_moved, c.multi_move != kFalse);
   }
 }
 
@@ -206,11 +208,14 @@ TEST(FortyThievesStock, MarkersRedealsAndStockMoves) {
     SCOPED_TRACE(c.variant);
     Table t;
     t.Start(c.variant, 31);
-    const cGames& g = t.e().Games();
-    EXPECT_EQ(g.StockMove(), c.stock_move);
-    EXPECT_EQ(g.StockNum(), c.stock_num);
-    EXPECT_EQ(g.Redeals(), c.redeals);
-    EXPECT_EQ(g.StockType(), 0);
+    // A press turns one card or three, or deals a row; only the redeal marker
+    // redeals.
+    const StockPlay stock = PlayStock(c.variant, 31);
+    const int row = t.e().Games().Piles(kTableau);
+    EXPECT_EQ(stock.first_press, c.stock_move == kStockDealRow     ? row
+                                 : c.stock_move == kStockTurnThree ? 3
+                                                                   : 1);
+    EXPECT_EQ(stock.redeals, c.stock_num == kMarkerRedeal ? c.redeals : 0);
     const OrvEmpty& marker = t.e().Views().stock_marker;
     EXPECT_EQ(marker.Visible, c.stock_num > 0);
     if (c.stock_num > 0) {
@@ -241,7 +246,6 @@ TEST(FortyThievesAutoplay, BlockadeLeavesEmptiedPilesEmpty) {
   for (int p = 0; p < 10; ++p) empty += t.Pile(kTableau, p).empty() ? 1 : 0;
   EXPECT_EQ(empty, up);  // every card sent up was alone on its pile
   EXPECT_EQ(t.Count(kStock), 94);
-  EXPECT_EQ(t.e().Games().AutoFill(), 2);
   EXPECT_EQ(t.Check(), "");
 }
 

@@ -136,7 +136,6 @@ TEST(FourSeasonsFoundations, CornersStartsEachSuitWithItsFirstCard) {
     Table t;
     ASSERT_EQ(t.e().Data().Autoplay(), 1);
     t.Start("Corners", n);
-    EXPECT_EQ(t.e().Games().DisAutoPlay(), -1);
     EXPECT_EQ(t.Count(kFoundation), 4);
     for (int u = 0; u < 4; ++u) {
       const std::vector<int> pile = t.Pile(kFoundation, u);
@@ -174,21 +173,32 @@ TEST(FourSeasonsRules, CrossAndStock) {
     Table t;
     t.Start(c.variant, 9);
     const cGames& g = t.e().Games();
-    EXPECT_EQ(g.Order(kTableau, 0), c.home_order);
-    EXPECT_EQ(g.AK(kTableau), c.home_ak);
     EXPECT_EQ(g.EmptyNum(), c.empty_num);
-    EXPECT_EQ(g.Order(kFoundation, 0), 2);
-    EXPECT_EQ(g.StockMove(), 1);
-    EXPECT_EQ(g.StockNum(), c.stock_num);
-    EXPECT_EQ(g.Redeals(), c.redeals);
+    const PlayedRules played = PlayRules(
+        c.variant,
+        {.tableau = c.home_order, .tableau_wrap = c.home_ak != 0, .foundation_wrap = true});
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.foundation_drops, 0);
+    if (c.home_order != kBuildNothing) {
+      EXPECT_GT(played.tableau_drops, 0);
+    }
+    const StockPlay stock = PlayStock(c.variant, 9);
+    EXPECT_EQ(stock.first_press, 1);
+    EXPECT_EQ(stock.redeals, c.stock_num == kMarkerRedeal ? c.redeals : 0);
     EXPECT_EQ(g.AutoFill(), c.auto_fill);
     EXPECT_TRUE(t.e().Views().stock_marker.Visible);
     EXPECT_EQ(t.e().Views().stock_marker.Picture, c.stock_num == 2 ? kPicRedeal : kPicStop);
   }
   // Corners fills an empty place only from the stock or the waste.
   Table t;
-  t.e().ConfigureVariant("Corners");
-  EXPECT_EQ(t.e().Games().EmptyFillType(), 2);
+  StartDeal(t, "Corners", 1);
+  const Rulebook book = ModelRules(t);
+  Position p =
+      Apply(book, ModelPosition(t), PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile});
+  ASSERT_FALSE(p.Empty(kWastePile));
+  p.MoveRun(0, 1, 1, false);  // empties the first place of the cross
+  EXPECT_FALSE(AcceptsDrop(book, p, 1, 1, 0)) << "a card from the cross";
+  EXPECT_TRUE(AcceptsDrop(book, p, kWastePile, 1, 0)) << "the waste's top card";
 }
 
 // Game 1 deals a card of the base rank to the cross; autoplay sends it up.

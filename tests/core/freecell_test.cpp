@@ -62,7 +62,16 @@ TEST(FreecellDeal, EveryDealtCardFaceUpNoWasteAndCellsTakeCards) {
     for (int pic : t.Pile(kStock, 0)) EXPECT_FALSE(FaceUp(t, pic));
     EXPECT_EQ(t.e().Games().Piles(kWaste), 0);
     EXPECT_FALSE(t.e().Views().waste_marker.Visible);
-    EXPECT_EQ(t.e().Games().ResNum(), 0);
+    // An empty cell takes a card.
+    const Position pos = ModelPosition(t);
+    bool empty_cell = false, drop_on_empty_cell = false;
+    for (int r = 0; r < t.e().Games().Piles(kReserve); ++r) {
+      empty_cell = empty_cell || pos.Empty(kFirstReservePile + r);
+    }
+    for (const PlayMove& m : ModelDrops(t)) {
+      drop_on_empty_cell = drop_on_empty_cell || (PileOfIndex(m.to).cell == kReserve);
+    }
+    EXPECT_EQ(drop_on_empty_cell, empty_cell);
     EXPECT_NE(t.e().Games().MultiMove(), 0);
   }
 }
@@ -150,16 +159,25 @@ TEST(FreecellDeal, MilliganCellDealsEightFromAStockWithoutRedeal) {
   StartDeal(t, "Milligan Cell", 31);
   const cGames& g = t.e().Games();
   EXPECT_EQ(g.TotalCards(), 104);
-  EXPECT_EQ(g.StockMove(), 2);
-  EXPECT_EQ(g.StockNum(), 1);
-  EXPECT_EQ(g.Redeals(), 0);
+  // Each press deals one card onto each of the eight piles; once the stock is
+  // used up it offers no press and no redeal.
+  const Rulebook book = ModelRules(t);
+  Position p = ModelPosition(t);
+  for (int k = 1; k <= 12; ++k) {
+    const Position before = p;
+    p = Apply(book, p, PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile});
+    EXPECT_EQ(p.Size(kStockPile), 96 - 8 * k);
+    for (int pile = 0; pile < 8; ++pile) EXPECT_EQ(p.Size(pile), before.Size(pile) + 1);
+  }
+  MoveList moves;
+  LegalMoves(book, p, moves);
+  for (const PlayMove& m : moves) EXPECT_TRUE(m.kind == PlayKind::kDrop);
   EXPECT_TRUE(t.e().Views().stock_marker.Visible);
   EXPECT_EQ(t.e().Views().stock_marker.Picture, kPicStop);
   EXPECT_EQ(g.Piles(kReserve), 3);
   // The other variants keep no stock and show no stock marker.
   Table f;
   StartDeal(f, "Freecell", 31);
-  EXPECT_EQ(f.e().Games().StockNum(), 0);
   EXPECT_FALSE(f.e().Views().stock_marker.Visible);
 }
 
@@ -223,22 +241,37 @@ TEST(FreecellDeal, EmptyPileRules) {
   }
 }
 
-TEST(FreecellDeal, RunFoundationsAndBlockedAutoplay) {
-  struct Case {
-    const char* name;
-    i32 game_type;
-    i16 dis_autoplay;
-  };
-  for (const Case& c : {Case{"Freecell", 1, 0}, Case{"Penguin", 3, 0}, Case{"Spidercells", 2, -1},
-                        Case{"Stalactites", 4, -1}}) {
-    Table t;
-    StartDeal(t, c.name, 3);
-    EXPECT_EQ(t.e().Games().GameType(), c.game_type) << c.name;
-    EXPECT_EQ(t.e().Games().DisAutoPlay(), c.dis_autoplay) << c.name;
+// Spidercells takes no card onto its foundations by hand, where Freecell takes
+// an ace lying on top; Stalactites fans each foundation pile downwards.
+TEST(FreecellRules, RunFoundationsTakeNoDropsAndStalactitesFansItsFoundations) {
+  int freecell_foundation_drops = 0;
+  for (std::int64_t number = 1; number <= 20; ++number) {
+    for (const char* name : {"Freecell", "Spidercells"}) {
+      Table t;
+      StartDeal(t, name, number);
+      int to_foundation = 0;
+      for (const PlayMove& m : ModelDrops(t)) {
+        to_foundation += PileOfIndex(m.to).cell == kFoundation ? 1 : 0;
+      }
+      if (std::string(name) == "Spidercells") {
+        EXPECT_EQ(to_foundation, 0) << "#" << number;
+      } else {
+        freecell_foundation_drops += to_foundation;
+      }
+    }
   }
+  EXPECT_GT(freecell_foundation_drops, 0);
   Table t;
   StartDeal(t, "Spidercells", 3);
   for (int f = 0; f < 4; ++f) EXPECT_EQ(t.e().Views().goal_markers[f].Picture, kPicRun);
+
+  for (const char* name : {"Stalactites", "Freecell"}) {
+    Table s;
+    StartDeal(s, name, 3);
+    const cGames& g = s.e().Games();
+    const int step = g.GetCordY(kFoundation, 0, 1, 0) - g.GetCordY(kFoundation, 0, 0, 0);
+    EXPECT_EQ(step, std::string(name) == "Stalactites" ? 250 : 0) << name;
+  }
 }
 
 TEST(FreecellDeal, AutoplayAfterTheDealLeavesBlockedVariantsAsDealt) {

@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "fixture.h"
+#include "variants/catalogue.h"
 #include "variants/family.h"
 
 namespace marquell::test {

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "fixture.h"
+#include "variants/catalogue.h"
 #include "variants/family.h"
 
 namespace marquell::test {

@@ -1,6 +1,6 @@
 // Rules pages of the help: every variant has one under its topic number, and
 // it states what the engine's definition of the variant holds.
-#include "variants/rules_text.h"
+#include "rulepages/rules_text.h"
 
 #include <gtest/gtest.h>
 
@@ -28,26 +28,26 @@ std::string Joined(const std::vector<std::string>& paragraphs) {
 
 // How each tableau building code must read on a page.
 const std::map<int, std::string> kTableauWording = {
-    {0, "Cards are never placed on tableau cards"},
-    {1, "cards build down by one rank in the same suit"},
-    {3, "cards build up or down by one rank in the same suit"},
-    {4, "cards build down by one rank in alternating colours"},
-    {6, "cards build up or down by one rank in alternating colours"},
-    {7, "cards build down by one rank regardless of suit"},
-    {9, "any card may go on any other card"},
-    {12, "cards build up or down by one rank regardless of suit"},
-    {15, "cards build down by one rank in any suit but its own"},
+    {kBuildNothing, "Cards are never placed on tableau cards"},
+    {kBuildDownSameSuit, "cards build down by one rank in the same suit"},
+    {kBuildEitherSameSuit, "cards build up or down by one rank in the same suit"},
+    {kBuildDownAltColour, "cards build down by one rank in alternating colours"},
+    {kBuildEitherAltColour, "cards build up or down by one rank in alternating colours"},
+    {kBuildDownAnySuit, "cards build down by one rank regardless of suit"},
+    {kBuildAnyCard, "any card may go on any other card"},
+    {kBuildEitherAnySuit, "cards build up or down by one rank regardless of suit"},
+    {kBuildDownOtherSuit, "cards build down by one rank in any suit but its own"},
 };
 
 std::string RedealWording(int redeals) {
-  if (redeals == -1) return "Redeals: unlimited.";
+  if (redeals == kUnlimitedRedeals) return "Redeals: unlimited.";
   if (redeals == 0) return "Redeals: none.";
   return "Redeals: " + std::to_string(redeals) + ".";
 }
 
 TEST(RulesText, EveryVariantHasAPageThatStatesTheEnginesDefinition) {
   Table t;
-  const Catalogue& cat = t.e().Data().Games();
+  const Catalogue& cat = GameCatalogue();
   ASSERT_EQ(cat.TotalGames(), 100);
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
     const std::string& name = cat.GetGame(sid);
@@ -69,12 +69,13 @@ TEST(RulesText, EveryVariantHasAPageThatStatesTheEnginesDefinition) {
     const auto tableau = page->Section(kRulesTableau);
     ASSERT_TRUE(kTableauWording.count(g.Order(kTableau, 0))) << "code " << g.Order(kTableau, 0);
     EXPECT_TRUE(Contains(tableau, kTableauWording.at(g.Order(kTableau, 0)))) << Joined(tableau);
-    if (g.AK(kTableau) != 0 && g.Order(kTableau, 0) != 9 && g.Order(kTableau, 0) != 0) {
+    if (g.AK(kTableau) != 0 && g.Order(kTableau, 0) != kBuildAnyCard &&
+        g.Order(kTableau, 0) != kBuildNothing) {
       EXPECT_TRUE(Contains(tableau, "(a king may go on an ace)")) << Joined(tableau);
     }
 
     // Only the stock's redeal marker redeals, so a variant without one has none.
-    const int redeals = g.StockNum() == 2 ? g.Redeals() : 0;
+    const int redeals = g.StockNum() == kMarkerRedeal ? g.Redeals() : 0;
     const auto stock = page->Section(kRulesStock);
     EXPECT_TRUE(Contains(stock, RedealWording(redeals))) << Joined(stock);
   }
@@ -82,7 +83,7 @@ TEST(RulesText, EveryVariantHasAPageThatStatesTheEnginesDefinition) {
 
 TEST(RulesText, PagesDescribeTheDealAsTheEngineLaysItOut) {
   Table t;
-  const Catalogue& cat = t.e().Data().Games();
+  const Catalogue& cat = GameCatalogue();
   struct Case {
     const char* name;
     const char* section;
@@ -99,6 +100,10 @@ TEST(RulesText, PagesDescribeTheDealAsTheEngineLaysItOut) {
       {"Canfield", kRulesStock, "three cards"},
       {"Spider One Suit", kRulesDeck, "all of one suit"},
       {"Spider", kRulesFoundations, "from king down to ace"},
+      {"Spider", kRulesAutomatic, "king-to-ace run of one suit"},
+      // Its runs follow the foundations' building code, not one suit.
+      {"Spidercells", kRulesFoundations, "thirteen cards in alternating colours from king down"},
+      {"Spidercells", kRulesAutomatic, "king-to-ace run in alternating colours"},
       {"Spider", kRulesAutomatic, "Autoplay command is off"},
       {"Yukon", kRulesTableau, "Any face-up card may be moved"},
       {"Beleaguered Castle", kRulesFoundations, "the deal places 4 of the aces there"},
@@ -119,7 +124,7 @@ TEST(RulesText, PagesDescribeTheDealAsTheEngineLaysItOut) {
 
 TEST(RulesText, UnknownTopicsAndNamesHaveNoPage) {
   Table t;
-  const Catalogue& cat = t.e().Data().Games();
+  const Catalogue& cat = GameCatalogue();
   for (int topic : {0, 100, 105, 1105, 1201, -810})
     EXPECT_FALSE(RulesForTopic(cat, topic)) << topic;
   EXPECT_FALSE(RulesForName(cat, "klondike"));

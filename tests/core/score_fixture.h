@@ -19,6 +19,7 @@
 #include "settings/files.h"
 #include "settings/folders.h"
 #include "settings/memory_store.h"
+#include "variants/catalogue.h"
 
 namespace marquell::test {
 
@@ -86,7 +87,7 @@ class ScoreTest : public ::testing::Test {
  protected:
   ScoreTest() {
     data.InitCD("Marquell", "5.0", "marquell.chm");
-    data.Games().AddAllFamilies();
+    data.SetDefaultGName(GameCatalogue().GetGame(1));
     data.SetDataRoot(tmp.path());
     EnsureDataFolders(data, files);
     score.SetPlatform(files, locale, messages);
@@ -112,7 +113,7 @@ class ScoreTest : public ::testing::Test {
   DiskFileSystem files;
   CLocale locale;
   RecordingMessages messages;
-  cScore score{data, clock};
+  cScore score{data, GameCatalogue(), clock};
 };
 
 }  // namespace marquell::test

@@ -1,5 +1,6 @@
 #include "score_fixture.h"
 #include "settings/data.h"
+#include "variants/catalogue.h"
 
 namespace marquell::test {
 namespace {
@@ -8,7 +9,7 @@ class SettingsTest : public ::testing::Test {
  protected:
   SettingsTest() {
     data.InitCD("Marquell", "5.0", "marquell.chm");
-    data.Games().AddAllFamilies();
+    data.SetDefaultGName(GameCatalogue().GetGame(1));
   }
   MemoryStore store;
   cData data{store};

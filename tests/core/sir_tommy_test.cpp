@@ -66,8 +66,7 @@ TEST(SirTommyDeal, StockNeverTurnsOver) {
     SCOPED_TRACE(c.name);
     Table t;
     StartDeal(t, c.name, 8);
-    EXPECT_EQ(t.e().Games().StockNum(), 1);
-    EXPECT_EQ(t.e().Games().Redeals(), 0);
+    EXPECT_EQ(PlayStock(c.name, 8).redeals, 0);
     EXPECT_TRUE(t.e().Views().stock_marker.Visible);
     EXPECT_EQ(t.e().Views().stock_marker.Picture, kPicStop);
   }
@@ -92,17 +91,19 @@ TEST(SirTommyDeal, RulesPerVariant) {
     Table t;
     StartDeal(t, c.name, 8);
     const cGames& g = t.e().Games();
-    EXPECT_EQ(g.Order(kTableau, 0), c.order);
     EXPECT_EQ(g.StockMove(), c.stock_move);
     EXPECT_EQ(g.StockType(), c.stock_type);
     EXPECT_EQ(g.EmptyNum(), c.empty_num);
     EXPECT_EQ(t.e().Views().tableau_markers[0].Picture, c.empty_marker);
     EXPECT_EQ(g.DisAutoPlay(), c.dis_autoplay);
-    EXPECT_EQ(g.NoH2HMove(), c.no_h2h);
-    EXPECT_EQ(g.HomeMaxCards(), 0);
-    EXPECT_EQ(g.MultiMove(), 0);
     // Foundations build up from the ace regardless of suit.
-    EXPECT_EQ(g.Order(kFoundation, 0), 8);
+    const PlayedRules played = PlayRules(
+        c.name,
+        {.tableau = c.order, .tableau_to_tableau = c.no_h2h == 0, .foundation = kBuildUpAnySuit});
+    EXPECT_EQ(played.fault, "");
+    EXPECT_EQ(played.tableau_drops > 0, c.order != kBuildNothing);
+    EXPECT_GT(played.foundation_drops, 0);
+    EXPECT_FALSE(played.group_moved);
     EXPECT_EQ(g.GoalBase(), 0);
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -73,18 +74,31 @@ TEST(SpiderDeal, EveryVariantCollectsRunsAndNeverAutoplaysSingleCards) {
   }
 }
 
+// A press on the stock deals one card onto each tableau pile from the left
+// while the stock lasts; the variants whose deal empties the stock keep none.
 TEST(SpiderDeal, StockMarkersAndPresses) {
   struct Case {
     const char* name;
-    i32 stock_move;
+    bool stock;  // cards stay in the stock after the deal
     bool marker;
   };
-  for (const Case& c : {Case{"Spider", 2, true}, Case{"Spiderette", 2, true},
-                        Case{"Beetle", 2, true}, Case{"Scorpion", 2, true},
-                        Case{"Double Scorpion", 0, true}, Case{"Simple Simon", 0, false}}) {
+  for (const Case& c : {Case{"Spider", true, true}, Case{"Spiderette", true, true},
+                        Case{"Beetle", true, true}, Case{"Scorpion", true, true},
+                        Case{"Double Scorpion", false, true}, Case{"Simple Simon", false, false}}) {
     Table t;
     StartDeal(t, c.name, 4);
-    EXPECT_EQ(t.e().Games().StockMove(), c.stock_move) << c.name;
+    const int stock = t.Count(kStock);
+    EXPECT_EQ(stock > 0, c.stock) << c.name;
+    if (stock > 0) {
+      const Position before = ModelPosition(t);
+      const Position after =
+          Apply(ModelRules(t), before, PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile});
+      const int piles = t.e().Games().Piles(kTableau);
+      for (int p = 0; p < piles; ++p) {
+        EXPECT_EQ(after.Size(p), before.Size(p) + (p < stock ? 1 : 0)) << c.name << " pile " << p;
+      }
+      EXPECT_EQ(after.Size(kStockPile), std::max(0, stock - piles)) << c.name;
+    }
     EXPECT_EQ(t.e().Views().stock_marker.Visible, c.marker) << c.name;
     if (c.marker) {
       EXPECT_EQ(t.e().Views().stock_marker.Picture, kPicStop) << c.name;
@@ -125,8 +139,10 @@ TEST(SpiderDeal, RunRulesForLifting) {
     Table t;
     StartDeal(t, c.name, 4);
     const cGames& g = t.e().Games();
-    EXPECT_EQ(g.Order(kTableau, 0), c.order) << c.name;
     EXPECT_EQ(g.MultiOrder(), c.multi_order) << c.name;
+    const PlayedRules played = PlayRules(c.name, {.tableau = c.order, .foundation_drops = false});
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.tableau_drops, 0);
     EXPECT_EQ(g.EmptyNum(), c.empty_num) << c.name;
   }
 }
@@ -134,12 +150,24 @@ TEST(SpiderDeal, RunRulesForLifting) {
 TEST(SpiderDeal, ScorpionRunsGoToSuitpileModuloGoalDiv) {
   struct Case {
     const char* name;
-    i16 goal_div;
+    i16 suitpile;  // of the run's ace
+    int foundation;
   };
-  for (const Case& c : {Case{"Scorpion", 8}, Case{"Double Scorpion", 4}, Case{"Spider", 0}}) {
+  for (const Case& c : {Case{"Scorpion", 3, 3}, Case{"Double Scorpion", 5, 1},
+                        Case{"Double Scorpion", 2, 2}, Case{"Spider", 5, 5}}) {
+    SCOPED_TRACE(std::string(c.name) + " suitpile " + std::to_string(c.suitpile));
+    constexpr int kSpades = 1;
     Table t;
-    StartDeal(t, c.name, 4);
-    EXPECT_EQ(t.e().Games().GoalDiv(), c.goal_div) << c.name;
+    t.Empty(c.name);
+    t.e().Data().SetAutoplay(0);
+    Layout l(t);
+    for (int rank = 12; rank >= 1; --rank) l.Put(kTableau, 0, rank, kSpades);
+    const int ace = l.Put(kTableau, 1, 0, kSpades);
+    t.e().Views().cards[ace].Suitpile = c.suitpile;
+    t.Run();
+    t.e().Array().MoveCard({.card = ace, .cell = kTableau, .pile = 0, .pos = 12});
+    EXPECT_EQ(t.Pile(kFoundation, c.foundation).size(), 13u);
+    EXPECT_EQ(t.Count(kFoundation), 13);
   }
   // Scorpion draws every foundation pile a run can reach at the same place.
   Table t;

@@ -56,15 +56,15 @@ TEST(YukonDeal, AnyFaceUpCardLiftsWithItsPileAndOnlyKingsFillEmptyPiles) {
     Table t;
     StartDeal(t, c.name, 3);
     const cGames& g = t.e().Games();
-    EXPECT_EQ(g.Order(kTableau, 0), c.order);
     EXPECT_EQ(g.MultiOrder(), 9);
-    EXPECT_NE(g.MultiMove(), 0);
-    EXPECT_EQ(g.GameType(), 0);
+    const PlayedRules played = PlayRules(c.name, {.tableau = c.order});
+    EXPECT_EQ(played.fault, "");
+    EXPECT_GT(played.tableau_drops, 0);
+    EXPECT_TRUE(played.group_moved);
     EXPECT_EQ(g.EmptyNum(), 12);
     for (int p = 0; p < g.Piles(kTableau); ++p) {
       EXPECT_EQ(t.e().Views().tableau_markers[p].Picture, 12);
     }
-    EXPECT_EQ(g.Order(kFoundation, 0), 2);
     EXPECT_EQ(g.GoalBase(), 0);
   }
 }
@@ -83,12 +83,16 @@ TEST(YukonDeal, OnlyAuntMaryKeepsAStockAndAWaste) {
     EXPECT_EQ(t.e().Games().Piles(kWaste), c.waste_piles);
     EXPECT_EQ(t.e().Views().waste_marker.Visible, c.waste_piles > 0);
     EXPECT_EQ(t.e().Views().stock_marker.Visible, c.marker);
-    EXPECT_EQ(t.e().Games().Redeals(), 0);
+    EXPECT_EQ(PlayStock(c.name, 3).redeals, 0);
   }
   Table t;
   StartDeal(t, "Aunt Mary", 3);
-  EXPECT_EQ(t.e().Games().StockMove(), 1);
-  EXPECT_EQ(t.e().Games().StockNum(), 1);
+  // A press turns one card onto the waste.
+  const Position before = ModelPosition(t);
+  const Position after =
+      Apply(ModelRules(t), before, PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile});
+  EXPECT_EQ(after.Size(kWastePile), 1);
+  EXPECT_EQ(after.Size(kStockPile), before.Size(kStockPile) - 1);
   EXPECT_EQ(t.e().Views().stock_marker.Picture, kPicStop);
 }
 

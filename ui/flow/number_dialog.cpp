@@ -15,6 +15,7 @@
 #include "ui/art/art.h"
 #include "ui/flow/flow_icons.h"
 #include "ui/qt_platform.h"
+#include "variants/catalogue.h"
 
 namespace marquell::ui {
 namespace {
@@ -53,7 +54,7 @@ NumberDialog::NumberDialog(const cData& data, std::int64_t proposed, QWidget* pa
   auto* range = new QLabel(RangeText(data.RangeIndex()), this);
   range->setObjectName("lblRange");
 
-  const Catalogue& cat = data.Games();
+  const Catalogue& cat = GameCatalogue();
   QStringList names;
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) names << Q(cat.GetGame(sid));
   std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {

@@ -9,6 +9,7 @@
 #include "settings/data.h"
 #include "ui/art/art.h"
 #include "ui/flow/flow_icons.h"
+#include "variants/catalogue.h"
 
 namespace marquell::ui {
 namespace {
@@ -38,7 +39,7 @@ OrganizeFavoritesDialog::OrganizeFavoritesDialog(const cData& data, cScore& scor
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   score_.OpenFav();
-  const Catalogue& cat = data.Games();
+  const Catalogue& cat = GameCatalogue();
   const QIcon game = flow_icons::Game();
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
     auto* item = new QTreeWidgetItem(games_, QStringList(QString::fromStdString(cat.GetGame(sid))));

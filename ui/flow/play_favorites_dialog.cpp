@@ -11,6 +11,7 @@
 #include "settings/data.h"
 #include "ui/art/art.h"
 #include "ui/flow/flow_icons.h"
+#include "variants/catalogue.h"
 
 namespace marquell::ui {
 
@@ -30,7 +31,7 @@ PlayFavoritesDialog::PlayFavoritesDialog(const cData& data, cScore& score, QWidg
   games_->setIconSize(QSize(16, 16));
   games_->setMaxVisibleItems(20);
   const QIcon game = flow_icons::Game();
-  const Catalogue& cat = data.Games();
+  const Catalogue& cat = GameCatalogue();
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid)
     games_->addItem(game, QString::fromStdString(cat.GetGame(sid)));
   games_->setCurrentIndex(

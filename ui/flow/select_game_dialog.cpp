@@ -14,6 +14,7 @@
 #include "ui/art/art.h"
 #include "ui/flow/flow_icons.h"
 #include "ui/flow/variant_preview.h"
+#include "variants/catalogue.h"
 
 namespace marquell::ui {
 namespace {
@@ -61,7 +62,7 @@ SelectGameDialog::SelectGameDialog(const cData& data, VariantPreviews& previews,
   setWindowIcon(art::ProgramIcon());
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  const Catalogue& cat = data.Games();
+  const Catalogue& cat = GameCatalogue();
   const std::string last = data.LastGName();
   const QIcon folder = flow_icons::Folder();
   const QIcon game = flow_icons::Game();
@@ -230,7 +231,7 @@ void SelectGameDialog::ShowSelection() {
 // "Play" and "Rules" need a node named after a variant: a variant or a family
 // (a family bears the name of one of its variants), never a root.
 void SelectGameDialog::UpdateButtons() {
-  const bool known = data_.Games().SidfromName(ChosenGame()) != 0;
+  const bool known = GameCatalogue().SidfromName(ChosenGame()) != 0;
   play_->setEnabled(known);
   rules_->setEnabled(known);
 }
@@ -247,12 +248,12 @@ int SelectGameDialog::ChosenTab() const { return tabs_->currentIndex(); }
 QString SelectGameDialog::ShownName() const { return name_->text(); }
 
 void SelectGameDialog::Play() {
-  if (data_.Games().SidfromName(ChosenGame()) == 0) return;
+  if (GameCatalogue().SidfromName(ChosenGame()) == 0) return;
   accept();
 }
 
 void SelectGameDialog::Rules() {
-  const i16 topic = data_.Games().GetGameID(ChosenGame());
+  const i16 topic = GameCatalogue().GetGameID(ChosenGame());
   if (topic != 0 && on_rules) on_rules(topic);
 }
 

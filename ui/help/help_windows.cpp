@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "rulepages/rules_text.h"
 #include "variants/catalogue.h"
-#include "variants/rules_text.h"
 
 namespace marquell::ui {
 namespace {

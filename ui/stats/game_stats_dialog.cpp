@@ -17,6 +17,7 @@
 #include "scores/score.h"
 #include "ui/art/art.h"
 #include "ui/stats/export_dialog.h"
+#include "variants/catalogue.h"
 
 namespace marquell::ui {
 namespace {
@@ -168,7 +169,7 @@ QWidget* GameStatsDialog::BuildGeneral() {
 QWidget* GameStatsDialog::BuildGames() {
   const cScore& score = context_.engine.Score();
   const cData& d = context_.engine.Data();
-  const Catalogue& cat = d.Games();
+  const Catalogue& cat = GameCatalogue();
   auto* list = lv_games_ = stats::MakeList(
       nullptr, "lvGames", {"Game", "Played", "Won", "Lost", "Time", "Moves", "Score", "Perc"},
       {1, 2, 3, 4, 5, 6, 7});

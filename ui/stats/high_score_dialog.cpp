@@ -12,6 +12,7 @@
 #include "scores/format.h"
 #include "scores/score.h"
 #include "ui/art/art.h"
+#include "variants/catalogue.h"
 
 namespace marquell::ui {
 namespace {
@@ -63,7 +64,7 @@ HighScoreDialog::HighScoreDialog(StatsContext& context, QWidget* parent)
       {0, 3, 4, 5});
 
   imc_games_ = stats::MakePicker(nullptr, "imcGames");
-  const Catalogue& cat = d.Games();
+  const Catalogue& cat = GameCatalogue();
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) imc_games_->addItem(Q(cat.GetGame(sid)));
   imc_games_->setCurrentIndex(0);
   if (const int cur = imc_games_->findText(Q(d.CurGName())); cur >= 0)

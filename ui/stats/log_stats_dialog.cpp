@@ -12,6 +12,7 @@
 #include "scores/format.h"
 #include "scores/score.h"
 #include "ui/art/art.h"
+#include "variants/catalogue.h"
 
 namespace marquell::ui {
 namespace {
@@ -122,7 +123,7 @@ LogStatsDialog::LogStatsDialog(StatsContext& context, QWidget* parent)
   for (int i = 1; i <= players; ++i) imc_player_->addItem(Q(d.GetPlayer(i)), Q(d.GetPlayer(i)));
   imc_games_ = stats::MakePicker(this, "imcGames");
   imc_games_->addItem("All Games");
-  const Catalogue& cat = d.Games();
+  const Catalogue& cat = GameCatalogue();
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid)
     imc_games_->addItem(Q(cat.GetGame(sid)), Q(cat.GetGame(sid)));
   imc_date_ = stats::MakePicker(this, "imcDate");

@@ -29,6 +29,7 @@
 #include "ui/flow/variant_preview.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
+#include "variants/catalogue.h"
 
 using namespace marquell;
 using namespace marquell::ui;
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
   VariantPreviews previews;
   const MiniatureLook look{d.DeckIndex(), d.BGIndex(), d.Fade() == 1, d.CustomColor()};
   if (argc > 2 && QString(argv[2]) == "--previews") {
-    const Catalogue& cat = d.Games();
+    const Catalogue& cat = GameCatalogue();
     const QSize cell(264, 191);
     const int columns = 8;
     const int rows = (cat.TotalGames() + columns - 1) / columns;

@@ -412,7 +412,7 @@ class FlowTest : public QObject {
 
   void TreesListEveryVariant() {
     Window w;
-    const Catalogue& cat = w.d().Games();
+    const Catalogue& cat = GameCatalogue();
     WhenShown<SelectGameDialog>([&cat](SelectGameDialog* dialog) {
       QTreeWidgetItem* all = dialog->AllTree()->topLevelItem(0);
       QCOMPARE(all->text(0), QString("All Games"));
@@ -1054,3 +1054,4 @@ class FlowTest : public QObject {
 
 QTEST_MAIN(FlowTest)
 #include "flow_test.moc"
+#include "variants/catalogue.h"

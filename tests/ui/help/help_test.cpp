@@ -64,7 +64,7 @@ class HelpTest : public QObject {
   }
 
   void everyTopicNumberReachesItsVariant() {
-    const Catalogue& cat = w_->engine().Data().Games();
+    const Catalogue& cat = GameCatalogue();
     for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
       const std::string& name = cat.GetGame(sid);
       w_->ShowHelpTopic(cat.GidfromSiD(sid) * 100 + cat.MidfromSiD(sid));
@@ -92,7 +92,7 @@ class HelpTest : public QObject {
     w_->findChild<QAction*>("actContents")->trigger();
     QCOMPARE(Browser()->Topic(), 0);
     QCOMPARE(Popup()->windowTitle(), QStringLiteral("Marquell Help"));
-    const Catalogue& cat = w_->engine().Data().Games();
+    const Catalogue& cat = GameCatalogue();
     const QString html = Browser()->toHtml();
     for (i16 gid = 1; gid <= cat.TotalGroups(); ++gid) {
       QVERIFY(Text().contains(QString::fromStdString(cat.GroupfromGiD(gid))));
@@ -140,3 +140,4 @@ class HelpTest : public QObject {
 
 QTEST_MAIN(HelpTest)
 #include "help_test.moc"
+#include "variants/catalogue.h"

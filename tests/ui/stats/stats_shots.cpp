@@ -26,6 +26,7 @@
 #include "ui/stats/high_score_dialog.h"
 #include "ui/stats/log_stats_dialog.h"
 #include "ui/stats/session_stats_dialog.h"
+#include "variants/catalogue.h"
 
 using namespace marquell;
 using namespace marquell::ui;
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
       ScoreRec r;
       r.GDate = GeneralDate(when, locale);
       std::string name = favourites[rng() % (p % 2 ? favourites.size() : 5)];
-      if (d.Games().SidfromName(name) == 0) name = "Klondike";
+      if (GameCatalogue().SidfromName(name) == 0) name = "Klondike";
       r.GName = name;
       r.GNo = rng() % 10 == 0 ? GameNo::Typed(std::to_string(rng() % 100000))
                               : GameNo::Number(std::int64_t(rng() % 1000000000));

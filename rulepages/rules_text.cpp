@@ -1,5 +1,7 @@
-#include "variants/rules_text.h"
+#include "rulepages/rules_text.h"
 
+#include <map>
+#include <memory>
 #include <utility>
 
 #include "engine/engine.h"
@@ -69,6 +71,13 @@ std::string BuildPhrase(i32 code, bool wrap) {
   return s;
 }
 
+// How the cards of a completed run must match: a run counts as complete when
+// its cards follow the foundations' building code.
+std::string RunSuitPhrase(const cGames& g) {
+  const BuildSuit suit = RuleOfBuildCode(g.Order(kFoundation, 0)).suit;
+  return suit == BuildSuit::kSame ? "of one suit" : SuitPhrase(suit);
+}
+
 // The table right after the deal, before any automatic move.
 struct Dealt {
   std::vector<int> tableau, closed;  // per tableau pile: cards, face-down cards
@@ -110,10 +119,10 @@ std::string DeckParagraph(const cGames& g) {
   std::string s = packs == 2 ? "Two packs, " : "One pack, ";
   s += Cards(g.TotalCards());
   switch (g.SuitType()) {
-    case 0:
+    case kDeckOneSuit:
       s += ", all of one suit (hearts): each rank appears " + Num(g.TotalCards() / 13) + " times.";
       break;
-    case 1:
+    case kDeckTwoSuits:
       s += ", of two suits (hearts and spades).";
       break;
     default:
@@ -263,12 +272,10 @@ std::vector<std::string> TableauParagraphs(const cGames& g, const Dealt& d) {
 std::vector<std::string> FoundationParagraphs(const cGames& g, const Dealt& d) {
   std::vector<std::string> out;
   if (g.CollectsRuns()) {
-    out.push_back(
-        "Only complete runs go to the foundations: a run of thirteen cards of one suit from king "
-        "down to ace "
-        "leaves the tableau by itself as soon as it is built. Cards cannot be placed on the "
-        "foundations by "
-        "hand.");
+    out.push_back("Only complete runs go to the foundations: a run of thirteen cards " +
+                  RunSuitPhrase(g) +
+                  " from king down to ace leaves the tableau by itself as soon as it is built. "
+                  "Cards cannot be placed on the foundations by hand.");
     out.push_back("The game is won when all " + Cards(g.TotalCards()) +
                   " have gone to the foundations.");
     return out;
@@ -347,7 +354,8 @@ std::vector<std::string> StockParagraphs(const cGames& g, const Dealt& d, i16 re
 std::vector<std::string> AutomaticParagraphs(const cGames& g) {
   std::vector<std::string> out;
   if (g.CollectsRuns()) {
-    out.push_back("A completed king-to-ace run of one suit moves to the foundations by itself.");
+    out.push_back("A completed king-to-ace run " + RunSuitPhrase(g) +
+                  " moves to the foundations by itself.");
   }
   if (g.AutoplayDisabled()) {
     out.push_back(std::string(g.CollectsRuns()
