@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -90,7 +91,9 @@ void TableView::PaintFocus(QPainter& p) const {
     clip -= device(QRectF(r.x(), r.y(), r.width() * 180 / kCardWidth, r.height() / 3));
   }
   p.setClipRegion(clip);
-  const int band = std::max(2, int(std::lround(2 * dpr)));
+  // About a thirty-sixth of the card's width, 2 to 8 device pixels.
+  const double card_px = kCardWidth * Scale() / kTwipsPerPixel * dpr;
+  const int band = std::clamp(int(std::lround(card_px / 36)), 2, 8);
   const int edge = std::max(1, int(std::lround(dpr)));
   auto frame = [&](const QRectF& r, const QColor& colour) {
     const QRect d = device(r);
