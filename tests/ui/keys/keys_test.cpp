@@ -25,6 +25,7 @@
 #include "ui/keys/key_focus.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
+#include "variants/catalogue.h"
 
 using namespace marquell;
 using namespace marquell::ui;
@@ -148,9 +149,31 @@ struct EscapeCloser {
     QObject::connect(&timer, &QTimer::timeout, [this] {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal || !modal->isVisible()) return;
-      if (!modal->isActiveWindow()) modal->activateWindow();
+      // As a window manager would: the offscreen platform does not always
+      // make a window opened in the middle of a key press the active one.
+      if (QApplication::activeWindow() != modal) {
+        modal->activateWindow();
+        if (!QTest::qWaitForWindowActive(modal)) QApplication::setActiveWindow(modal);
+      }
       closed << modal->objectName();
       unnamed << Unnamed(modal);
+      // Tab goes round every enabled button of the window; where the window
+      // could not be made active, the chain Tab follows stands in for it.
+      QSet<QWidget*> reached;
+      for (int i = 0; i < 120; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !modal->isAncestorOf(focus)) break;
+        reached << focus;
+        QTest::keyClick(focus, Qt::Key_Tab);
+      }
+      if (QApplication::activeWindow() != modal) {
+        for (QWidget* c = modal->nextInFocusChain(); c != modal; c = c->nextInFocusChain())
+          if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible() && c->isEnabled()) reached << c;
+      }
+      for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+        if (b->isVisible() && b->isEnabled() && !reached.contains(b))
+          unreachable << modal->objectName() + "/" + b->objectName() + " " + b->text();
+      }
       QWidget* focus = QApplication::focusWidget();
       QTest::keyClick(focus && modal->isAncestorOf(focus) ? focus : modal, Qt::Key_Escape);
       if (modal->isVisible()) still_open << modal->objectName();
@@ -158,7 +181,7 @@ struct EscapeCloser {
     timer.start();
   }
   QTimer timer;
-  QStringList closed, still_open, unnamed;
+  QStringList closed, still_open, unnamed, unreachable;
 };
 
 }  // namespace
@@ -206,8 +229,11 @@ class KeysTest : public QObject {
     }
     Window w(true);
     w.w->StartGame("Klondike", GameNo::Number(1));
-    int shown = 0, to_foundation = 0;
-    CloseGameOver(&shown);
+    int to_foundation = 0;
+    // The game-over dialog too goes round its buttons with Tab and closes
+    // with Escape.
+    EscapeCloser closer;
+    auto shown = [&] { return !closer.closed.isEmpty(); };
     for (const Step& s : steps) {
       if (!s.moved) continue;
       const QByteArray what = s.line.toUtf8();
@@ -224,7 +250,7 @@ class KeysTest : public QObject {
         QVERIFY2(GoTo(w, PileRef{static_cast<Cell>(m.DCell), m.DPile}, -1), what);
         QTest::keyClick(w.t(), Qt::Key_Return);
       }
-      if (shown) break;
+      if (shown()) break;
       // The player's move is said first, the automatic moves after it.
       const OrvCard& c = w.e().Views().cards[m.PicID];
       const QString said = w.t()->LastSaid();
@@ -235,10 +261,54 @@ class KeysTest : public QObject {
       QVERIFY2(Table(w.e()) == s.table, what);
       QCOMPARE(w.t()->Lifted().pos, -1);
     }
-    QCOMPARE(shown, 1);
+    QCOMPARE(closer.closed, QStringList{"frmFinish"});
+    QVERIFY2(closer.unreachable.isEmpty(), qPrintable(closer.unreachable.join(", ")));
     QCOMPARE(w.e().Data().GameRunning, kFalse);
     QCOMPARE(w.e().Array().TotalGoalCards(), i16(52));
     QVERIFY(to_foundation >= 10);
+  }
+
+  // In every variant, the first legal moves of game 1 made by keys: the
+  // arrows reach each pile and card the move needs, and the table after it
+  // is the position the rule model gives for that move.
+  void EveryVariantPlaysItsFirstMovesByKeys() {
+    Window w(false);
+    const Catalogue& cat = w.e().Data().Games();
+    int moves = 0;
+    for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
+      const std::string name = cat.GetGame(sid);
+      w.w->StartGame(name, GameNo::Number(1));
+      for (int k = 0; k < 4 && w.e().Data().GameRunning == kTrue; ++k) {
+        const TableModel before = ModelOfTable(w.e());
+        MoveList list;
+        LegalMoves(before.book, before.pos, list);
+        if (list.size() == 0) break;
+        // A drop first, else a deal, else a redeal of the empty stock.
+        const PlayMove* m = nullptr;
+        for (PlayKind kind : {PlayKind::kDrop, PlayKind::kStockPress, PlayKind::kRedeal}) {
+          for (const PlayMove& d : list)
+            if (!m && d.kind == kind) m = &d;
+        }
+        if (m->kind == PlayKind::kRedeal && !before.pos.Empty(kStockPile)) break;
+        const QByteArray what = QString("%1, move %2").arg(name.c_str()).arg(k).toUtf8();
+        if (m->kind == PlayKind::kDrop) {
+          const PileRef from = PileOfIndex(m->from);
+          const int pos = before.pos.Size(m->from) - m->count;
+          QVERIFY2(GoTo(w, from, pos), what);
+          QTest::keyClick(w.t(), Qt::Key_Return);
+          QVERIFY2(w.t()->Lifted() == (KeyStop{from, pos}), what);
+          QVERIFY2(GoTo(w, PileOfIndex(m->to), -1), what);
+        } else {
+          QVERIFY2(GoTo(w, PileRef{kStock, 0}, w.e().Array().GetTop(kStock, 0)), what);
+        }
+        QTest::keyClick(w.t(), Qt::Key_Return);
+        const TableModel after = ModelOfTable(w.e());
+        QVERIFY2(after.pos == Apply(before.book, before.pos, *m), what);
+        QCOMPARE(w.t()->Lifted().pos, -1);
+        ++moves;
+      }
+    }
+    QVERIFY(moves > 300);
   }
 
   // A drop the rules refuse leaves the run lifted and says why; Escape puts
@@ -528,6 +598,7 @@ class KeysTest : public QObject {
                                          "frmGameStat", "frmSesStat", "frmHighScore", "frmLogStat",
                                          "frmCustomize", "frmPlayers", "frmHistory", "frmAbout"}));
     QVERIFY2(closer.unnamed.isEmpty(), qPrintable(closer.unnamed.join(' ')));
+    QVERIFY2(closer.unreachable.isEmpty(), qPrintable(closer.unreachable.join(", ")));
     // Exit, last.
     QVERIFY(exit);
     w.w->activateWindow();
