@@ -68,11 +68,13 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
   // with the next paint, asked for here as the menu's Undo and Redo do.
   connect(&tmr_forward_, &QTimer::timeout, this, [this] {
     engine_->Replayer().TickForward();
+    table_->SayNewMoves();
     table_->update();
     SyncReplayTimers();
   });
   connect(&tmr_backward_, &QTimer::timeout, this, [this] {
     engine_->Replayer().TickBackward();
+    table_->SayNewMoves();
     table_->update();
     SyncReplayTimers();
   });
@@ -244,6 +246,7 @@ void MainWindow::ReplayBack() {
 void MainWindow::ReplayAll() {
   if (engine_->Data().GameRunning != kTrue) return;
   engine_->Replayer().All();
+  table_->SayNewMoves();
   table_->update();
   SyncReplayTimers();
 }

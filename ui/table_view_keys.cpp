@@ -198,7 +198,7 @@ void TableView::KeyActivate() {
     } else if (!e.Views().stock_marker.Visible || !ClickMarker()) {
       Say(QStringLiteral("The stock is empty and cannot be redealt."));
     }
-    if (engine_) focus_ = Settle(e, Arrive(e, f.pile));
+    focus_ = Settle(e, Arrive(e, f.pile));
     update();
     return;
   }
@@ -312,6 +312,8 @@ void TableView::SayNewMoves() {
 void TableView::ForgetMoves() {
   lifted_ = {};
   lifted_pic_ = -1;
+  said_.clear();
+  if (on_say) on_say(said_);
   if (!engine_) return;
   said_log_ = &engine_->Trans();
   said_moves_ = engine_->Trans().GetTransID();

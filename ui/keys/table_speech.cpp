@@ -119,9 +119,18 @@ QString PileSummary(Engine& e, PileRef pile) {
 
 QString MovesSaid(Engine& e, int from, int to) {
   if (to == from) return {};
-  if (to > from) return ActionsSaid(e, from, to).join(QStringLiteral(". ")) + QLatin1Char('.');
-  return QStringLiteral("Undone: ") + ActionsSaid(e, to, from).join(QStringLiteral(". ")) +
-         QLatin1Char('.');
+  QStringList actions = to > from ? ActionsSaid(e, from, to) : ActionsSaid(e, to, from);
+  // A long stretch (undo all, a replay, a cascade of automatic moves) is
+  // said by its first actions and how many more followed.
+  constexpr int kMost = 8;
+  if (actions.size() > kMost) {
+    const qsizetype more = actions.size() - kMost;
+    actions.resize(kMost);
+    actions << (more == 1 ? QStringLiteral("and 1 more move")
+                          : QStringLiteral("and %1 more moves").arg(more));
+  }
+  const QString said = actions.join(QStringLiteral(". ")) + QLatin1Char('.');
+  return to > from ? said : QStringLiteral("Undone: ") + said;
 }
 
 QString RefusalSaid(Engine& e, PileRef from, int count, PileRef to) {

@@ -424,6 +424,14 @@ class KeysTest : public QObject {
     QTest::keyClick(w.t(), Qt::Key_S);
     QVERIFY2(table->text(QAccessible::Description).contains("Moves: 1"),
              qPrintable(table->text(QAccessible::Description)));
+    // A long stretch is said by its first eight actions and a count.
+    QVERIFY(GoTo(w, PileRef{kStock, 0}, e.Array().GetTop(kStock, 0)));
+    for (int i = 0; i < 10; ++i) QTest::keyClick(w.t(), Qt::Key_Return);
+    QCOMPARE(table->text(QAccessible::Description), QString("Deal 1 card from the stock."));
+    w.w->UndoAll();
+    const QString said = table->text(QAccessible::Description);
+    QVERIFY2(said.startsWith("Undone: ") && said.endsWith(" more moves.") && said.count(". ") == 8,
+             qPrintable(said));
   }
 
   // The focus and lifted frames are drawn in whole pixels of one colour
