@@ -142,46 +142,73 @@ QStringList Unnamed(QWidget* window) {
 }
 
 // Closes with Escape, sent where the keyboard focus is, every modal window
-// that opens, noting its name and its buttons without a name.
+// that opens, noting its name, its buttons without a name and those Tab does
+// not reach. Buttons named in `press` for a window are pressed with Space
+// first, and the windows they open are checked and closed the same way
+// (noted as "outer>inner").
 struct EscapeCloser {
-  EscapeCloser() {
+  explicit EscapeCloser(QMap<QString, QStringList> press = {}, QWidget* outer = nullptr)
+      : press_(std::move(press)), outer_(outer) {
     timer.setInterval(5);
     QObject::connect(&timer, &QTimer::timeout, [this] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || !modal->isVisible()) return;
-      // As a window manager would: the offscreen platform does not always
-      // make a window opened in the middle of a key press the active one.
-      if (QApplication::activeWindow() != modal) {
-        modal->activateWindow();
-        if (!QTest::qWaitForWindowActive(modal)) QApplication::setActiveWindow(modal);
-      }
-      closed << modal->objectName();
-      unnamed << Unnamed(modal);
-      // Tab goes round every enabled button of the window; where the window
-      // could not be made active, the chain Tab follows stands in for it.
-      QSet<QWidget*> reached;
-      for (int i = 0; i < 120; ++i) {
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || !modal->isAncestorOf(focus)) break;
-        reached << focus;
-        QTest::keyClick(focus, Qt::Key_Tab);
-      }
-      if (QApplication::activeWindow() != modal) {
-        for (QWidget* c = modal->nextInFocusChain(); c != modal; c = c->nextInFocusChain())
-          if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible() && c->isEnabled()) reached << c;
-      }
-      for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
-        if (b->isVisible() && b->isEnabled() && !reached.contains(b))
-          unreachable << modal->objectName() + "/" + b->objectName() + " " + b->text();
-      }
-      QWidget* focus = QApplication::focusWidget();
-      QTest::keyClick(focus && modal->isAncestorOf(focus) ? focus : modal, Qt::Key_Escape);
-      if (modal->isVisible()) still_open << modal->objectName();
+      if (!modal || modal == outer_ || !modal->isVisible()) return;
+      Check(modal);
     });
     timer.start();
   }
+
+  void Check(QWidget* modal) {
+    // As a window manager would: the offscreen platform does not always
+    // make a window opened in the middle of a key press the active one.
+    if (QApplication::activeWindow() != modal) {
+      modal->activateWindow();
+      if (!QTest::qWaitForWindowActive(modal)) QApplication::setActiveWindow(modal);
+    }
+    const QString name = modal->objectName();
+    closed << name;
+    unnamed << Unnamed(modal);
+    // Tab goes round every enabled button of the window; where the window
+    // could not be made active, the chain Tab follows stands in for it.
+    QSet<QWidget*> reached;
+    for (int i = 0; i < 120; ++i) {
+      QWidget* focus = QApplication::focusWidget();
+      if (!focus || !modal->isAncestorOf(focus)) break;
+      reached << focus;
+      QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    if (QApplication::activeWindow() != modal) {
+      for (QWidget* c = modal->nextInFocusChain(); c != modal; c = c->nextInFocusChain())
+        if ((c->focusPolicy() & Qt::TabFocus) && c->isVisible() && c->isEnabled()) reached << c;
+    }
+    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+      if (b->isVisible() && b->isEnabled() && !reached.contains(b))
+        unreachable << name + "/" + b->objectName() + " " + b->text();
+    }
+    for (const QString& button : press_.value(name)) {
+      auto* b = modal->findChild<QAbstractButton*>(button);
+      if (!b || !b->isEnabled()) {
+        not_opened << name + "/" + button;
+        continue;
+      }
+      EscapeCloser inner(press_, modal);
+      QTest::keyClick(b, Qt::Key_Space);
+      if (inner.closed.isEmpty()) not_opened << name + "/" + button;
+      for (const QString& c : inner.closed) closed << name + ">" + c;
+      still_open << inner.still_open;
+      unnamed << inner.unnamed;
+      unreachable << inner.unreachable;
+      not_opened << inner.not_opened;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && modal->isAncestorOf(focus) ? focus : modal, Qt::Key_Escape);
+    if (modal->isVisible()) still_open << name;
+  }
+
+  QMap<QString, QStringList> press_;
+  QWidget* outer_;
   QTimer timer;
-  QStringList closed, still_open, unnamed, unreachable;
+  QStringList closed, still_open, unnamed, unreachable, not_opened;
 };
 
 }  // namespace
@@ -531,7 +558,11 @@ class KeysTest : public QObject {
   void EveryMenuCommandAndDialogByKeys() {
     Window w(false);
     w.w->StartGame("Klondike", GameNo::Number(1));
-    EscapeCloser closer;
+    // The windows opened from windows: name, export, confirmations.
+    EscapeCloser closer({{"frmSelect", {"cmdStat"}},
+                         {"frmPlayers", {"cmdAdd", "cmdEdit"}},
+                         {"frmGameStat", {"cmdExport", "cmdClear"}},
+                         {"frmCustomize", {"cmdExport", "cmdClearStat"}}});
     QStringList run, help;
     QAction* exit = nullptr;
     for (QAction* top : w.w->menuBar()->actions()) {
@@ -600,11 +631,32 @@ class KeysTest : public QObject {
           "actContents",    "actAbout",     "actClose"})
       QVERIFY2(run.contains(name), name);
     QCOMPARE(help, QStringList({"actRules", "actContents"}));
-    // Every dialog of those commands was closed by Escape (the message box
-    // of Add to Favorites has no name).
-    QCOMPARE(closer.closed, QStringList({"frmSelect", "frmChoose", "", "frmOrgFav", "frmPlayFav",
-                                         "frmGameStat", "frmSesStat", "frmHighScore", "frmLogStat",
-                                         "frmCustomize", "frmPlayers", "frmHistory", "frmAbout"}));
+    // Every window those commands open, and those opened from them (the
+    // message boxes have no name), closed by Escape.
+    QCOMPARE(closer.closed, QStringList({"frmSelect",
+                                         "frmSelect>frmGameStat",
+                                         "frmSelect>frmGameStat>dlgExport",
+                                         "frmSelect>frmGameStat>",
+                                         "frmChoose",
+                                         "",
+                                         "frmOrgFav",
+                                         "frmPlayFav",
+                                         "frmGameStat",
+                                         "frmGameStat>dlgExport",
+                                         "frmGameStat>",
+                                         "frmSesStat",
+                                         "frmHighScore",
+                                         "frmLogStat",
+                                         "frmCustomize",
+                                         "frmCustomize>dlgExport",
+                                         "frmCustomize>",
+                                         "frmPlayers",
+                                         "frmPlayers>dlGInput",
+                                         "frmPlayers>dlGInput",
+                                         "frmHistory",
+                                         "frmAbout"}));
+    QVERIFY2(closer.not_opened.isEmpty(), qPrintable(closer.not_opened.join(", ")));
+    QVERIFY2(closer.still_open.isEmpty(), qPrintable(closer.still_open.join(", ")));
     QVERIFY2(closer.unnamed.isEmpty(), qPrintable(closer.unnamed.join(' ')));
     QVERIFY2(closer.unreachable.isEmpty(), qPrintable(closer.unreachable.join(", ")));
     // Exit, last.
