@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 
@@ -45,6 +47,7 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
   engine_->Score().SetPlatform(files_, locale_, messages_);
   BuildMenus();
   BuildToolbar();
+  BuildStatusBar();
   engine_->InitEngine();
   RefreshRecentMenu();
   table_->SetZoomToFit(store_.Get("Data", kZoomKey).value_or("1") != "0");
@@ -66,11 +69,13 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
   // with the next paint, asked for here as the menu's Undo and Redo do.
   connect(&tmr_forward_, &QTimer::timeout, this, [this] {
     engine_->Replayer().TickForward();
+    table_->SayNewMoves();
     table_->update();
     SyncReplayTimers();
   });
   connect(&tmr_backward_, &QTimer::timeout, this, [this] {
     engine_->Replayer().TickBackward();
+    table_->SayNewMoves();
     table_->update();
     SyncReplayTimers();
   });
@@ -158,29 +163,34 @@ void MainWindow::Exit() {
 void MainWindow::Undo() {
   i16 speed = engine_->Data().UndoSpeed();
   if (engine_->Data().GameRunning == kTrue) engine_->Trans().Undo(speed);
+  table_->SayNewMoves();
   table_->update();
 }
 
 void MainWindow::Redo() {
   i16 speed = engine_->Data().UndoSpeed();
   if (engine_->Data().GameRunning == kTrue) engine_->Trans().Redo(speed);
+  table_->SayNewMoves();
   table_->update();
 }
 
 void MainWindow::UndoAll() {
   i16 speed = engine_->Data().UndoallSpeed();
   if (engine_->Data().GameRunning == kTrue) engine_->Trans().UndoAll(speed);
+  table_->SayNewMoves();
   table_->update();
 }
 
 void MainWindow::RedoAll() {
   i16 speed = engine_->Data().UndoallSpeed();
   if (engine_->Data().GameRunning == kTrue) engine_->Trans().RedoAll(speed);
+  table_->SayNewMoves();
   table_->update();
 }
 
 void MainWindow::ToggleAutoplay() {
   engine_->Play().ToggleAutoplay();
+  table_->SayNewMoves();
   table_->update();
   UpdateCommands();
   UpdateToolbar();
@@ -237,6 +247,7 @@ void MainWindow::ReplayBack() {
 void MainWindow::ReplayAll() {
   if (engine_->Data().GameRunning != kTrue) return;
   engine_->Replayer().All();
+  table_->SayNewMoves();
   table_->update();
   SyncReplayTimers();
 }
@@ -251,6 +262,30 @@ void MainWindow::ReplayStop() {
 void MainWindow::ShowAbout() {
   AboutBox box(Q(engine_->Data().ProdName()), this);
   box.exec();
+}
+
+// ---- Status bar ------------------------------------------------------------------------
+
+// What the table says shows in the status bar; S on the table reads the
+// status items of the menu bar.
+void MainWindow::BuildStatusBar() {
+  auto* said = new QLabel(this);
+  said->setObjectName("lblSaid");
+  said->setTextFormat(Qt::PlainText);
+  statusBar()->setObjectName("sbStatus");
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->addWidget(said, 1);
+  table_->on_say = [said](const QString& text) { said->setText(text); };
+  table_->status_text = [this] {
+    QStringList items;
+    for (const QAction* a : {m_score_, m_time_, m_moves_}) {
+      QString t = a->text().simplified();
+      if (!t.isEmpty()) items << t.replace(QStringLiteral(" :"), QStringLiteral(": "));
+    }
+    return items.isEmpty() ? QStringLiteral("No game running.")
+                           : items.join(QStringLiteral(", ")) + '.';
+  };
+  table_->setFocus();
 }
 
 // ---- Timers ------------------------------------------------------------------------------
@@ -325,6 +360,7 @@ void MainWindow::RefreshRecentMenu() {
 
 void MainWindow::GameStarted() {
   setWindowTitle(Q(engine_->Caption()));
+  table_->ForgetMoves();
   RefreshRecentMenu();
 }
 

@@ -110,6 +110,7 @@ class MainWindow : public QMainWindow, public IDialogs {
  private:
   void BuildMenus();
   void BuildToolbar();
+  void BuildStatusBar();
   QAction* Act(QMenu* menu, const char* name, const QString& text, QKeySequence key = {});
   void SyncReplayTimers();
 

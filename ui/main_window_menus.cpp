@@ -74,7 +74,7 @@ void MainWindow::BuildMenus() {
   a_stop_ = on(Act(replay, "actStop", "Sto&p"), &MainWindow::ReplayStop);
   a_stop_->setEnabled(false);
 
-  QMenu* fav = bar->addMenu("Favorites");
+  QMenu* fav = bar->addMenu("Fa&vorites");
   fav->setObjectName("mnuFavorites");
   a_add_fav_ = on(Act(fav, "actAddFav", "&Add to Favorites", Qt::CTRL | Qt::Key_A),
                   &MainWindow::AddFavorite);
@@ -84,7 +84,7 @@ void MainWindow::BuildMenus() {
   on(Act(fav, "actPlayFav", "&Play from Favorites", Qt::CTRL | Qt::Key_P),
      &MainWindow::PlayFavorite);
 
-  QMenu* stats = bar->addMenu("Statistics");
+  QMenu* stats = bar->addMenu("&Statistics");
   stats->setObjectName("mnuStatistics");
   on(Act(stats, "actGameStats", "&Game Statistics", Qt::Key_F4), &MainWindow::ShowGameStats);
   on(Act(stats, "actSessionStats", "&Session Statistics"), &MainWindow::ShowSessionStats);
@@ -166,6 +166,8 @@ void MainWindow::BuildToolbar() {
       menu_item->trigger();
     });
     buttons_[i + 1] = a;
+    // Tab reaches the buttons from the table and back.
+    if (QWidget* button = toolbar_->widgetForAction(a)) button->setFocusPolicy(Qt::TabFocus);
   }
 }
 

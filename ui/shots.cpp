@@ -2,7 +2,9 @@
 // picture of the window, for the screenshots of the documentation.
 //   marquell-shots <out.png> <variant> <game number> [background index] [fade 0|1]
 //                  [zoom to fit 0|1] [seconds to stay open afterwards, game running]
+//                  [keys pressed on the table first: "Right Down Return ..."]
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -33,6 +35,18 @@ int main(int argc, char** argv) {
     window.ClockStep();
     window.UpdateCommands();
     window.UpdateToolbar();
+    if (argc > 8) {
+      // Keys named as in Qt (Left, Right, Up, Down, Return, Space, Escape),
+      // sent to the table as a player's key presses.
+      window.activateWindow();
+      window.table()->setFocus();
+      for (const QString& name : QString::fromLocal8Bit(argv[8]).split(' ', Qt::SkipEmptyParts)) {
+        const QKeySequence seq = QKeySequence::fromString(name);
+        if (seq.isEmpty()) continue;
+        QKeyEvent press(QEvent::KeyPress, seq[0].key(), seq[0].keyboardModifiers());
+        QApplication::sendEvent(window.table(), &press);
+      }
+    }
     QTimer::singleShot(200, &window, [&] {
       const bool ok = window.grab().save(QString::fromLocal8Bit(argv[1]));
       const int stay = argc > 7 ? std::atoi(argv[7]) : 0;

@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "ui/art/art.h"
+#include "ui/keys/table_accessible.h"
 
 namespace marquell::ui {
 namespace {
@@ -90,6 +91,8 @@ TableView::TableView(QWidget* parent) : QWidget(parent) {
   setObjectName("PicMain");
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(false);
+  setFocusPolicy(Qt::StrongFocus);
+  InstallTableAccessibility();
   frame_clock_.start();
 }
 
@@ -403,6 +406,7 @@ void TableView::paintEvent(QPaintEvent*) {
   }
   PaintViews(p, v, engine_->Data().DeckIndex(), Origin(), s / kTwipsPerPixel, size, dpr, shifts_,
              as_back);
+  PaintFocus(p);
   painted_signature_ = Signature();
   drag_painted_ = DraggedRect().toAlignedRect();
 }
@@ -467,6 +471,10 @@ bool TableView::eventFilter(QObject* watched, QEvent* event) {
 
 void TableView::mousePressEvent(QMouseEvent* event) {
   if (!engine_) return;
+  // The mouse takes over from the keys: the frame goes, a lifted run is put back.
+  keys_used_ = false;
+  lifted_ = {};
+  lifted_pic_ = -1;
   // A capture still held when a press comes with no other button down lost
   // its release somewhere else: start afresh.
   if (captured_ >= 0 && event->buttons() == event->button()) ForgetPress();
@@ -511,12 +519,13 @@ void TableView::mouseReleaseEvent(QMouseEvent* event) {
     captured_ = -1;
     moved_ = false;
     engine_->Play().ReleaseCard(pic);
+    SayNewMoves();
     update();
     return;
   }
   if (marker_pressed_ && StockMarkerAt(event->position())) {
     marker_pressed_ = false;
-    engine_->Play().ClickStockMarker();
+    (void)ClickMarker();
     update();
     return;
   }

@@ -8,11 +8,14 @@
 #include <QPixmap>
 #include <QRect>
 #include <QRectF>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "engine/platform.h"
 #include "engine/types.h"
+#include "ui/keys/key_focus.h"
 
 class QPainter;
 
@@ -44,6 +47,7 @@ class TableView : public QWidget, public ITableSurface {
   explicit TableView(QWidget* parent = nullptr);
 
   void SetEngine(Engine* engine) { engine_ = engine; }
+  Engine* engine() const { return engine_; }
 
   // ITableSurface: paints at once, paced to the display frame rate so each
   // animation step is seen; no input is handled here.
@@ -83,6 +87,33 @@ class TableView : public QWidget, public ITableSurface {
   void ForgetPress();
   int PaintCount() const { return paints_; }
 
+  // Keyboard play (table_view_keys.cpp): the arrows move a focus frame over
+  // the piles, Space or Enter lifts the run from the focused card and drops
+  // it on the pile focused next through the pointer handlers of the rules,
+  // Escape puts it back; Enter on the stock deals or redeals; S reads the
+  // status items. The frame shows once a key is used, until the next press
+  // of the mouse.
+  KeyStop Focus() const { return focus_; }
+  void SetFocusStop(KeyStop stop);
+  // The stop the lifted run starts at; pos -1 when nothing is lifted.
+  KeyStop Lifted() const { return lifted_; }
+  bool ShowsFocus() const;
+  // The drawn rectangles (logical pixels) of the focused run and of the
+  // lifted one; empty when not shown.
+  QRectF FocusRect() const;
+  QRectF LiftedRect() const;
+  // Everything the table says (refused drops, moves, status on request) goes
+  // to on_say and to the accessible description of the table; status_text
+  // gives what S reads.
+  std::function<void(const QString&)> on_say;
+  std::function<QString()> status_text;
+  const QString& LastSaid() const { return said_; }
+  void Say(const QString& text);
+  // Says the moves logged since the last call, whatever made them.
+  void SayNewMoves();
+  // A new game: the log starts afresh, the focus goes to the first pile.
+  void ForgetMoves();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -91,8 +122,20 @@ class TableView : public QWidget, public ITableSurface {
   void mouseReleaseEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
+  void KeyActivate();
+  void KeyDrop();
+  void PutBack();
+  // The stock marker's click; true when it redealt.
+  bool ClickMarker();
+  // Drops the lift when the table changed under it (an undo, a new game).
+  void CheckLift();
+  QRectF RunRect(KeyStop stop) const;
+  void PaintFocus(QPainter& p) const;
   QPointF InCardTwips(int pic, QPointF pos) const;
   void RebuildBackground();
   QRect FitArea() const;
@@ -120,6 +163,13 @@ class TableView : public QWidget, public ITableSurface {
   QRect drag_painted_;     // where the captured cards were last drawn
   mutable double shifts_[kMaxCards] = {};
   std::uint64_t painted_signature_ = 0;
+  KeyStop focus_{};
+  KeyStop lifted_{};
+  int lifted_pic_ = -1;
+  bool keys_used_ = false;
+  QString said_;
+  const void* said_log_ = nullptr;  // the move log said_moves_ counts in
+  int said_moves_ = 0;
   QElapsedTimer frame_clock_;
   int paints_ = 0;
 };

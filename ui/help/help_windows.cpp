@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolButton>
@@ -17,6 +18,21 @@ namespace marquell::ui {
 namespace {
 
 QString Esc(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
+
+// The help's own window: Escape closes it, as it closes every dialog.
+class HelpPopup : public QWidget {
+ public:
+  explicit HelpPopup(QWidget* owner) : QWidget(owner, Qt::Window) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
+};
 
 const char* const kStyle =
     "<style>"
@@ -52,7 +68,41 @@ const char* const kContentsIntro =
     "<b>Game &#9656; Autoplay</b> (F7) sends cards to the foundations by themselves. <b>Help "
     "&#9656; Rules</b> (F1) shows the rules of the game you are playing.</p><p>A game is won "
     "when every card lies on the foundations. Your score is ten points for each card on the "
-    "foundations, less a third of a point for each second and half a point for each move.</p>";
+    "foundations, less a third of a point for each second and half a point for each move.</p>"
+    "<p>Every game can also be played from the keyboard: see <a href=\"help:keyboard\">Keyboard"
+    "</a>.</p>";
+
+// The keys of the table and of the windows.
+const char* const kKeyboardBody =
+    "<p class=\"nav\"><a href=\"help:contents\">Contents</a></p><h1>Keyboard</h1>"
+    "<p class=\"intro\">Every game can be played without a mouse, and a screen reader reads the "
+    "table: each pile by name with its cards, the card in focus, and every move.</p>"
+    "<h3>On the table</h3><table cellspacing=\"4\">"
+    "<tr><td><b>Left</b>, <b>Right</b></td><td>Move the focus frame to the next pile of the "
+    "row.</td></tr>"
+    "<tr><td><b>Up</b>, <b>Down</b></td><td>Move between the cards of a pile that can be "
+    "lifted, then on to the row above or below.</td></tr>"
+    "<tr><td><b>Space</b> or <b>Enter</b></td><td>Lift the focused card with the cards lying "
+    "on it (a second frame shows what travels); with a run lifted, drop it on the focused "
+    "pile. A pile that does not take the run leaves it lifted, and the status bar says "
+    "why.</td></tr>"
+    "<tr><td><b>Escape</b></td><td>Put the lifted run back.</td></tr>"
+    "<tr><td><b>Enter</b> on the stock</td><td>Deal from the stock; on its empty place, "
+    "redeal.</td></tr>"
+    "<tr><td><b>S</b></td><td>Read the score, the time and the moves.</td></tr>"
+    "<tr><td><b>Tab</b></td><td>Move between the table and the toolbar buttons.</td></tr>"
+    "</table>"
+    "<h3>Menus and windows</h3><table cellspacing=\"4\">"
+    "<tr><td><b>Alt</b> + underlined letter</td><td>Open a menu; the arrows choose, Enter "
+    "runs.</td></tr>"
+    "<tr><td><b>F2</b>, <b>F3</b></td><td>New game, select a game.</td></tr>"
+    "<tr><td><b>Ctrl+Z</b>, <b>Ctrl+X</b></td><td>Undo, redo.</td></tr>"
+    "<tr><td><b>F7</b></td><td>Autoplay on or off.</td></tr>"
+    "<tr><td><b>F4</b>, <b>F9</b></td><td>Game statistics, high scores.</td></tr>"
+    "<tr><td><b>F1</b></td><td>The rules of the game.</td></tr>"
+    "<tr><td><b>Tab</b>, <b>Space</b>, <b>Enter</b>, <b>Escape</b></td><td>In a window: move "
+    "between its controls, press a button, confirm, close.</td></tr>"
+    "</table>";
 
 QString ContentsHtml(const Catalogue& cat) {
   QString body = QString::fromUtf8(kContentsIntro).arg(cat.TotalGames()).arg(cat.TotalGroups());
@@ -97,6 +147,8 @@ QString RulesHtml(const Catalogue& cat, const RulesPage& page) {
 
 QString HelpPageHtml(const Catalogue& catalogue, const QString& page) {
   if (page == QLatin1String("contents")) return ContentsHtml(catalogue);
+  if (page == QLatin1String("keyboard"))
+    return Page(QStringLiteral("Keyboard"), QString::fromUtf8(kKeyboardBody));
   bool ok = false;
   const int topic = page.toInt(&ok);
   const std::optional<RulesPage> rules = ok ? RulesForTopic(catalogue, topic) : std::nullopt;
@@ -143,7 +195,7 @@ HelpWindows::~HelpWindows() { delete window_; }
 void HelpWindows::Open(const QUrl& url) {
   if (window_ == nullptr) {
     // A small window of its own, kept above the table window.
-    window_ = new QWidget(owner_, Qt::Window);
+    window_ = new HelpPopup(owner_);
     window_->setObjectName(QStringLiteral("frmHelp"));
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(window_);
@@ -203,6 +255,7 @@ void HelpWindows::Open(const QUrl& url) {
   window_->show();
   window_->raise();
   window_->activateWindow();
+  browser_->setFocus();  // the arrows scroll the page at once
 }
 
 void HelpWindows::Adopt(QWidget* parent) {

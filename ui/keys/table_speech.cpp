@@ -1,0 +1,160 @@
+#include "ui/keys/table_speech.h"
+
+#include <QStringList>
+
+#include "engine/engine.h"
+#include "rules/table_model.h"
+
+namespace marquell::ui {
+namespace {
+
+const char* const kRanks[13] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+                                "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
+const char* const kSuits[4] = {"Hearts", "Spades", "Diamonds", "Clubs"};
+
+QString Cards(int n) {
+  return n == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(n);
+}
+
+// Where a move went, as said after "to": "tableau 4", "the foundation".
+QString Destination(Engine& e, int cell, int pile) {
+  switch (cell) {
+    case kFoundation:
+      return QStringLiteral("the foundation");
+    case kWaste:
+      return QStringLiteral("the waste");
+    case kStock:
+      return QStringLiteral("the stock");
+    default:
+      return PileName(e, PileRef{static_cast<Cell>(cell), static_cast<i16>(pile)}).toLower();
+  }
+}
+
+// One player action: the log entries first..last (a group, or one move).
+QString ActionSaid(Engine& e, int first, int last) {
+  const cTrans& t = e.Trans();
+  bool deal = true, redeal = true;
+  for (int i = first; i <= last; ++i) {
+    const TransRec& r = t.Entry(i);
+    deal =
+        deal && r.SCell == kStock && (r.DCell == kWaste || (r.DCell == kTableau && last > first));
+    redeal = redeal && r.DCell == kStock && r.SCell != kStock;
+  }
+  const int n = last - first + 1;
+  if (deal) return QStringLiteral("Deal %1 from the stock").arg(Cards(n));
+  if (redeal) return QStringLiteral("Redeal: %1 back to the stock").arg(Cards(n));
+  QStringList parts;
+  for (int i = first; i <= last; ++i) {
+    const TransRec& r = t.Entry(i);
+    if (r.SCell == r.DCell && r.SPile == r.DPile) continue;
+    const OrvCard& c = e.Views().cards[r.PicID];
+    QString s = CardName(c.Suit, c.Num);
+    if (r.mCards > 0) s += QStringLiteral(" with %1 more").arg(Cards(r.mCards));
+    parts << s + QStringLiteral(" to ") + Destination(e, r.DCell, r.DPile);
+  }
+  return parts.join(QStringLiteral(", "));
+}
+
+// The actions of the entries after `from` up to `to` (from < to).
+QStringList ActionsSaid(Engine& e, int from, int to) {
+  QStringList out;
+  int first = from + 1;
+  for (int i = from + 1; i <= to; ++i) {
+    if (e.Trans().Entry(i).Multi == 1 && i < to) continue;
+    const QString s = ActionSaid(e, first, i);
+    if (!s.isEmpty()) out << s;
+    first = i + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
+QString CardName(int suit, int num) {
+  if (suit < 0 || suit > 3 || num < 0 || num > 12) return QStringLiteral("card");
+  return QStringLiteral("%1 of %2").arg(QLatin1String(kRanks[num]), QLatin1String(kSuits[suit]));
+}
+
+QString CardName(Engine& e, int pic) {
+  const OrvCard& c = e.Views().cards[pic];
+  if (c.FaceMode == 1) return QStringLiteral("face-down card");
+  return CardName(c.Suit, c.Num);
+}
+
+QString PileName(Engine& e, PileRef pile) {
+  const int n = pile.pile + 1;
+  switch (pile.cell) {
+    case kTableau:
+      return QStringLiteral("Tableau %1").arg(n);
+    case kStock:
+      return QStringLiteral("Stock");
+    case kWaste:
+      return QStringLiteral("Waste");
+    case kFoundation:
+      return QStringLiteral("Foundation %1").arg(n);
+    case kReserve:
+      return e.Games().HasFreeCells() ? QStringLiteral("Free cell %1").arg(n)
+                                      : QStringLiteral("Reserve %1").arg(n);
+  }
+  return {};
+}
+
+QString PileSummary(Engine& e, PileRef pile) {
+  const cArray& a = e.Array();
+  const int top = a.GetTop(pile.cell, pile.pile);
+  QString s = PileName(e, pile);
+  if (top < 0) return s + QStringLiteral(", empty");
+  int down = 0;
+  for (int i = 0; i <= top; ++i) {
+    const int pic = a.GetPicID(pile.cell, pile.pile, i);
+    down += pic >= 0 && e.Views().cards[pic].FaceMode == 1;
+  }
+  s += QStringLiteral(", ") + Cards(top + 1);
+  if (down > 0) s += QStringLiteral(", %1 face down").arg(down);
+  const int pic = a.GetPicID(pile.cell, pile.pile, top);
+  if (pic >= 0 && e.Views().cards[pic].FaceMode != 1)
+    s += QStringLiteral(", top: ") + CardName(e, pic);
+  return s;
+}
+
+QString MovesSaid(Engine& e, int from, int to) {
+  if (to == from) return {};
+  QStringList actions = to > from ? ActionsSaid(e, from, to) : ActionsSaid(e, to, from);
+  // A long stretch (undo all, a replay, a cascade of automatic moves) is
+  // said by its first actions and how many more followed.
+  constexpr int kMost = 8;
+  if (actions.size() > kMost) {
+    const qsizetype more = actions.size() - kMost;
+    actions.resize(kMost);
+    actions << (more == 1 ? QStringLiteral("and 1 more move")
+                          : QStringLiteral("and %1 more moves").arg(more));
+  }
+  const QString said = actions.join(QStringLiteral(". ")) + QLatin1Char('.');
+  return to > from ? said : QStringLiteral("Undone: ") + said;
+}
+
+QString RefusalSaid(Engine& e, PileRef from, int count, PileRef to) {
+  const cArray& a = e.Array();
+  const int first = a.GetPicID(from.cell, from.pile, a.GetTop(from.cell, from.pile) - count + 1);
+  const QString card = first >= 0 ? CardName(e, first) : QStringLiteral("card");
+  const QString what = count > 1 ? QStringLiteral("the run from the %1").arg(card)
+                                 : QStringLiteral("the %1").arg(card);
+  const QString pile = PileName(e, to);
+  if (to.cell == kStock || to.cell == kWaste ||
+      (to.cell == kFoundation && e.Games().CollectsRuns()))
+    return QStringLiteral("Cards cannot be dropped on the %1.").arg(pile.toLower());
+  if (count > 1 && e.Games().LimitsGroupMoves()) {
+    const TableModel m = ModelOfTable(e);
+    const int most = FreeMoveLimit(m.book, m.pos) + 1;
+    if (count > most) {
+      return QStringLiteral("Only %1 can move together now: %2 cannot go on %3.")
+          .arg(most == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(most), what,
+               pile.toLower());
+    }
+  }
+  const int top = a.GetTopPicID(to.cell, to.pile);
+  if (top < 0) return QStringLiteral("%1, empty, does not take %2.").arg(pile, what);
+  return QStringLiteral("%1 does not take %2 on the %3.").arg(pile, what, CardName(e, top));
+}
+
+}  // namespace marquell::ui
