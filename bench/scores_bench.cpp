@@ -37,7 +37,7 @@ struct History {
   History() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "marquell-bench-XXXXXX").string();
     root = mkdtemp(tmpl.data());
-    data.InitCD(kProductName, kProductVersion, kHelpFileName);
+    data.InitCD(kProductName, kProductVersion);
     data.SetDefaultGName(GameCatalogue().GetGame(1));
     data.SetDataRoot(root);
     EnsureDataFolders(data, files);

@@ -32,7 +32,7 @@ Engine::Engine(Platform platform)
                        .surface = platform.surface,
                        .redeals_used = RedealCount}),
       replay_(trans_, data_) {
-  data_.InitCD("Marquell", "5.0", "marquell.chm");
+  data_.InitCD("Marquell", "5.0");
   data_.SetDefaultGName(GameCatalogue().GetGame(1));
 }
 

@@ -24,11 +24,9 @@ bool ParseInt(const std::string& text, T& out) {
 
 }  // namespace
 
-void cData::InitCD(const std::string& prod_name, const std::string& version,
-                   const std::string& help_file) {
+void cData::InitCD(const std::string& prod_name, const std::string& version) {
   prod_name_ = prod_name + " " + version;
   version_ = version;
-  help_file_ = help_file;
 }
 
 void cData::SetCurGName(const std::string& name) {

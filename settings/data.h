@@ -16,18 +16,15 @@ namespace marquell {
 // Product constants, handed to InitCD.
 inline constexpr const char* kProductName = "Marquell";
 inline constexpr const char* kProductVersion = "5.0";
-inline constexpr const char* kHelpFileName = "marquell.chm";
 
 class cData {
  public:
   explicit cData(ISettingsStore& store) : store_(store) {}
 
   // Product constants.
-  void InitCD(const std::string& prod_name, const std::string& version,
-              const std::string& help_file);
+  void InitCD(const std::string& prod_name, const std::string& version);
   const std::string& ProdName() const { return prod_name_; }
   const std::string& Version() const { return version_; }
-  const std::string& HelpFile() const { return help_file_; }
 
   // Session state of the current game.
   i16 GameRunning = kFalse;
@@ -130,7 +127,7 @@ class cData {
   void WriteOption(const char* key, i16 value);
 
   ISettingsStore& store_;
-  std::string prod_name_, version_, help_file_;
+  std::string prod_name_, version_;
   std::string cur_gname_;
   std::string default_gname_;
   std::string data_root_;

@@ -31,7 +31,7 @@ struct UserData {
   SilentMessages messages;
   cScore score{data, GameCatalogue(), clock};
   UserData() {
-    data.InitCD(kProductName, kProductVersion, kHelpFileName);
+    data.InitCD(kProductName, kProductVersion);
     data.SetDefaultGName(GameCatalogue().GetGame(1));
     data.SetDataRoot(UserDataRoot());
     score.SetPlatform(files, locale, messages);  // reads only: nothing to tell

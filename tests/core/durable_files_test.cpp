@@ -208,7 +208,7 @@ class PlayerCrash : public ::testing::Test {
   void Reset() {
     disk = MemoryStore();
     cData setup(disk);
-    setup.InitCD("Marquell", "5.0", "marquell.chm");
+    setup.InitCD("Marquell", "5.0");
     setup.SetDataRoot(tmp.path());
     std::filesystem::remove_all(tmp.path() + "/");
     std::filesystem::create_directories(tmp.path());
@@ -224,7 +224,7 @@ class PlayerCrash : public ::testing::Test {
     DyingStore store(disk, budget);
     DyingFiles files(budget);
     cData data(store);
-    data.InitCD("Marquell", "5.0", "marquell.chm");
+    data.InitCD("Marquell", "5.0");
     data.SetDataRoot(tmp.path());
     RecordingMessages messages;
     Players players(data, files, messages);
@@ -238,14 +238,14 @@ class PlayerCrash : public ::testing::Test {
   // The players as the next start of the program reads them.
   std::vector<std::string> Listed() {
     cData data(disk);
-    data.InitCD("Marquell", "5.0", "marquell.chm");
+    data.InitCD("Marquell", "5.0");
     std::vector<std::string> out;
     for (int i = 1; i <= data.TotalPlayers(); ++i) out.push_back(data.GetPlayer(i));
     return out;
   }
   std::string History(const std::string& player) {
     cData data(disk);
-    data.InitCD("Marquell", "5.0", "marquell.chm");
+    data.InitCD("Marquell", "5.0");
     data.SetDataRoot(tmp.path());
     return ReadFile(ScoreFile(data, player));
   }

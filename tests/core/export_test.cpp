@@ -9,7 +9,7 @@ namespace {
 class ExportTest : public ::testing::Test {
  protected:
   ExportTest() {
-    data.InitCD("Marquell", "5.0", "marquell.chm");
+    data.InitCD("Marquell", "5.0");
     catalogue.SetGames("Test", {{"Double Baker's Game"}, {"Klondike"}, {"Yukon"}});
     data.SetDataRoot(tmp.path());
     EnsureDataFolders(data, files);

@@ -86,7 +86,7 @@ inline void WriteFile(const std::string& path, const std::string& text) {
 class ScoreTest : public ::testing::Test {
  protected:
   ScoreTest() {
-    data.InitCD("Marquell", "5.0", "marquell.chm");
+    data.InitCD("Marquell", "5.0");
     data.SetDefaultGName(GameCatalogue().GetGame(1));
     data.SetDataRoot(tmp.path());
     EnsureDataFolders(data, files);

@@ -8,7 +8,7 @@ namespace {
 class SettingsTest : public ::testing::Test {
  protected:
   SettingsTest() {
-    data.InitCD("Marquell", "5.0", "marquell.chm");
+    data.InitCD("Marquell", "5.0");
     data.SetDefaultGName(GameCatalogue().GetGame(1));
   }
   MemoryStore store;

@@ -24,7 +24,7 @@ TEST_F(QtPlatformTest, DataFoldersLieInTheUsersDataFolder) {
   EXPECT_EQ(root, QDir::homePath().toStdString() + "/.qttest/share");
   MemoryStore store;
   cData data(store);
-  data.InitCD(kProductName, kProductVersion, kHelpFileName);
+  data.InitCD(kProductName, kProductVersion);
   data.SetDataRoot(root);
   EXPECT_EQ(data.AppDir(), root + "/Orvane/Marquell 5.0/");
 }
