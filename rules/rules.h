@@ -5,6 +5,7 @@
 #include "engine/types.h"
 #include "rules/play_table.h"
 #include "rules/position.h"
+#include "rules/table_model.h"
 
 namespace marquell {
 
@@ -14,6 +15,9 @@ class Rules {
 
   // True when card upper may lie on card lower by building code order.
   bool FitsOrder(int lower, int upper, i32 order, bool wrap) const;
+
+  // The running table as the rule model sees it.
+  TableModel Model() const { return ModelOfTable(t_, book_); }
 
   // Pointer handlers of the card views; positions in twips, x and y within the
   // view. Each ignores input while no game runs.

@@ -183,7 +183,7 @@ void TableView::KeyActivate() {
     return;
   }
   const KeyStop f = focus_;
-  const TableModel m = ModelOfTable(e);
+  const TableModel m = e.Play().Model();
   const int count = f.pos < 0 ? 0 : PileSize(e, f.pile) - f.pos;
   const bool liftable = count > 0 && CanLift(m.book, m.pos, PileIndex(f.pile), count);
   if (f.pile.cell == kStock && !liftable) {
@@ -228,7 +228,7 @@ void TableView::KeyDrop() {
     return;
   }
   const int count = PileSize(e, from.pile) - from.pos;
-  const TableModel m = ModelOfTable(e);
+  const TableModel m = e.Play().Model();
   const bool goal_ok = to.cell != kFoundation || e.Games().DropsOnFoundations();
   if (!goal_ok || !AcceptsDrop(m.book, m.pos, PileIndex(from.pile), count, PileIndex(to))) {
     Say(RefusalSaid(e, from.pile, count, to));

@@ -62,12 +62,13 @@ std::string CheckDrops(const Rulebook& book, const Position& pos, const BuildExp
       const i16 lower = pos.Top(to).card;
       bool expected;
       if (ref.cell == kTableau) {
-        expected = book.Fits(lower, card, e.tableau, e.tableau_wrap) &&
+        expected = FitsBuildCode(book.faces[lower], book.faces[card], e.tableau, e.tableau_wrap) &&
                    (PileOfIndex(from).cell != kTableau || e.tableau_to_tableau) &&
                    (e.max_cards == 0 || pos.Size(to) < e.max_cards);
       } else if (ref.cell == kFoundation) {
-        expected = e.foundation_drops && pos.Size(to) < kRanks &&
-                   book.Fits(lower, card, e.foundation, e.foundation_wrap);
+        expected =
+            e.foundation_drops && pos.Size(to) < kRanks &&
+            FitsBuildCode(book.faces[lower], book.faces[card], e.foundation, e.foundation_wrap);
       } else {
         continue;
       }

@@ -60,7 +60,7 @@ std::vector<int> FocusPositions(Engine& e, PileRef pile) {
   std::vector<int> out;
   if (size <= 0) return out;
   if (pile.cell == kTableau) {
-    const TableModel m = ModelOfTable(e);
+    const TableModel m = e.Play().Model();
     std::array<int, kMaxCards> runs;
     const int n = LiftableRuns(m.book, m.pos, PileIndex(pile), runs);
     for (int i = 0; i < n; ++i) {

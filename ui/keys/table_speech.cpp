@@ -144,7 +144,7 @@ QString RefusalSaid(Engine& e, PileRef from, int count, PileRef to) {
       (to.cell == kFoundation && e.Games().CollectsRuns()))
     return QStringLiteral("Cards cannot be dropped on the %1.").arg(pile.toLower());
   if (count > 1 && e.Games().LimitsGroupMoves()) {
-    const TableModel m = ModelOfTable(e);
+    const TableModel m = e.Play().Model();
     const int most = FreeMoveLimit(m.book, m.pos) + 1;
     if (count > most) {
       return QStringLiteral("Only %1 can move together now: %2 cannot go on %3.")

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "scores/score.h"
+#include "variants/catalogue.h"
 
 namespace marquell::ui {
 
@@ -28,7 +29,7 @@ bool ExportStatistics(QWidget* parent, StatsContext& context) {
   if (path.isEmpty()) return false;
   Engine& e = context.engine;
   // A table of its own: the one of an open statistics window stays as it is.
-  cScore own(e.Data(), e.Clock());
+  cScore own(e.Data(), GameCatalogue(), e.Clock());
   own.SetPlatform(context.files, context.locale, context.messages);
   return own.ExportStat(QDir::toNativeSeparators(path).toStdString());
 }

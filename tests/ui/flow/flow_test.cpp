@@ -40,6 +40,7 @@
 #include "ui/flow/variant_preview.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
+#include "variants/catalogue.h"
 
 using namespace marquell;
 using namespace marquell::ui;
@@ -1054,4 +1055,3 @@ class FlowTest : public QObject {
 
 QTEST_MAIN(FlowTest)
 #include "flow_test.moc"
-#include "variants/catalogue.h"

@@ -12,6 +12,7 @@
 #include "settings/memory_store.h"
 #include "ui/help/help_windows.h"
 #include "ui/main_window.h"
+#include "variants/catalogue.h"
 
 using namespace marquell;
 using marquell::ui::HelpBrowser;
@@ -140,4 +141,3 @@ class HelpTest : public QObject {
 
 QTEST_MAIN(HelpTest)
 #include "help_test.moc"
-#include "variants/catalogue.h"

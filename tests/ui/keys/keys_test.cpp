@@ -300,13 +300,13 @@ class KeysTest : public QObject {
   // is the position the rule model gives for that move.
   void EveryVariantPlaysItsFirstMovesByKeys() {
     Window w(false);
-    const Catalogue& cat = w.e().Data().Games();
+    const Catalogue& cat = GameCatalogue();
     int moves = 0;
     for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
       const std::string name = cat.GetGame(sid);
       w.w->StartGame(name, GameNo::Number(1));
       for (int k = 0; k < 4 && w.e().Data().GameRunning == kTrue; ++k) {
-        const TableModel before = ModelOfTable(w.e());
+        const TableModel before = w.e().Play().Model();
         MoveList list;
         LegalMoves(before.book, before.pos, list);
         if (list.size() == 0) break;
@@ -329,7 +329,7 @@ class KeysTest : public QObject {
           QVERIFY2(GoTo(w, PileRef{kStock, 0}, w.e().Array().GetTop(kStock, 0)), what);
         }
         QTest::keyClick(w.t(), Qt::Key_Return);
-        const TableModel after = ModelOfTable(w.e());
+        const TableModel after = w.e().Play().Model();
         QVERIFY2(after.pos == Apply(before.book, before.pos, *m), what);
         QCOMPARE(w.t()->Lifted().pos, -1);
         ++moves;
@@ -349,7 +349,7 @@ class KeysTest : public QObject {
     QTest::keyClick(w.t(), Qt::Key_Space);
     QCOMPARE(w.t()->Lifted(), (KeyStop{source, 0}));
     // The first tableau pile to the right that does not take the card.
-    const TableModel m = ModelOfTable(w.e());
+    const TableModel m = w.e().Play().Model();
     int target = -1;
     for (int p = 1; p < 7 && target < 0; ++p)
       if (!AcceptsDrop(m.book, m.pos, 0, 1, p)) target = p;
