@@ -1,0 +1,40 @@
+// What the search knows of a variant beyond its rules: which piles it may treat
+// as interchangeable, which foundation moves can never hurt, and the order in
+// which it tries the moves of a position.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+
+#include "rules/legal_moves.h"
+
+namespace marquell {
+
+class SearchRules {
+ public:
+  explicit SearchRules(const Rulebook& rules);
+
+  // The hash under which the search remembers a position: free cells as a
+  // set, and the tableau piles as a set while the rules treat them alike.
+  std::uint64_t Key(const Position& pos) const;
+  // A card to its foundation that no card still in play can need: every card
+  // that could be built on it in the tableau is on the foundations already.
+  bool IsSafe(const Position& pos, const PlayMove& m) const;
+  // Higher first: foundation moves, moves that turn a card up, then the rest.
+  int Priority(const Position& pos, const PlayMove& m) const;
+  // True when the search may keep to the safe move of a position it has one.
+  bool HasSafeMoves() const { return safe_moves_; }
+
+ private:
+  bool TableauAlike(const Position& pos) const;
+
+  const Rulebook& rules_;
+  bool free_cells_alike_ = false;
+  bool tableau_alike_ = false;
+  bool safe_moves_ = false;
+  // Per card: the cards that may be built on it in the tableau.
+  std::array<std::bitset<kMaxCards>, kMaxCards> builds_on_{};
+};
+
+}  // namespace marquell
