@@ -10,13 +10,78 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   // may still be forced when it is safe. An empty pile that fills itself, or a
   // card that a foundation gives back to the tableau, is left to the search.
   safe_moves_ = !r.autoplay && !r.collects_runs && r.auto_fill == kAutoFillNone;
+  const i32 run_order = r.group_moves ? r.group_order : r.tableau_order;
   for (int lower = 0; lower < r.cards; ++lower) {
     for (int upper = 0; upper < r.cards; ++upper) {
-      if (upper != lower && r.Fits(lower, upper, r.tableau_order, r.tableau_wrap)) {
-        builds_on_[lower].set(upper);
+      if (upper == lower) continue;
+      builds_on_[lower][upper] = r.Fits(lower, upper, r.tableau_order, r.tableau_wrap);
+      runs_on_[lower][upper] = r.Fits(lower, upper, run_order, r.tableau_wrap);
+    }
+  }
+  for (int f = 0; f < r.piles[kFoundation]; ++f) {
+    for (int card = 0; card < r.cards; ++card) {
+      home_next_[f][kMaxCards][card] = r.faces[card].rank == r.goal_base;
+      for (int top = 0; top < r.cards; ++top) {
+        home_next_[f][top][card] =
+            top != card && r.Fits(top, card, r.foundation_order[f], r.foundation_wrap);
       }
     }
   }
+}
+
+std::bitset<kMaxCards> SearchRules::Wanted(const Position& pos) const {
+  std::bitset<kMaxCards> wanted;
+  if (rules_.collects_runs) return wanted;
+  for (int f = 0; f < rules_.piles[kFoundation]; ++f) {
+    const int pile = kFirstFoundationPile + f;
+    const int size = pos.Size(pile);
+    if (size < kRanks) wanted |= home_next_[f][size == 0 ? kMaxCards : pos.Top(pile).card];
+  }
+  return wanted;
+}
+
+bool SearchRules::SplitsRun(const Position& pos, const PlayMove& m) const {
+  if (m.kind != PlayKind::kDrop || PileOfIndex(m.from).cell != kTableau) return false;
+  const Cell to = PileOfIndex(m.to).cell;
+  if (to != kTableau && to != kReserve) return false;
+  const int under = pos.Size(m.from) - m.count - 1;
+  if (under < 0) return false;
+  const PlacedCard below = pos.At(m.from, under);
+  if (below.face_down) return false;
+  const int base = pos.At(m.from, under + 1).card;
+  if (!runs_on_[below.card][static_cast<std::size_t>(base)]) return false;
+  return !Wanted(pos)[static_cast<std::size_t>(below.card)];
+}
+
+int SearchRules::Score(const Position& pos) const {
+  int home = 0, room = 0;
+  const std::bitset<kMaxCards> wanted = Wanted(pos);
+  for (int f = 0; f < rules_.piles[kFoundation]; ++f) home += pos.Size(kFirstFoundationPile + f);
+  for (int res = 0; res < rules_.piles[kReserve]; ++res) {
+    room += rules_.free_cells && pos.Empty(kFirstReservePile + res);
+  }
+  int buried = 0, down = 0;
+  for (int t = 0; t < rules_.piles[kTableau]; ++t) {
+    const int size = pos.Size(t);
+    if (size == 0) {
+      room += 2;
+      continue;
+    }
+    for (int i = 0; i < size; ++i) {
+      const PlacedCard c = pos.At(t, i);
+      const int above = size - 1 - i;
+      if (c.face_down) {
+        down += 1;
+      } else if (wanted[static_cast<std::size_t>(c.card)]) {
+        buried += 2 * above;
+      }
+      // A card out of sequence holds down every card above it.
+      if (i > 0 && !runs_on_[pos.At(t, i - 1).card][static_cast<std::size_t>(c.card)]) {
+        buried += above + 1;
+      }
+    }
+  }
+  return 20 * home + 4 * room - buried - 3 * down;
 }
 
 bool SearchRules::TableauAlike(const Position& pos) const {

@@ -23,11 +23,21 @@ class SearchRules {
   bool IsSafe(const Position& pos, const PlayMove& m) const;
   // Higher first: foundation moves, moves that turn a card up, then the rest.
   int Priority(const Position& pos, const PlayMove& m) const;
-  // True when the search may keep to the safe move of a position it has one.
+  // A move that breaks a run of the tableau in two without turning a card up
+  // or uncovering one that goes home: rarely of use, so a first search leaves
+  // it out.
+  bool SplitsRun(const Position& pos, const PlayMove& m) const;
+  // How promising a position looks, higher first: cards home, cards that the
+  // foundations take next lying shallow, few cards out of sequence or face
+  // down, and room to move.
+  int Score(const Position& pos) const;
+  // True when a first search may keep to the safe move of a position that has one.
   bool HasSafeMoves() const { return safe_moves_; }
 
  private:
   bool TableauAlike(const Position& pos) const;
+  // The cards the foundations take next.
+  std::bitset<kMaxCards> Wanted(const Position& pos) const;
 
   const Rulebook& rules_;
   bool free_cells_alike_ = false;
@@ -35,6 +45,10 @@ class SearchRules {
   bool safe_moves_ = false;
   // Per card: the cards that may be built on it in the tableau.
   std::array<std::bitset<kMaxCards>, kMaxCards> builds_on_{};
+  // Per card: the cards that lie on it in a run that may be lifted together.
+  std::array<std::bitset<kMaxCards>, kMaxCards> runs_on_{};
+  // Per foundation and top card: the cards it takes next; at kMaxCards, when empty.
+  std::array<std::array<std::bitset<kMaxCards>, kMaxCards + 1>, kMaxFoundation> home_next_{};
 };
 
 }  // namespace marquell

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <unordered_map>
 
 #include "solver/move_order.h"
 #include "solver/visited_set.h"
@@ -30,21 +31,29 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// One position on the search path: the moves still to try from it are
-// moves_[next, end).
-struct Frame {
+// A position the search has reached and still has to try.
+struct Node {
   Position pos;
   PlayMove via;  // the move that led here
+  int score;
+};
+
+// The children of one position on the search path: nodes_[first, end), tried
+// from next on, best first.
+struct Frame {
   int first, next, end;
 };
 
 class Search {
  public:
-  Search(const Rulebook& rules, const SolveLimits& limits, bool safe_moves, Clock::time_point start)
+  // A pruned search keeps to safe moves and leaves out moves that split runs:
+  // it may find a win sooner, but its end proves nothing.
+  Search(const Rulebook& rules, const SolveLimits& limits, bool pruned, Clock::time_point start)
       : rules_(rules),
         order_(rules),
         limits_(limits),
-        safe_moves_(safe_moves && order_.HasSafeMoves()),
+        pruning_(pruned),
+        safe_moves_(pruned && order_.HasSafeMoves()),
         start_(start) {}
 
   // Runs until a win, the end of the reachable positions, or a limit.
@@ -56,37 +65,16 @@ class Search {
       return Finish(out);
     }
     visited_.Add(order_.Key(root), limits_.max_bytes);
-    Push(root, PlayMove{});
+    nodes_list_.push_back(Node{root, PlayMove{}, 0});
+    if (!Expand(0, out)) return Finish(out);
     while (!stack_.empty()) {
       Frame& top = stack_.back();
       if (top.next == top.end) {
-        moves_.resize(static_cast<std::size_t>(top.first));
+        nodes_list_.resize(static_cast<std::size_t>(top.first));
         stack_.pop_back();
         continue;
       }
-      const PlayMove m = moves_[static_cast<std::size_t>(top.next++)];
-      Position child = Apply(rules_, top.pos, m);
-      if (unlimited_redeals_) child.SetRedealsUsed(0);
-      ++nodes_;
-      if (IsWon(rules_, child)) {
-        out.verdict = Verdict::kWon;
-        for (std::size_t i = 1; i < stack_.size(); ++i) out.solution.push_back(stack_[i].via);
-        out.solution.push_back(m);
-        return Finish(out);
-      }
-      if ((nodes_ & 1023) == 0 && (out.limit = LimitReached())[0] != '\0') return Finish(out);
-      const std::size_t used = Bytes();
-      const std::size_t budget = limits_.max_bytes > used ? limits_.max_bytes - used : 0;
-      switch (visited_.Add(order_.Key(child), budget)) {
-        case VisitedSet::Added::kSeen:
-          continue;
-        case VisitedSet::Added::kFull:
-          out.limit = "memory";
-          return Finish(out);
-        case VisitedSet::Added::kNew:
-          break;
-      }
-      Push(child, m);
+      if (!Expand(top.next++, out)) return Finish(out);
     }
     out.verdict = Verdict::kLost;
     return Finish(out);
@@ -97,7 +85,7 @@ class Search {
  private:
   std::size_t Bytes() const {
     return visited_.Bytes() + stack_.capacity() * sizeof(Frame) +
-           moves_.capacity() * sizeof(PlayMove);
+           nodes_list_.capacity() * sizeof(Node);
   }
 
   const char* LimitReached() {
@@ -110,26 +98,60 @@ class Search {
     return "";
   }
 
-  void Push(const Position& pos, PlayMove via) {
+  // Adds the unseen children of node at, best first, as a frame. False when
+  // the search ends here: a win (with its moves) or a limit.
+  bool Expand(int at, SolveResult& out) {
+    const Position pos = nodes_list_[static_cast<std::size_t>(at)].pos;
     MoveList legal;
     LegalMoves(rules_, pos, legal);
-    const int first = static_cast<int>(moves_.size());
+    const int first = static_cast<int>(nodes_list_.size());
+    // A safe move is the one move worth making.
+    const PlayMove* begin = legal.begin();
+    const PlayMove* end_move = legal.end();
     if (safe_moves_) {
       for (const PlayMove& m : legal) {
-        if (order_.IsSafe(pos, m)) {
-          moves_.push_back(m);
-          pruned_ = pruned_ || legal.size() > 1;
-          stack_.push_back(Frame{pos, via, first, first, first + 1});
-          return;
-        }
+        if (!order_.IsSafe(pos, m)) continue;
+        pruned_ = pruned_ || legal.size() > 1;
+        begin = &m;
+        end_move = &m + 1;
+        break;
       }
     }
-    scored_.clear();
-    for (const PlayMove& m : legal) scored_.push_back({order_.Priority(pos, m), m});
-    std::stable_sort(scored_.begin(), scored_.end(),
-                     [](const Scored& a, const Scored& b) { return a.priority > b.priority; });
-    for (const Scored& s : scored_) moves_.push_back(s.move);
-    stack_.push_back(Frame{pos, via, first, first, static_cast<int>(moves_.size())});
+    for (const PlayMove* it = begin; it != end_move; ++it) {
+      const PlayMove m = *it;
+      if (pruning_ && order_.SplitsRun(pos, m)) {
+        pruned_ = true;
+        continue;
+      }
+      Position child = Apply(rules_, pos, m);
+      if (unlimited_redeals_) child.SetRedealsUsed(0);
+      ++nodes_;
+      if (IsWon(rules_, child)) {
+        out.verdict = Verdict::kWon;
+        for (const Frame& f : stack_) {
+          out.solution.push_back(nodes_list_[static_cast<std::size_t>(f.next - 1)].via);
+        }
+        out.solution.push_back(m);
+        return false;
+      }
+      if ((nodes_ & 1023) == 0 && (out.limit = LimitReached())[0] != '\0') return false;
+      const std::size_t used = Bytes();
+      const std::size_t budget = limits_.max_bytes > used ? limits_.max_bytes - used : 0;
+      const VisitedSet::Added added = visited_.Add(order_.Key(child), budget);
+      if (added == VisitedSet::Added::kFull) {
+        out.limit = "memory";
+        return false;
+      }
+      if (added == VisitedSet::Added::kNew) {
+        nodes_list_.push_back(Node{child, m, order_.Score(child) + order_.Priority(pos, m)});
+      }
+    }
+    const int end = static_cast<int>(nodes_list_.size());
+    if (end == first) return true;
+    std::stable_sort(nodes_list_.begin() + first, nodes_list_.end(),
+                     [](const Node& a, const Node& b) { return a.score > b.score; });
+    stack_.push_back(Frame{first, first, end});
+    return true;
   }
 
   SolveResult& Finish(SolveResult& out) {
@@ -139,14 +161,10 @@ class Search {
     return out;
   }
 
-  struct Scored {
-    int priority;
-    PlayMove move;
-  };
-
   const Rulebook& rules_;
   SearchRules order_;
   SolveLimits limits_;
+  bool pruning_;
   bool safe_moves_;
   bool unlimited_redeals_ = rules_.redeals == kUnlimitedRedeals;
   Clock::time_point start_;
@@ -154,9 +172,45 @@ class Search {
   std::int64_t nodes_ = 0;
   VisitedSet visited_;
   std::vector<Frame> stack_;
-  std::vector<PlayMove> moves_;
-  std::vector<Scored> scored_;
+  std::vector<Node> nodes_list_;
 };
+
+// Cuts detours out of a winning line: wherever one move leads from a
+// position of the line to a later one, the moves between go. Positions are
+// matched exactly, so that the moves after a cut still name the same piles.
+void Shorten(const Rulebook& rules, const Position& root, std::vector<PlayMove>& moves) {
+  const bool unlimited = rules.redeals == kUnlimitedRedeals;
+  for (bool cut = true; cut;) {
+    cut = false;
+    std::vector<Position> line{root};
+    for (const PlayMove& m : moves) {
+      line.push_back(Apply(rules, line.back(), m));
+      if (unlimited) line.back().SetRedealsUsed(0);
+    }
+    std::unordered_map<std::uint64_t, std::size_t> last;
+    for (std::size_t i = 0; i < line.size(); ++i) last[line[i].Hash()] = i;
+    std::vector<PlayMove> shorter;
+    for (std::size_t i = 0; i + 1 < line.size();) {
+      MoveList legal;
+      LegalMoves(rules, line[i], legal);
+      std::size_t to = i + 1;
+      PlayMove via = moves[i];
+      for (const PlayMove& m : legal) {
+        Position next = Apply(rules, line[i], m);
+        if (unlimited) next.SetRedealsUsed(0);
+        const auto hit = last.find(next.Hash());
+        if (hit != last.end() && hit->second > to && line[hit->second] == next) {
+          to = hit->second;
+          via = m;
+        }
+      }
+      cut = cut || to > i + 1;
+      shorter.push_back(via);
+      i = to;
+    }
+    moves.swap(shorter);
+  }
+}
 
 }  // namespace
 
@@ -169,6 +223,10 @@ SolveResult Solve(const Rulebook& rules, const Position& start, const SolveLimit
   {
     Search fast(rules, limits, true, t0);
     r = fast.Run(root, 0);
+    if (r.verdict == Verdict::kWon) {
+      Shorten(rules, root, r.solution);
+      r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    }
     // A safe move is safe for a win; a loss is proved only by a search that
     // tried every move.
     if (r.verdict != Verdict::kLost || !fast.Pruned()) return r;
@@ -177,6 +235,8 @@ SolveResult Solve(const Rulebook& rules, const Position& start, const SolveLimit
   Search full(rules, limits, false, t0);
   const std::size_t peak = r.peak_bytes;
   r = full.Run(root, nodes);
+  if (r.verdict == Verdict::kWon) Shorten(rules, root, r.solution);
+  r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
   r.peak_bytes = std::max(r.peak_bytes, peak);
   return r;
 }
