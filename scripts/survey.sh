@@ -14,6 +14,7 @@ out=docs/winnability.md
 table=$(mktemp)
 trap 'rm -f "$table"' EXIT
 
+commit=$(git rev-parse --short HEAD)
 start=$(date +%s)
 "$cli" survey all "$from" "$to" --timeout "$timeout" --jobs "$jobs" >"$table"
 minutes=$(( ($(date +%s) - start + 59) / 60 ))
@@ -29,7 +30,7 @@ ours() {
   echo "# Winnability of the 100 variants"
   echo
   echo "Made by \`scripts/survey.sh $from $to $timeout $jobs\` on $(date -u +%Y-%m-%d) with commit"
-  echo "$(git rev-parse --short HEAD), on $(nproc) cores of"
+  echo "$commit, on $(nproc) cores of"
   echo "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //') (shared with other work"
   echo "while it ran; $minutes minutes in all)."
   echo "Each variant's game numbers $from to $to were solved by \`marquell-cli survey\` with"
