@@ -11,11 +11,21 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   // card that a foundation gives back to the tableau, is left to the search.
   safe_moves_ = !r.autoplay && !r.collects_runs && r.auto_fill == kAutoFillNone;
   const i32 run_order = r.group_moves ? r.group_order : r.tableau_order;
+  // Where the tableau takes any card on any, a card is in order when it goes
+  // home no later than the card it lies on.
+  const BuildDirection home = RuleOfBuildCode(r.foundation_order[0]).direction;
+  const bool home_order = RuleOfBuildCode(run_order).direction == BuildDirection::kAnyRank &&
+                          (home == BuildDirection::kUp || home == BuildDirection::kDown);
   for (int lower = 0; lower < r.cards; ++lower) {
     for (int upper = 0; upper < r.cards; ++upper) {
       if (upper == lower) continue;
       builds_on_[lower][upper] = r.Fits(lower, upper, r.tableau_order, r.tableau_wrap);
-      runs_on_[lower][upper] = r.Fits(lower, upper, run_order, r.tableau_wrap);
+      if (home_order) {
+        const int lo = r.faces[lower].rank, up = r.faces[upper].rank;
+        runs_on_[lower][upper] = home == BuildDirection::kUp ? up <= lo : up >= lo;
+      } else {
+        runs_on_[lower][upper] = r.Fits(lower, upper, run_order, r.tableau_wrap);
+      }
     }
   }
   for (int f = 0; f < r.piles[kFoundation]; ++f) {
