@@ -1,5 +1,6 @@
-// The solver on dealt games: for a variant of every family, a won deal whose
-// solution the table itself plays to a win; losses it claims checked against
+// The solver on dealt games: for a variant of every family but Sir Tommy's
+// (where no win has been found yet), a won deal whose solution the table
+// itself plays to a win; losses it claims checked against
 // a plain search of every reachable position; and its limits.
 #include "solver/solver.h"
 
@@ -45,7 +46,7 @@ TEST_P(WonDeal, SolutionWinsOnTheTable) {
   EXPECT_FALSE(ReplayWins(GetParam().variant, no, {script.begin(), script.end() - 1}));
 }
 
-// One variant of every family.
+// One variant of every family but Sir Tommy's.
 INSTANTIATE_TEST_SUITE_P(EveryFamily, WonDeal,
                          ::testing::Values(Deal{"Spanish Patience", 1},
                                            Deal{"Streets and Alleys", 2}, Deal{"Canfield", 1},
