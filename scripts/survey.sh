@@ -58,15 +58,15 @@ ours() {
     echo "| $name | $published | $(ours "$name") | $note |"
   done <<'ROWS'
 Freecell|99.999%|Same deal rules. Our autoplay (on) sends every card that fits home, not only the safe ones; this can only lower the rate, by very little.
-Baker's Game|75.1%|Freecell building in suit; the same autoplay note.
-Eight Off|99.88%|Eight cells, four filled by the deal, building in suit.
-Beleaguered Castle|68.2%|Aces start on the foundations; one card moves at a time.
+Baker's Game|75.1%|Freecell building in suit, but our empty piles take only kings where the study's take any card: this lowers the rate, by much. The same autoplay note.
+Eight Off|99.88%|Eight cells, four filled by the deal, building in suit, only kings to empty piles, as in the study.
+Beleaguered Castle|68.2%|Aces start on the foundations, building down regardless of suit, one card at a time, any card to an empty pile, as in the study.
 Streets and Alleys|51.2%|Beleaguered Castle with the aces dealt into the piles.
-Fan|48.8%|Eighteen fans of three, building in suit.
-Canfield|71.2%|Thirteen-card reserve, stock turned by three, unlimited redeals.
+Fan|48.8%|Eighteen fans of three, building down in suit, one card at a time, only kings to empty piles, as in the study.
+Canfield|71.2%|Thirteen-card reserve, four piles built down in alternate colours round the corner, stock turned by three, unlimited redeals, as in the study.
 Klondike|90.5%|Our Klondike turns one card with unlimited redeals: compare with the turn-one study. Autoplay (on) sends every card that fits home, which can only lower the rate.
-Spiderette|99.6%|One deck, seven piles.
-Simple Simon|97.5%|Ten piles, no stock.
+Spiderette|99.6%|One deck, seven piles, rows dealt from the stock.
+Simple Simon|97.5%|Ten piles, no stock, runs in suit move together. Some of our deals have no move at all at the start (game 3): our deals are not the study's.
 ROWS
 } >"$out"
 echo "wrote $out"
