@@ -10,6 +10,20 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   // may still be forced when it is safe. An empty pile that fills itself, or a
   // card that a foundation gives back to the tableau, is left to the search.
   safe_moves_ = !r.autoplay && !r.collects_runs && r.auto_fill == kAutoFillNone;
+  for (int t = 0; t < r.piles[kTableau]; ++t)
+    piles_[piles_in_play_++] = static_cast<std::uint8_t>(t);
+  tableau_piles_ = piles_in_play_;
+  for (int res = 0; res < r.piles[kReserve]; ++res) {
+    piles_[piles_in_play_++] = static_cast<std::uint8_t>(kFirstReservePile + res);
+  }
+  reserve_piles_ = piles_in_play_ - tableau_piles_;
+  piles_[piles_in_play_++] = kStockPile;
+  piles_[piles_in_play_++] = kWastePile;
+  // Completed runs may lie on every foundation, whatever the variant's count.
+  const int foundations = r.collects_runs ? kMaxFoundation : r.piles[kFoundation];
+  for (int f = 0; f < foundations; ++f) {
+    piles_[piles_in_play_++] = static_cast<std::uint8_t>(kFirstFoundationPile + f);
+  }
   const i32 run_order = r.group_moves ? r.group_order : r.tableau_order;
   // Where the tableau takes any card on any, a card is in order when it goes
   // home no later than the card it lies on.
@@ -105,8 +119,42 @@ bool SearchRules::TableauAlike(const Position& pos) const {
   return true;
 }
 
+namespace {
+constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+constexpr std::uint64_t Mix(std::uint64_t x) {
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+}  // namespace
+
+// A pile's cards with their faces, bottom to top, and its size.
+std::uint64_t SearchRules::PileKey(const Position& pos, int pile) const {
+  const int size = pos.Size(pile);
+  std::uint64_t x = static_cast<std::uint64_t>(size) + 1;
+  for (int i = 0; i < size; ++i) {
+    const PlacedCard c = pos.At(pile, i);
+    x = (x + static_cast<std::uint64_t>(c.card) * 2 + c.face_down + 1) * kOdd;
+  }
+  return Mix(x);
+}
+
 std::uint64_t SearchRules::Key(const Position& pos) const {
-  return pos.CanonicalHash(free_cells_alike_, TableauAlike(pos));
+  // Piles treated alike are added up, so that their order does not count.
+  const bool tableau_set = TableauAlike(pos);
+  std::uint64_t h = Mix(static_cast<std::uint64_t>(pos.RedealsUsed()) + 7);
+  std::uint64_t tableau = 0, reserve = 0;
+  for (int i = 0; i < piles_in_play_; ++i) {
+    const std::uint64_t k = PileKey(pos, piles_[i]);
+    if (i < tableau_piles_ && tableau_set) {
+      tableau += k;
+    } else if (i >= tableau_piles_ && i < tableau_piles_ + reserve_piles_ && free_cells_alike_) {
+      reserve += k;
+    } else {
+      h = (h ^ k) * kOdd + static_cast<std::uint64_t>(i);
+    }
+  }
+  return Mix(h ^ Mix(tableau + 1) ^ (Mix(reserve + 2) << 1));
 }
 
 bool SearchRules::IsSafe(const Position& pos, const PlayMove& m) const {

@@ -36,10 +36,14 @@ class SearchRules {
 
  private:
   bool TableauAlike(const Position& pos) const;
+  std::uint64_t PileKey(const Position& pos, int pile) const;
   // The cards the foundations take next.
   std::bitset<kMaxCards> Wanted(const Position& pos) const;
 
   const Rulebook& rules_;
+  // The piles in play, tableau first, then the reserves, then the others.
+  std::array<std::uint8_t, kPositionPiles> piles_{};
+  int tableau_piles_ = 0, reserve_piles_ = 0, piles_in_play_ = 0;
   bool free_cells_alike_ = false;
   bool tableau_alike_ = false;
   bool safe_moves_ = false;
