@@ -175,41 +175,37 @@ class Search {
   std::vector<Node> nodes_list_;
 };
 
-// Cuts detours out of a winning line: wherever one move leads from a
-// position of the line to a later one, the moves between go. Positions are
+// Cuts detours out of a winning line in one pass: wherever one move leads
+// from a position of the line to a later one, the moves between go. Positions are
 // matched exactly, so that the moves after a cut still name the same piles.
 void Shorten(const Rulebook& rules, const Position& root, std::vector<PlayMove>& moves) {
   const bool unlimited = rules.redeals == kUnlimitedRedeals;
-  for (bool cut = true; cut;) {
-    cut = false;
-    std::vector<Position> line{root};
-    for (const PlayMove& m : moves) {
-      line.push_back(Apply(rules, line.back(), m));
-      if (unlimited) line.back().SetRedealsUsed(0);
-    }
-    std::unordered_map<std::uint64_t, std::size_t> last;
-    for (std::size_t i = 0; i < line.size(); ++i) last[line[i].Hash()] = i;
-    std::vector<PlayMove> shorter;
-    for (std::size_t i = 0; i + 1 < line.size();) {
-      MoveList legal;
-      LegalMoves(rules, line[i], legal);
-      std::size_t to = i + 1;
-      PlayMove via = moves[i];
-      for (const PlayMove& m : legal) {
-        Position next = Apply(rules, line[i], m);
-        if (unlimited) next.SetRedealsUsed(0);
-        const auto hit = last.find(next.Hash());
-        if (hit != last.end() && hit->second > to && line[hit->second] == next) {
-          to = hit->second;
-          via = m;
-        }
-      }
-      cut = cut || to > i + 1;
-      shorter.push_back(via);
-      i = to;
-    }
-    moves.swap(shorter);
+  std::vector<Position> line{root};
+  for (const PlayMove& m : moves) {
+    line.push_back(Apply(rules, line.back(), m));
+    if (unlimited) line.back().SetRedealsUsed(0);
   }
+  std::unordered_map<std::uint64_t, std::size_t> last;
+  for (std::size_t i = 0; i < line.size(); ++i) last[line[i].Hash()] = i;
+  std::vector<PlayMove> shorter;
+  for (std::size_t i = 0; i + 1 < line.size();) {
+    MoveList legal;
+    LegalMoves(rules, line[i], legal);
+    std::size_t to = i + 1;
+    PlayMove via = moves[i];
+    for (const PlayMove& m : legal) {
+      Position next = Apply(rules, line[i], m);
+      if (unlimited) next.SetRedealsUsed(0);
+      const auto hit = last.find(next.Hash());
+      if (hit != last.end() && hit->second > to && line[hit->second] == next) {
+        to = hit->second;
+        via = m;
+      }
+    }
+    shorter.push_back(via);
+    i = to;
+  }
+  moves.swap(shorter);
 }
 
 }  // namespace
