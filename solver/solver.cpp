@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 #include <unordered_map>
 
 #include "solver/move_order.h"
@@ -48,13 +49,17 @@ class Search {
  public:
   // A pruned search keeps to safe moves and leaves out moves that split runs:
   // it may find a win sooner, but its end proves nothing.
-  Search(const Rulebook& rules, const SolveLimits& limits, bool pruned, Clock::time_point start)
+  // A salt other than 0 breaks ties between children of nearly equal score
+  // another way, so that a search started again goes another way.
+  Search(const Rulebook& rules, const SolveLimits& limits, bool pruned, Clock::time_point start,
+         std::uint64_t salt = 0)
       : rules_(rules),
         order_(rules),
         limits_(limits),
         pruning_(pruned),
         safe_moves_(pruned && order_.HasSafeMoves()),
-        start_(start) {}
+        start_(start),
+        salt_(salt) {}
 
   // Runs until a win, the end of the reachable positions, or a limit.
   SolveResult Run(const Position& root, std::int64_t nodes_before) {
@@ -143,7 +148,11 @@ class Search {
         return false;
       }
       if (added == VisitedSet::Added::kNew) {
-        nodes_list_.push_back(Node{child, m, order_.Score(child) + order_.Priority(pos, m)});
+        const std::uint64_t key = order_.Key(child);
+        const int jitter =
+            salt_ == 0 ? 0 : static_cast<int>(((key ^ salt_) * 0x9E3779B97F4A7C15ull) >> 61);
+        nodes_list_.push_back(
+            Node{child, m, order_.Score(child) + order_.Priority(pos, m) + jitter});
       }
     }
     const int end = static_cast<int>(nodes_list_.size());
@@ -168,6 +177,7 @@ class Search {
   bool safe_moves_;
   bool unlimited_redeals_ = rules_.redeals == kUnlimitedRedeals;
   Clock::time_point start_;
+  std::uint64_t salt_;
   bool pruned_ = false;
   std::int64_t nodes_ = 0;
   VisitedSet visited_;
@@ -216,17 +226,28 @@ SolveResult Solve(const Rulebook& rules, const Position& start, const SolveLimit
   if (rules.redeals == kUnlimitedRedeals) root.SetRedealsUsed(0);
   SolveResult r;
   std::int64_t nodes = 0;
-  {
-    Search fast(rules, limits, true, t0);
-    r = fast.Run(root, 0);
+  // Depth-first search tends to lose itself in a few deals: the pruned search
+  // starts again a few times, each time another way and with a larger budget
+  // of positions, before the last pruned search runs to the end.
+  std::int64_t budget = 20'000;
+  for (std::uint64_t salt = 0;; ++salt, budget *= 3) {
+    const bool last = salt == 4;
+    SolveLimits round = limits;
+    const bool budgeted = !last && (limits.max_nodes == 0 || nodes + budget < limits.max_nodes);
+    if (budgeted) round.max_nodes = nodes + budget;
+    Search fast(rules, round, true, t0, salt);
+    r = fast.Run(root, nodes);
+    nodes = r.nodes;
     if (r.verdict == Verdict::kWon) {
       Shorten(rules, root, r.solution);
       r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+      return r;
     }
+    if (budgeted && std::string_view(r.limit) == "nodes") continue;
     // A safe move is safe for a win; a loss is proved only by a search that
     // tried every move.
     if (r.verdict != Verdict::kLost || !fast.Pruned()) return r;
-    nodes = r.nodes;
+    break;
   }
   Search full(rules, limits, false, t0);
   const std::size_t peak = r.peak_bytes;
