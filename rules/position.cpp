@@ -71,9 +71,11 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
 }  // namespace
 
 std::uint64_t Position::PileHash(int pile) const {
-  std::uint64_t h = 0x51ED27ull;
-  for (int i = start_[pile]; i < start_[pile + 1]; ++i) h = Mix(h ^ cards_[i]);
-  return h;
+  // One multiply a card, one mix a pile.
+  constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+  std::uint64_t h = static_cast<std::uint64_t>(Size(pile)) + 0x51ED27ull;
+  for (int i = start_[pile]; i < start_[pile + 1]; ++i) h = (h + cards_[i] + 1) * kOdd;
+  return Mix(h);
 }
 
 std::uint64_t Position::Hash() const { return CanonicalHash(false, false); }

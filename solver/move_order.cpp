@@ -133,8 +133,8 @@ std::uint64_t SearchRules::PileKey(const Position& pos, int pile) const {
   const int size = pos.Size(pile);
   std::uint64_t x = static_cast<std::uint64_t>(size) + 1;
   for (int i = 0; i < size; ++i) {
-    const PlacedCard c = pos.At(pile, i);
-    x = (x + static_cast<std::uint64_t>(c.card) * 2 + c.face_down + 1) * kOdd;
+    x = (x + static_cast<std::uint64_t>(pos.CardAt(pile, i)) * 2 + pos.FaceDownAt(pile, i) + 1) *
+        kOdd;
   }
   return Mix(x);
 }
