@@ -92,6 +92,8 @@ class Position {
   // Turns the card at pos of a pile.
   void SetFace(int pile, int pos, bool face_down);
   void CountRedeal() { ++redeals_; }
+  // Sets the redeals used: a search forgets them where the redeals are unlimited.
+  void SetRedealsUsed(i16 n) { redeals_ = n; }
 
   // Hash of the exact position.
   std::uint64_t Hash() const;

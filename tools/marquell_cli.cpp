@@ -7,6 +7,7 @@
 
 #include "cli_play.h"
 #include "cli_scores.h"
+#include "cli_solve.h"
 #include "cli_state.h"
 #include "engine/engine.h"
 #include "engine/headless.h"
@@ -23,7 +24,10 @@ int Usage() {
                "  marquell-cli deal \"<variant>\" <game number> [--json]\n"
                "  marquell-cli export FILE\n"
                "  marquell-cli stats\n"
-               "  marquell-cli play \"<variant>\" <game number> [--json] < SCRIPT\n";
+               "  marquell-cli play \"<variant>\" <game number> [--json] < SCRIPT\n"
+               "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
+               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
+               "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n";
   return kUsage;
 }
 
@@ -151,6 +155,8 @@ int main(int argc, char** argv) {
   if (cmd == "variants" && args.empty()) return marquell::Variants();
   if (cmd == "deal") return marquell::Deal(args);
   if (cmd == "play") return marquell::Play(args);
+  if (cmd == "solve") return marquell::SolveCommand(args);
+  if (cmd == "survey") return marquell::SurveyCommand(args);
   if (cmd == "export" || cmd == "stats") return marquell::ScoresCommand(cmd, args);
   return marquell::Usage();
 }

@@ -1,0 +1,199 @@
+#include "solver/move_order.h"
+
+namespace marquell {
+
+SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
+  free_cells_alike_ = r.free_cells && r.auto_fill != kAutoFillFromReserve;
+  tableau_alike_ =
+      r.empty_num == kEmptyTakesAny && !r.only_from_stock_or_waste && r.auto_fill == kAutoFillNone;
+  // The game's autoplay moves every card it can; without it a foundation move
+  // may still be forced when it is safe. An empty pile that fills itself, or a
+  // card that a foundation gives back to the tableau, is left to the search.
+  safe_moves_ = !r.autoplay && !r.collects_runs && r.auto_fill == kAutoFillNone;
+  for (int t = 0; t < r.piles[kTableau]; ++t)
+    piles_[piles_in_play_++] = static_cast<std::uint8_t>(t);
+  tableau_piles_ = piles_in_play_;
+  for (int res = 0; res < r.piles[kReserve]; ++res) {
+    piles_[piles_in_play_++] = static_cast<std::uint8_t>(kFirstReservePile + res);
+  }
+  reserve_piles_ = piles_in_play_ - tableau_piles_;
+  piles_[piles_in_play_++] = kStockPile;
+  piles_[piles_in_play_++] = kWastePile;
+  // Completed runs may lie on every foundation, whatever the variant's count.
+  const int foundations = r.collects_runs ? kMaxFoundation : r.piles[kFoundation];
+  for (int f = 0; f < foundations; ++f) {
+    piles_[piles_in_play_++] = static_cast<std::uint8_t>(kFirstFoundationPile + f);
+  }
+  const i32 run_order = r.group_moves ? r.group_order : r.tableau_order;
+  // Where the tableau takes any card on any, a card is in order when it goes
+  // home no later than the card it lies on.
+  const BuildDirection home = RuleOfBuildCode(r.foundation_order[0]).direction;
+  const bool home_order = RuleOfBuildCode(run_order).direction == BuildDirection::kAnyRank &&
+                          (home == BuildDirection::kUp || home == BuildDirection::kDown);
+  for (int lower = 0; lower < r.cards; ++lower) {
+    for (int upper = 0; upper < r.cards; ++upper) {
+      if (upper == lower) continue;
+      builds_on_[lower][upper] = r.Fits(lower, upper, r.tableau_order, r.tableau_wrap);
+      if (home_order) {
+        const int lo = r.faces[lower].rank, up = r.faces[upper].rank;
+        runs_on_[lower][upper] = home == BuildDirection::kUp ? up <= lo : up >= lo;
+      } else {
+        runs_on_[lower][upper] = r.Fits(lower, upper, run_order, r.tableau_wrap);
+      }
+    }
+  }
+  for (int f = 0; f < r.piles[kFoundation]; ++f) {
+    for (int card = 0; card < r.cards; ++card) {
+      home_next_[f][kMaxCards][card] = r.faces[card].rank == r.goal_base;
+      for (int top = 0; top < r.cards; ++top) {
+        home_next_[f][top][card] =
+            top != card && r.Fits(top, card, r.foundation_order[f], r.foundation_wrap);
+      }
+    }
+  }
+}
+
+std::bitset<kMaxCards> SearchRules::Wanted(const Position& pos) const {
+  std::bitset<kMaxCards> wanted;
+  if (rules_.collects_runs) return wanted;
+  for (int f = 0; f < rules_.piles[kFoundation]; ++f) {
+    const int pile = kFirstFoundationPile + f;
+    const int size = pos.Size(pile);
+    if (size < kRanks) wanted |= home_next_[f][size == 0 ? kMaxCards : pos.Top(pile).card];
+  }
+  return wanted;
+}
+
+bool SearchRules::SplitsRun(const Position& pos, const PlayMove& m) const {
+  if (m.kind != PlayKind::kDrop || PileOfIndex(m.from).cell != kTableau) return false;
+  const Cell to = PileOfIndex(m.to).cell;
+  if (to != kTableau && to != kReserve) return false;
+  const int under = pos.Size(m.from) - m.count - 1;
+  if (under < 0) return false;
+  const PlacedCard below = pos.At(m.from, under);
+  if (below.face_down) return false;
+  const int base = pos.At(m.from, under + 1).card;
+  if (!runs_on_[below.card][static_cast<std::size_t>(base)]) return false;
+  return !Wanted(pos)[static_cast<std::size_t>(below.card)];
+}
+
+int SearchRules::Score(const Position& pos) const {
+  int home = 0, room = 0;
+  const std::bitset<kMaxCards> wanted = Wanted(pos);
+  for (int f = 0; f < rules_.piles[kFoundation]; ++f) home += pos.Size(kFirstFoundationPile + f);
+  for (int res = 0; res < rules_.piles[kReserve]; ++res) {
+    room += rules_.free_cells && pos.Empty(kFirstReservePile + res);
+  }
+  int buried = 0, down = 0;
+  for (int t = 0; t < rules_.piles[kTableau]; ++t) {
+    const int size = pos.Size(t);
+    if (size == 0) {
+      room += 2;
+      continue;
+    }
+    for (int i = 0; i < size; ++i) {
+      const PlacedCard c = pos.At(t, i);
+      const int above = size - 1 - i;
+      if (c.face_down) {
+        down += 1;
+      } else if (wanted[static_cast<std::size_t>(c.card)]) {
+        buried += 2 * above;
+      }
+      // A card out of sequence holds down every card above it.
+      if (i > 0 && !runs_on_[pos.At(t, i - 1).card][static_cast<std::size_t>(c.card)]) {
+        buried += above + 1;
+      }
+    }
+  }
+  return 20 * home + 4 * room - buried - 3 * down;
+}
+
+bool SearchRules::TableauAlike(const Position& pos) const {
+  if (!tableau_alike_) return false;
+  // A row dealt from the stock, or a redeal of the tableau, goes pile by pile.
+  if (rules_.stock_press == kStockDealRow && !pos.Empty(kStockPile)) return false;
+  if (rules_.marker_redeals && rules_.redeal_kind == kRedealTableau &&
+      (rules_.redeals == kUnlimitedRedeals || pos.RedealsUsed() < rules_.redeals)) {
+    return false;
+  }
+  return true;
+}
+
+namespace {
+constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
+constexpr std::uint64_t Mix(std::uint64_t x) {
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+}  // namespace
+
+// A pile's cards with their faces, bottom to top, and its size.
+std::uint64_t SearchRules::PileKey(const Position& pos, int pile) const {
+  const int size = pos.Size(pile);
+  std::uint64_t x = static_cast<std::uint64_t>(size) + 1;
+  for (int i = 0; i < size; ++i) {
+    const PlacedCard c = pos.At(pile, i);
+    x = (x + static_cast<std::uint64_t>(c.card) * 2 + c.face_down + 1) * kOdd;
+  }
+  return Mix(x);
+}
+
+std::uint64_t SearchRules::Key(const Position& pos) const {
+  // Piles treated alike are added up, so that their order does not count.
+  const bool tableau_set = TableauAlike(pos);
+  std::uint64_t h = Mix(static_cast<std::uint64_t>(pos.RedealsUsed()) + 7);
+  std::uint64_t tableau = 0, reserve = 0;
+  for (int i = 0; i < piles_in_play_; ++i) {
+    const std::uint64_t k = PileKey(pos, piles_[i]);
+    if (i < tableau_piles_ && tableau_set) {
+      tableau += k;
+    } else if (i >= tableau_piles_ && i < tableau_piles_ + reserve_piles_ && free_cells_alike_) {
+      reserve += k;
+    } else {
+      h = (h ^ k) * kOdd + static_cast<std::uint64_t>(i);
+    }
+  }
+  return Mix(h ^ Mix(tableau + 1) ^ (Mix(reserve + 2) << 1));
+}
+
+bool SearchRules::IsSafe(const Position& pos, const PlayMove& m) const {
+  if (m.kind != PlayKind::kDrop || m.count != 1) return false;
+  if (PileOfIndex(m.to).cell != kFoundation || PileOfIndex(m.from).cell == kFoundation) {
+    return false;
+  }
+  std::bitset<kMaxCards> home;
+  for (int f = 0; f < rules_.piles[kFoundation]; ++f) {
+    const int pile = kFirstFoundationPile + f;
+    for (int i = 0; i < pos.Size(pile); ++i)
+      home.set(static_cast<std::size_t>(pos.At(pile, i).card));
+  }
+  const std::bitset<kMaxCards>& needs = builds_on_[pos.Top(m.from).card];
+  return (needs & ~home).none();
+}
+
+int SearchRules::Priority(const Position& pos, const PlayMove& m) const {
+  switch (m.kind) {
+    case PlayKind::kStockPress:
+      return 30;
+    case PlayKind::kRedeal:
+      return 5;
+    case PlayKind::kDrop:
+      break;
+  }
+  const Cell from = PileOfIndex(m.from).cell, to = PileOfIndex(m.to).cell;
+  if (to == kFoundation) return 100;
+  if (from == kFoundation) return 0;
+  const int left = pos.Size(m.from) - m.count;
+  const bool fills_empty = pos.Empty(m.to);
+  if (from == kTableau) {
+    if (left > 0 && pos.At(m.from, left - 1).face_down) return 90;
+    if (to == kTableau && !fills_empty) return left == 0 ? 70 : 50 + m.count;
+  } else if (to == kTableau && !fills_empty) {
+    return 60;  // a card from the stock, waste or a reserve into play
+  }
+  if (to == kReserve) return 10;
+  return fills_empty ? 20 : 40;
+}
+
+}  // namespace marquell

@@ -1,0 +1,58 @@
+// What the search knows of a variant beyond its rules: which piles it may treat
+// as interchangeable, which foundation moves can never hurt, and the order in
+// which it tries the moves of a position.
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+
+#include "rules/legal_moves.h"
+
+namespace marquell {
+
+class SearchRules {
+ public:
+  explicit SearchRules(const Rulebook& rules);
+
+  // The hash under which the search remembers a position: free cells as a
+  // set, and the tableau piles as a set while the rules treat them alike.
+  std::uint64_t Key(const Position& pos) const;
+  // A card to its foundation that no card still in play can need: every card
+  // that could be built on it in the tableau is on the foundations already.
+  bool IsSafe(const Position& pos, const PlayMove& m) const;
+  // Higher first: foundation moves, moves that turn a card up, then the rest.
+  int Priority(const Position& pos, const PlayMove& m) const;
+  // A move that breaks a run of the tableau in two without turning a card up
+  // or uncovering one that goes home: rarely of use, so a first search leaves
+  // it out.
+  bool SplitsRun(const Position& pos, const PlayMove& m) const;
+  // How promising a position looks, higher first: cards home, cards that the
+  // foundations take next lying shallow, few cards out of sequence or face
+  // down, and room to move.
+  int Score(const Position& pos) const;
+  // True when a first search may keep to the safe move of a position that has one.
+  bool HasSafeMoves() const { return safe_moves_; }
+
+ private:
+  bool TableauAlike(const Position& pos) const;
+  std::uint64_t PileKey(const Position& pos, int pile) const;
+  // The cards the foundations take next.
+  std::bitset<kMaxCards> Wanted(const Position& pos) const;
+
+  const Rulebook& rules_;
+  // The piles in play, tableau first, then the reserves, then the others.
+  std::array<std::uint8_t, kPositionPiles> piles_{};
+  int tableau_piles_ = 0, reserve_piles_ = 0, piles_in_play_ = 0;
+  bool free_cells_alike_ = false;
+  bool tableau_alike_ = false;
+  bool safe_moves_ = false;
+  // Per card: the cards that may be built on it in the tableau.
+  std::array<std::bitset<kMaxCards>, kMaxCards> builds_on_{};
+  // Per card: the cards that lie on it in a run that may be lifted together.
+  std::array<std::bitset<kMaxCards>, kMaxCards> runs_on_{};
+  // Per foundation and top card: the cards it takes next; at kMaxCards, when empty.
+  std::array<std::array<std::bitset<kMaxCards>, kMaxCards + 1>, kMaxFoundation> home_next_{};
+};
+
+}  // namespace marquell

@@ -1,0 +1,58 @@
+// The positions a search has seen, as 64-bit hashes in an open-addressed
+// table that grows within a byte budget.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace marquell {
+
+class VisitedSet {
+ public:
+  enum class Added { kNew, kSeen, kFull };
+
+  explicit VisitedSet(std::size_t initial_slots = std::size_t{1} << 16)
+      : slots_(initial_slots, 0), mask_(initial_slots - 1) {}
+
+  // Adds a hash. kFull when the table would have to grow beyond budget bytes;
+  // the hash is then not added.
+  Added Add(std::uint64_t key, std::size_t budget) {
+    if (key == 0) key = 1;  // 0 marks an empty slot
+    if ((count_ + 1) * 2 > slots_.size()) {
+      // While it grows the table holds the old slots and twice as many new ones.
+      if (slots_.size() * 3 * sizeof(std::uint64_t) > budget) return Added::kFull;
+      Grow();
+    }
+    std::size_t i = key & mask_;
+    while (slots_[i] != 0) {
+      if (slots_[i] == key) return Added::kSeen;
+      i = (i + 1) & mask_;
+    }
+    slots_[i] = key;
+    ++count_;
+    return Added::kNew;
+  }
+
+  std::size_t Bytes() const { return slots_.capacity() * sizeof(std::uint64_t); }
+  std::size_t Count() const { return count_; }
+
+ private:
+  void Grow() {
+    std::vector<std::uint64_t> old(slots_.size() * 2, 0);
+    old.swap(slots_);
+    mask_ = slots_.size() - 1;
+    for (std::uint64_t key : old) {
+      if (key == 0) continue;
+      std::size_t i = key & mask_;
+      while (slots_[i] != 0) i = (i + 1) & mask_;
+      slots_[i] = key;
+    }
+  }
+
+  std::vector<std::uint64_t> slots_;
+  std::size_t mask_;
+  std::size_t count_ = 0;
+};
+
+}  // namespace marquell

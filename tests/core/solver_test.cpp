@@ -1,0 +1,145 @@
+// The solver on dealt games: for a variant of every family but Sir Tommy's
+// (where no win has been found yet), a won deal whose solution the table
+// itself plays to a win; losses it claims checked against
+// a plain search of every reachable position; and its limits.
+#include "solver/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "deal_solver.h"
+
+namespace marquell::test {
+namespace {
+
+struct Deal {
+  const char* variant;
+  int number;
+};
+
+std::string Name(const ::testing::TestParamInfo<Deal>& info) {
+  std::string s;
+  for (const char* c = info.param.variant; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) s += *c;
+  }
+  return s + "_" + std::to_string(info.param.number);
+}
+
+SolveLimits Limits() {
+  SolveLimits l;
+  l.max_nodes = 2'000'000;
+  return l;
+}
+
+class WonDeal : public ::testing::TestWithParam<Deal> {};
+
+TEST_P(WonDeal, SolutionWinsOnTheTable) {
+  const GameNo no = GameNo::Number(GetParam().number);
+  const DealtGame game = DealGame(GetParam().variant, no, false);
+  const SolveResult r = Solve(game.rules, game.start, Limits());
+  ASSERT_EQ(r.verdict, Verdict::kWon) << r.nodes << " positions, limit " << r.limit;
+  const std::vector<std::string> script = SolutionScript(game, r.solution);
+  EXPECT_TRUE(ReplayWins(GetParam().variant, no, script));
+  // The script without its last move does not win: the win is the script's.
+  EXPECT_FALSE(ReplayWins(GetParam().variant, no, {script.begin(), script.end() - 1}));
+}
+
+// One variant of every family but Sir Tommy's.
+INSTANTIATE_TEST_SUITE_P(EveryFamily, WonDeal,
+                         ::testing::Values(Deal{"Spanish Patience", 1},
+                                           Deal{"Streets and Alleys", 2}, Deal{"Canfield", 1},
+                                           Deal{"La Belle Lucie", 2}, Deal{"Lucas", 1},
+                                           Deal{"Florentine Patience", 1}, Deal{"Freecell", 1},
+                                           Deal{"Klondike", 1}, Deal{"Simple Simon", 1},
+                                           Deal{"Yukon", 2}),
+                         Name);
+
+// With autoplay off the rules differ: the script switches autoplay off first
+// and makes every foundation move itself.
+TEST(Solver, WinsWithAutoplayOff) {
+  for (const Deal d : {Deal{"Freecell", 1}, Deal{"Klondike", 1}}) {
+    const GameNo no = GameNo::Number(d.number);
+    const DealtGame game = DealGame(d.variant, no, true);
+    ASSERT_FALSE(game.rules.autoplay);
+    const SolveResult r = Solve(game.rules, game.start, Limits());
+    ASSERT_EQ(r.verdict, Verdict::kWon) << d.variant;
+    const std::vector<std::string> script = SolutionScript(game, r.solution);
+    ASSERT_FALSE(script.empty());
+    EXPECT_EQ(script.front(), "autoplay");
+    EXPECT_TRUE(ReplayWins(d.variant, no, script)) << d.variant;
+    EXPECT_TRUE(std::any_of(script.begin(), script.end(), [](const std::string& line) {
+      return line.find(" to foundation ") != std::string::npos;
+    })) << d.variant;
+  }
+}
+
+// Every position reachable from the start, by exact position: true when one
+// of them is won.
+bool AnyWinReachable(const Rulebook& rules, const Position& start) {
+  std::unordered_set<std::uint64_t> seen{start.Hash()};
+  std::vector<Position> open{start};
+  while (!open.empty()) {
+    const Position p = open.back();
+    open.pop_back();
+    if (IsWon(rules, p)) return true;
+    MoveList moves;
+    LegalMoves(rules, p, moves);
+    for (const PlayMove& m : moves) {
+      const Position next = Apply(rules, p, m);
+      if (seen.insert(next.Hash()).second) open.push_back(next);
+    }
+  }
+  return false;
+}
+
+class LostDeal : public ::testing::TestWithParam<Deal> {};
+
+// A loss is claimed only when no position reachable under the rules is won,
+// for autoplay on and off alike.
+TEST_P(LostDeal, NoReachablePositionIsWon) {
+  for (bool autoplay_off : {false, true}) {
+    const DealtGame game =
+        DealGame(GetParam().variant, GameNo::Number(GetParam().number), autoplay_off);
+    const SolveResult r = Solve(game.rules, game.start, Limits());
+    ASSERT_NE(r.verdict, Verdict::kUnknown);
+    EXPECT_EQ(r.verdict == Verdict::kWon, AnyWinReachable(game.rules, game.start))
+        << "autoplay off: " << autoplay_off;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallSpaces, LostDeal,
+                         ::testing::Values(Deal{"Beleaguered Castle", 1},
+                                           Deal{"Streets and Alleys", 1}, Deal{"Tam o 'Shanter", 6},
+                                           Deal{"Simple Simon", 2}, Deal{"Fortress", 1}),
+                         Name);
+
+TEST(Solver, StopsAtItsLimits) {
+  const DealtGame game = DealGame("La Belle Lucie", GameNo::Number(1), false);
+  SolveLimits nodes;
+  nodes.max_nodes = 5000;
+  SolveResult r = Solve(game.rules, game.start, nodes);
+  EXPECT_EQ(r.verdict, Verdict::kUnknown);
+  EXPECT_STREQ(r.limit, "nodes");
+  EXPECT_GE(r.nodes, 5000);
+  EXPECT_LT(r.nodes, 5000 + MoveList::kCapacity);
+  EXPECT_TRUE(r.solution.empty());
+
+  SolveLimits memory;
+  memory.max_bytes = std::size_t{4} << 20;
+  r = Solve(game.rules, game.start, memory);
+  EXPECT_EQ(r.verdict, Verdict::kUnknown);
+  EXPECT_STREQ(r.limit, "memory");
+  EXPECT_LE(r.peak_bytes, memory.max_bytes);
+
+  SolveLimits time;
+  time.seconds = 0.05;
+  r = Solve(game.rules, game.start, time);
+  EXPECT_EQ(r.verdict, Verdict::kUnknown);
+  EXPECT_STREQ(r.limit, "time");
+  EXPECT_LT(r.seconds, 1.0);
+}
+
+}  // namespace
+}  // namespace marquell::test

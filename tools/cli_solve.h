@@ -1,0 +1,13 @@
+// marquell-cli solve and survey: the solver on one deal, and on ranges of
+// deals of one variant or of all of them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace marquell {
+
+int SolveCommand(const std::vector<std::string>& args);
+int SurveyCommand(const std::vector<std::string>& args);
+
+}  // namespace marquell
