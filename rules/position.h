@@ -178,6 +178,10 @@ struct Rulebook {
   // cards or the building codes changed.
   void Update(const cGames& games, const TableViews& views, bool autoplay_on);
 
+  // upper may lie on lower by any building code.
+  bool Fits(int lower, int upper, i32 code, bool wrap) const {
+    return FitsBuildCode(faces[lower], faces[upper], code, wrap);
+  }
   // upper may be dropped on lower on the tableau.
   bool FitsTableau(int lower, int upper) const { return Table(tableau_fit).Fits(lower, upper); }
   // upper lies on lower in a group that moves as one.
