@@ -86,6 +86,7 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
 }
 
 MainWindow::~MainWindow() {
+  CancelHint();
   tmr_main_.stop();
   tmr_time_.stop();
   tmr_forward_.stop();
@@ -128,8 +129,7 @@ void MainWindow::NewGame() {
   const cData& d = engine_->Data();
   std::string name = d.LastGName();
   if (GameCatalogue().SidfromName(name) == 0) name = "Klondike";
-  StartGame(name, GameNo::Number(
-                      RandomGameNumber(d.RangeIndex(), QRandomGenerator::global()->generate64())));
+  StartRandomGame(name);
 }
 
 void MainWindow::RestartGame() {
@@ -150,8 +150,7 @@ void MainWindow::CloseGame() {
 void MainWindow::PlayRecent(int k) {
   const std::string name = engine_->Data().GetRecent(k);
   if (name.empty()) return;
-  StartGame(name, GameNo::Number(RandomGameNumber(engine_->Data().RangeIndex(),
-                                                  QRandomGenerator::global()->generate64())));
+  StartRandomGame(name);
 }
 
 void MainWindow::Exit() {
@@ -275,6 +274,9 @@ void MainWindow::BuildStatusBar() {
   statusBar()->setObjectName("sbStatus");
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(said, 1);
+  lbl_winnable_ = new QLabel(this);
+  lbl_winnable_->setObjectName("lblWinnable");
+  statusBar()->addPermanentWidget(lbl_winnable_);
   table_->on_say = [said](const QString& text) { said->setText(text); };
   table_->status_text = [this] {
     QStringList items;
@@ -359,6 +361,7 @@ void MainWindow::RefreshRecentMenu() {
 // ---- Engine requests and closing ---------------------------------------------------------
 
 void MainWindow::GameStarted() {
+  lbl_winnable_->clear();
   setWindowTitle(Q(engine_->Caption()));
   table_->ForgetMoves();
   RefreshRecentMenu();
