@@ -1,5 +1,5 @@
 // Hint from the start of a deal: the time from the request to the move to
-// show, with the table window's hint limits (1 s, 256 MB), over deals 1 to
+// show, with the table window's hint limits (0.9 s, 256 MB), over deals 1 to
 // 100 of Klondike and Freecell. Reports the median and the 95th percentile of
 // the per-deal times, and how many deals gave a move.
 #include <benchmark/benchmark.h>
@@ -36,7 +36,7 @@ std::vector<Deal> Deals(const char* variant) {
 void HintFromStart(benchmark::State& state, const char* variant) {
   const std::vector<Deal> deals = Deals(variant);
   SolveLimits limits;
-  limits.seconds = 1.0;
+  limits.seconds = 0.9;  // as the table window's hint
   limits.max_bytes = std::size_t{256} << 20;
   std::vector<double> ms;
   int moves = 0;

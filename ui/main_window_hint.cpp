@@ -20,7 +20,7 @@ namespace marquell::ui {
 namespace {
 
 // How long a hint may search.
-constexpr double kHintSeconds = 1.0;
+constexpr double kHintSeconds = 0.9;
 // How long a deal drawn under Winnable deals only may be searched, and how
 // many deals are drawn at most.
 constexpr double kDealSeconds = 0.5;
