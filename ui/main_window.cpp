@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStatusBar>
@@ -119,6 +120,7 @@ void MainWindow::StartGame(const std::string& name, const GameNo& number) {
   dealing_ = true;
   engine_->StartGame(name, number);
   dealing_ = false;
+  dealt_moves_ = engine_->Trans().GetTransID();
   table_->update();
   UpdateCommands();
   UpdateToolbar();
@@ -277,6 +279,11 @@ void MainWindow::BuildStatusBar() {
   lbl_winnable_ = new QLabel(this);
   lbl_winnable_->setObjectName("lblWinnable");
   statusBar()->addPermanentWidget(lbl_winnable_);
+  cmd_undo_winnable_ = new QPushButton(QStringLiteral("Undo to a winnable position"), this);
+  cmd_undo_winnable_->setObjectName("cmdUndoWinnable");
+  cmd_undo_winnable_->hide();
+  connect(cmd_undo_winnable_, &QPushButton::clicked, this, [this] { UndoToWinnable(); });
+  statusBar()->addPermanentWidget(cmd_undo_winnable_);
   table_->on_say = [said](const QString& text) { said->setText(text); };
   table_->status_text = [this] {
     QStringList items;

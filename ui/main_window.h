@@ -20,6 +20,7 @@
 
 class QAction;
 class QLabel;
+class QPushButton;
 class QMenu;
 class QToolBar;
 
@@ -133,6 +134,10 @@ class MainWindow : public QMainWindow, public IDialogs {
   void SyncReplayTimers();
   void HintFound(const SolveResult& result, std::uint64_t table_hash);
   const std::vector<PlayMove>* FoundLine(const SolveResult& result, std::uint64_t table_hash);
+  // Undoes a move at a time, searching after each, back to a position that
+  // can still be won (offered when a hint finds the table lost).
+  void UndoToWinnable();
+  void UndoFound(const SolveResult& result, std::uint64_t table_hash);
   void SolutionFound(const SolveResult& result, std::uint64_t table_hash);
   void SolutionStep();
   // Starts a search from the table; false when no game runs.
@@ -165,6 +170,8 @@ class MainWindow : public QMainWindow, public IDialogs {
   HintSearch* hint_search_ = nullptr;
   QAction* a_solution_ = nullptr;
   QLabel* lbl_winnable_ = nullptr;
+  QPushButton* cmd_undo_winnable_ = nullptr;
+  int dealt_moves_ = 0;  // log entries of the deal's own autoplay
   QTimer tmr_solution_;
   std::vector<PlayMove> solution_;
   std::size_t solution_step_ = 0;

@@ -4,6 +4,7 @@
 // of a random deal the solver proves winnable.
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QRandomGenerator>
 
 #include "engine/commands.h"
@@ -109,6 +110,7 @@ void MainWindow::CancelHint() {
     table_->Say(QStringLiteral("Solution stopped."));
   }
   solution_.clear();
+  cmd_undo_winnable_->hide();
   table_->unsetCursor();
   table_->ClearHint();
 }
@@ -139,9 +141,46 @@ const std::vector<PlayMove>* MainWindow::FoundLine(const SolveResult& r, std::ui
 
 void MainWindow::HintFound(const SolveResult& r, std::uint64_t table_hash) {
   const std::vector<PlayMove>* line = FoundLine(r, table_hash);
+  const bool lost = r.verdict == Verdict::kLost && engine_->Data().GameRunning == kTrue;
+  if (lost && engine_->Trans().GetTransID() > dealt_moves_) cmd_undo_winnable_->show();
   if (!line) return;
   table_->ShowHint(line->front());
   table_->Say(MoveSaid(*engine_, line->front()));
+}
+
+void MainWindow::UndoToWinnable() {
+  Engine& e = *engine_;
+  if (e.Data().GameRunning != kTrue) return;
+  if (e.Trans().GetTransID() <= dealt_moves_) {
+    CancelHint();
+    table_->Say(QStringLiteral("No earlier position of this game can be won."));
+    return;
+  }
+  i16 speed = e.Data().UndoSpeed();
+  e.Trans().Undo(speed);
+  table_->SayNewMoves();
+  table_->update();
+  StartSearch(&MainWindow::UndoFound);
+}
+
+void MainWindow::UndoFound(const SolveResult& r, std::uint64_t table_hash) {
+  table_->unsetCursor();
+  Engine& e = *engine_;
+  if (e.Data().GameRunning != kTrue || e.Play().Model().pos.Hash() != table_hash) return;
+  switch (r.verdict) {
+    case Verdict::kWon:
+      if (r.solution.empty()) return;
+      table_->ShowHint(r.solution.front());
+      table_->Say(QStringLiteral("This position can still be won. ") +
+                  MoveSaid(e, r.solution.front()));
+      return;
+    case Verdict::kLost:
+      QTimer::singleShot(0, this, [this] { UndoToWinnable(); });
+      return;
+    case Verdict::kUnknown:
+      break;
+  }
+  table_->Say(QStringLiteral("No winning line was found from here in the time allowed."));
 }
 
 void MainWindow::SolutionFound(const SolveResult& r, std::uint64_t table_hash) {

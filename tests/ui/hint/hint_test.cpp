@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -160,6 +161,48 @@ class HintTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(w.Status(), said, 10000);
     QVERIFY(!w.w->HintBusy());
     QVERIFY(!w.t()->HasHint());
+    // No move made: no earlier position to undo to.
+    QVERIFY(!w.w->findChild<QPushButton*>("cmdUndoWinnable")->isVisible());
+  }
+
+  // A move that loses a deal won from its start: the hint says the table is
+  // lost and offers to undo; the offer undoes back to a position the solver
+  // proves winnable and shows its next move.
+  void LostTableOffersUndoToAWinnablePosition() {
+    Window w("Fortress", 1);
+    PlayMove losing{};
+    bool found = false;
+    SolveLimits limits;
+    limits.seconds = 2.0;
+    for (int number = 1; number <= 40 && !found; ++number) {
+      w.w->StartGame("Fortress", GameNo::Number(number));
+      const TableModel m = w.e().Play().Model();
+      if (Solve(m.book, m.pos, limits).verdict != Verdict::kWon) continue;
+      MoveList legal;
+      LegalMoves(m.book, m.pos, legal);
+      for (const PlayMove& move : legal) {
+        if (Solve(m.book, Apply(m.book, m.pos, move), limits).verdict != Verdict::kLost) continue;
+        losing = move;
+        found = true;
+        break;
+      }
+    }
+    QVERIFY(found);
+    QVERIFY(w.t()->Perform(losing));
+    const int moves = w.e().Trans().GetTransID();
+    auto* offer = w.w->findChild<QPushButton*>("cmdUndoWinnable");
+    QVERIFY(!offer->isVisible());
+    w.Hint();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        w.Status(), QString("No winning line from here: this game can no longer be won."), 10000);
+    QVERIFY(offer->isVisible());
+    QTest::mouseClick(offer, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(w.t()->HasHint(), 10000);
+    QVERIFY(!offer->isVisible());
+    QVERIFY(w.e().Trans().GetTransID() < moves);
+    QVERIFY(w.Status().startsWith("This position can still be won. Hint: "));
+    const TableModel m = w.e().Play().Model();
+    QCOMPARE(Solve(m.book, m.pos, limits).verdict, Verdict::kWon);
   }
 
   // A search that would run to its limit, ended by the player's next action
