@@ -49,6 +49,10 @@ class Engine : private IMoveHooks {
   void InitEngine();
   void StartGame(const std::string& name, const GameNo& game_no);
   void EndGame(i16 won);
+  // Records the running game as lost now, while it goes on (the player gave
+  // it up to see it played out); its end records nothing more.
+  void GiveUp();
+  bool GivenUp() const { return given_up_; }
   void CheckWin();
   void ConfigureVariant(const std::string& name);
   i16 CurrentScore() const;
@@ -69,6 +73,7 @@ class Engine : private IMoveHooks {
   i16 RedealCount = 0;
 
  private:
+  bool given_up_ = false;
   // What follows each move of the card store.
   void RecordMove(int card, int cell, int pile, int pos, int run, MoveKind kind) override;
   void Autoplay() override { rules_.DoAutoplay(); }

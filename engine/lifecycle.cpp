@@ -68,6 +68,7 @@ void Engine::StartGame(const std::string& name, const GameNo& game_no) {
   AssignCards();
   NewLog();
   data_.GameStartTime = DateTimeText(platform_.clock.Now());
+  given_up_ = false;
   DealGame();
   data_.GameRunning = kTrue;
   platform_.dialogs.GameStarted();
@@ -76,10 +77,20 @@ void Engine::StartGame(const std::string& name, const GameNo& game_no) {
 }
 
 void Engine::EndGame(i16 won) {
-  score_.AddScore(won);
-  score_.AddSesGame(won);
+  if (!given_up_) {
+    score_.AddScore(won);
+    score_.AddSesGame(won);
+  }
+  given_up_ = false;
   data_.GameRunning = kFalse;
   views_.Reset();
+}
+
+void Engine::GiveUp() {
+  if (data_.GameRunning != kTrue || given_up_) return;
+  score_.AddScore(0);
+  score_.AddSesGame(0);
+  given_up_ = true;
 }
 
 void Engine::CheckWin() {

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/headless.h"
+#include "rulepages/winnability.h"
 #include "variants/catalogue.h"
 
 namespace marquell {
@@ -456,6 +457,8 @@ std::optional<RulesPage> RulesForName(const Catalogue& catalogue, const std::str
   page.sections.push_back({kRulesFoundations, FoundationParagraphs(g, d)});
   page.sections.push_back({kRulesStock, StockParagraphs(g, d, redeals)});
   page.sections.push_back({kRulesAutomatic, AutomaticParagraphs(g)});
+  if (const Winnability* w = WinnabilityOf(name))
+    page.sections.push_back({kRulesWinnability, {WinnabilityParagraph(*w)}});
   return page;
 }
 

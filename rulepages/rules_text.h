@@ -33,6 +33,7 @@ inline constexpr const char* kRulesTableau = "Tableau";
 inline constexpr const char* kRulesFoundations = "Foundations";
 inline constexpr const char* kRulesStock = "Stock";
 inline constexpr const char* kRulesAutomatic = "Automatic moves";
+inline constexpr const char* kRulesWinnability = "Winnability";
 
 // The rules page of the variant named name; nullopt for a name the catalogue
 // does not hold.

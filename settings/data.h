@@ -53,6 +53,9 @@ class cData {
   void SetUndoallSpeed(i16 v) { WriteOption("UndoallSpeed", v); }
   i16 ReplaySpeed() const { return ReadOption("ReplaySpeed", 7); }
   void SetReplaySpeed(i16 v) { WriteOption("ReplaySpeed", v); }
+  // 1: random game numbers are drawn until the deal is proved winnable.
+  i16 WinnableOnly() const { return ReadOption("WinnableOnly", 0); }
+  void SetWinnableOnly(i16 v) { WriteOption("WinnableOnly", v); }
   i16 SoundStart() const { return ReadOption("SoundStart", -1); }
   void SetSoundStart(i16 v) { WriteOption("SoundStart", v); }
   i16 SoundCardDown() const { return ReadOption("SoundCardDown", 0); }

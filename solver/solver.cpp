@@ -94,6 +94,7 @@ class Search {
   }
 
   const char* LimitReached() {
+    if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) return "cancelled";
     if (limits_.max_nodes > 0 && nodes_ >= limits_.max_nodes) return "nodes";
     if (limits_.seconds > 0 &&
         std::chrono::duration<double>(Clock::now() - start_).count() >= limits_.seconds) {

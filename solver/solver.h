@@ -5,6 +5,7 @@
 // limit was reached first).
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -20,6 +21,8 @@ struct SolveLimits {
   std::int64_t max_nodes = 0;  // positions generated; 0: no limit
   double seconds = 0;          // 0: no limit
   std::size_t max_bytes = std::size_t{1} << 30;
+  // When set, the search stops soon after it turns true (limit "cancelled").
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 struct SolveResult {
@@ -27,7 +30,8 @@ struct SolveResult {
   std::int64_t nodes = 0;  // positions generated (moves applied)
   double seconds = 0;
   std::size_t peak_bytes = 0;
-  // Which limit stopped the search: "nodes", "time" or "memory"; empty otherwise.
+  // Which limit stopped the search: "nodes", "time", "memory"
+  // or "cancelled"; empty otherwise.
   const char* limit = "";
   // For a win: the moves from the start position.
   std::vector<PlayMove> solution;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStatusBar>
@@ -86,6 +87,7 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
 }
 
 MainWindow::~MainWindow() {
+  CancelHint();
   tmr_main_.stop();
   tmr_time_.stop();
   tmr_forward_.stop();
@@ -118,6 +120,7 @@ void MainWindow::StartGame(const std::string& name, const GameNo& number) {
   dealing_ = true;
   engine_->StartGame(name, number);
   dealing_ = false;
+  dealt_moves_ = engine_->Trans().GetTransID();
   table_->update();
   UpdateCommands();
   UpdateToolbar();
@@ -128,8 +131,7 @@ void MainWindow::NewGame() {
   const cData& d = engine_->Data();
   std::string name = d.LastGName();
   if (GameCatalogue().SidfromName(name) == 0) name = "Klondike";
-  StartGame(name, GameNo::Number(
-                      RandomGameNumber(d.RangeIndex(), QRandomGenerator::global()->generate64())));
+  StartRandomGame(name);
 }
 
 void MainWindow::RestartGame() {
@@ -150,8 +152,7 @@ void MainWindow::CloseGame() {
 void MainWindow::PlayRecent(int k) {
   const std::string name = engine_->Data().GetRecent(k);
   if (name.empty()) return;
-  StartGame(name, GameNo::Number(RandomGameNumber(engine_->Data().RangeIndex(),
-                                                  QRandomGenerator::global()->generate64())));
+  StartRandomGame(name);
 }
 
 void MainWindow::Exit() {
@@ -275,6 +276,14 @@ void MainWindow::BuildStatusBar() {
   statusBar()->setObjectName("sbStatus");
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(said, 1);
+  lbl_winnable_ = new QLabel(this);
+  lbl_winnable_->setObjectName("lblWinnable");
+  statusBar()->addPermanentWidget(lbl_winnable_);
+  cmd_undo_winnable_ = new QPushButton(QStringLiteral("Undo to a winnable position"), this);
+  cmd_undo_winnable_->setObjectName("cmdUndoWinnable");
+  cmd_undo_winnable_->hide();
+  connect(cmd_undo_winnable_, &QPushButton::clicked, this, [this] { UndoToWinnable(); });
+  statusBar()->addPermanentWidget(cmd_undo_winnable_);
   table_->on_say = [said](const QString& text) { said->setText(text); };
   table_->status_text = [this] {
     QStringList items;
@@ -359,6 +368,7 @@ void MainWindow::RefreshRecentMenu() {
 // ---- Engine requests and closing ---------------------------------------------------------
 
 void MainWindow::GameStarted() {
+  lbl_winnable_->clear();
   setWindowTitle(Q(engine_->Caption()));
   table_->ForgetMoves();
   RefreshRecentMenu();

@@ -8,21 +8,26 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform.h"
 #include "engine/types.h"
 #include "platform/qt/qt_locale.h"
+#include "rules/legal_moves.h"
 #include "settings/files.h"
 #include "settings/locale.h"
 #include "ui/qt_platform.h"
 
 class QAction;
+class QLabel;
+class QPushButton;
 class QMenu;
 class QToolBar;
 
 namespace marquell {
 class Engine;
-}
+struct SolveResult;
+}  // namespace marquell
 
 namespace marquell::ui {
 
@@ -32,6 +37,7 @@ class TableView;
 class FlowWindows;
 class StatsWindows;
 class HelpWindows;
+class HintSearch;
 
 class MainWindow : public QMainWindow, public IDialogs {
  public:
@@ -49,6 +55,9 @@ class MainWindow : public QMainWindow, public IDialogs {
   // Commands.
   void StartGame(const std::string& name, const GameNo& number);
   void NewGame();
+  // A random number of the variant (under Winnable deals only, drawn on a
+  // worker thread until the deal is proved winnable).
+  void StartRandomGame(const std::string& name);
   void SelectGame();
   void RestartGame();
   void CloseGame();
@@ -67,6 +76,16 @@ class MainWindow : public QMainWindow, public IDialogs {
   void ReplayAll();
   void ReplayStop();
   void ShowAbout();
+  // Hint (main_window_hint.cpp): looks for a winning line from the table on
+  // a worker thread and shows its next move; any other action cancels it.
+  void Hint();
+  // Show Solution: the rest of a winning line played through the table's
+  // handlers, a move a step; the game counts as given up once it starts.
+  void ShowSolution();
+  // Ends a search, a hint on the table and a solution being played.
+  void CancelHint();
+  bool HintBusy() const;
+  bool SolutionPlaying() const { return tmr_solution_.isActive(); }
 
   // Game flow windows: selection, game number, players, history, favourites.
   void OpenPlayers();
@@ -113,6 +132,17 @@ class MainWindow : public QMainWindow, public IDialogs {
   void BuildStatusBar();
   QAction* Act(QMenu* menu, const char* name, const QString& text, QKeySequence key = {});
   void SyncReplayTimers();
+  void HintFound(const SolveResult& result, std::uint64_t table_hash);
+  const std::vector<PlayMove>* FoundLine(const SolveResult& result, std::uint64_t table_hash);
+  // Undoes a move at a time, searching after each, back to a position that
+  // can still be won (offered when a hint finds the table lost).
+  void UndoToWinnable();
+  void UndoFound(const SolveResult& result, std::uint64_t table_hash);
+  void SolutionFound(const SolveResult& result, std::uint64_t table_hash);
+  void SolutionStep();
+  // Starts a search from the table; false when no game runs.
+  HintSearch& Worker();
+  bool StartSearch(void (MainWindow::*found)(const SolveResult&, std::uint64_t));
 
   ISettingsStore& store_;
   QtClock clock_;
@@ -129,7 +159,7 @@ class MainWindow : public QMainWindow, public IDialogs {
   QAction *a_autoplay_ = nullptr, *a_undo_all_ = nullptr, *a_redo_all_ = nullptr;
   QAction *a_toolbar_ = nullptr, *a_zoom_ = nullptr;
   QAction *a_forward_ = nullptr, *a_back_ = nullptr, *a_replay_all_ = nullptr, *a_stop_ = nullptr;
-  QAction *a_add_fav_ = nullptr, *a_history_ = nullptr;
+  QAction *a_add_fav_ = nullptr, *a_history_ = nullptr, *a_hint_ = nullptr;
   std::array<QAction*, 5> a_recent_{};
   QAction *m_score_ = nullptr, *m_time_ = nullptr, *m_moves_ = nullptr;
   // Toolbar buttons by position 1..16 (separators included; index 0 unused).
@@ -137,6 +167,14 @@ class MainWindow : public QMainWindow, public IDialogs {
   FlowWindows* flow_ = nullptr;
   StatsWindows* stats_ = nullptr;
   HelpWindows* help_ = nullptr;
+  HintSearch* hint_search_ = nullptr;
+  QAction* a_solution_ = nullptr;
+  QLabel* lbl_winnable_ = nullptr;
+  QPushButton* cmd_undo_winnable_ = nullptr;
+  int dealt_moves_ = 0;  // log entries of the deal's own autoplay
+  QTimer tmr_solution_;
+  std::vector<PlayMove> solution_;
+  std::size_t solution_step_ = 0;
   bool dealing_ = false;
   bool exiting_ = false;
 };

@@ -43,7 +43,7 @@ void MainWindow::SelectGame() {
   dialog.on_statistics = [this] { ShowGameStats(); };
   if (dialog.exec() != QDialog::Accepted) return;
   ChangePlayer(*this, dialog.ChosenPlayer());
-  StartGame(dialog.ChosenGame(), GameNo::Number(RandomGameNo(d)));
+  StartRandomGame(dialog.ChosenGame());
   d.SetTvIndex(static_cast<i16>(dialog.ChosenTab()));
 }
 
@@ -62,6 +62,15 @@ void MainWindow::SelectNumber() {
 void MainWindow::ShowGameOver() {
   cData& d = engine_->Data();
   if (d.GameRunning != kTrue) return;  // a game is won once
+  if (engine_->GivenUp()) {
+    // Played out by Show Solution: already recorded as lost, no dialog.
+    engine_->EndGame(0);
+    table_->update();
+    ClockStep();
+    UpdateCommands();
+    UpdateToolbar();
+    return;
+  }
   d.CurTime = ElapsedSeconds(*engine_);
   d.CurMoves = engine_->Trans().GetTransID();
   d.CurScore = engine_->CurrentScore();

@@ -18,8 +18,12 @@ QAction* MainWindow::Act(QMenu* menu, const char* name, const QString& text, QKe
 
 void MainWindow::BuildMenus() {
   QMenuBar* bar = menuBar();
+  // Every command is the player's next action: it ends a hint first.
   auto on = [this](QAction* a, void (MainWindow::*fn)()) {
-    connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
+    connect(a, &QAction::triggered, this, [this, fn] {
+      CancelHint();
+      (this->*fn)();
+    });
     return a;
   };
 
@@ -62,6 +66,9 @@ void MainWindow::BuildMenus() {
   a_toolbar_->setCheckable(true);
   a_zoom_ = on(Act(game, "actZoom", "Fit to Window"), &MainWindow::ToggleZoom);
   a_zoom_->setCheckable(true);
+  game->addSeparator();
+  a_hint_ = on(Act(game, "actHint", "&Hint", Qt::Key_H), &MainWindow::Hint);
+  a_solution_ = on(Act(game, "actSolution", "Show &Solution"), &MainWindow::ShowSolution);
 
   QMenu* replay = bar->addMenu("&Replay");
   replay->setObjectName("mnuReplay");
@@ -169,6 +176,12 @@ void MainWindow::BuildToolbar() {
     // Tab reaches the buttons from the table and back.
     if (QWidget* button = toolbar_->widgetForAction(a)) button->setFocusPolicy(Qt::TabFocus);
   }
+  // Past the numbered buttons.
+  toolbar_->addSeparator();
+  QAction* hint = toolbar_->addAction(art::ToolbarIcon(art::ToolIcon::kHint), "Hint");
+  hint->setObjectName("tbHint");
+  connect(hint, &QAction::triggered, a_hint_, &QAction::trigger);
+  if (QWidget* button = toolbar_->widgetForAction(hint)) button->setFocusPolicy(Qt::TabFocus);
 }
 
 }  // namespace marquell::ui

@@ -407,6 +407,7 @@ void TableView::paintEvent(QPaintEvent*) {
   PaintViews(p, v, engine_->Data().DeckIndex(), Origin(), s / kTwipsPerPixel, size, dpr, shifts_,
              as_back);
   PaintFocus(p);
+  PaintHint(p);
   painted_signature_ = Signature();
   drag_painted_ = DraggedRect().toAlignedRect();
 }
@@ -471,6 +472,7 @@ bool TableView::eventFilter(QObject* watched, QEvent* event) {
 
 void TableView::mousePressEvent(QMouseEvent* event) {
   if (!engine_) return;
+  if (on_action) on_action();
   // The mouse takes over from the keys: the frame goes, a lifted run is put back.
   keys_used_ = false;
   lifted_ = {};

@@ -15,6 +15,7 @@
 
 #include "engine/platform.h"
 #include "engine/types.h"
+#include "rules/legal_moves.h"
 #include "ui/keys/key_focus.h"
 
 class QPainter;
@@ -114,6 +115,25 @@ class TableView : public QWidget, public ITableSurface {
   // A new game: the log starts afresh, the focus goes to the first pile.
   void ForgetMoves();
 
+  // A press of the mouse or of a key on the table, before it is handled.
+  std::function<void()> on_action;
+  // The hint (table_view_hint.cpp): a move of the rule model shown on the
+  // table, the run and its target pile framed (or the stock, or the redeal
+  // marker), until it is cleared or the cards move.
+  void ShowHint(const PlayMove& move);
+  void ClearHint();
+  bool HasHint() const;
+  // The move shown; meaningful while HasHint().
+  const PlayMove& HintMove() const { return hint_; }
+  // The drawn rectangles of the hint's run (or stock, or marker) and of its
+  // target pile; empty when not shown.
+  QRectF HintFromRect() const;
+  QRectF HintToRect() const;
+  // Makes a move of the rule model through the handlers a player reaches
+  // (a drag, a press on the stock, a click on the marker); false when the
+  // table did not take it.
+  bool Perform(const PlayMove& move);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -129,6 +149,8 @@ class TableView : public QWidget, public ITableSurface {
  private:
   void KeyActivate();
   void KeyDrop();
+  // Drags the card (and what lies on it) onto a pile; true when it moved.
+  bool DragOnto(int pic, PileRef to);
   void PutBack();
   // The stock marker's click; true when it redealt.
   bool ClickMarker();
@@ -136,6 +158,7 @@ class TableView : public QWidget, public ITableSurface {
   void CheckLift();
   QRectF RunRect(KeyStop stop) const;
   void PaintFocus(QPainter& p) const;
+  void PaintHint(QPainter& p) const;
   QPointF InCardTwips(int pic, QPointF pos) const;
   void RebuildBackground();
   QRect FitArea() const;
@@ -172,6 +195,9 @@ class TableView : public QWidget, public ITableSurface {
   int said_moves_ = 0;
   QElapsedTimer frame_clock_;
   int paints_ = 0;
+  bool hint_shown_ = false;
+  PlayMove hint_{};
+  std::uint64_t hint_signature_ = 0;  // the table the hint was shown on
 };
 
 }  // namespace marquell::ui

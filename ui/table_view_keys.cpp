@@ -129,6 +129,7 @@ void TableView::CheckLift() {
 }
 
 void TableView::keyPressEvent(QKeyEvent* event) {
+  if (on_action) on_action();
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier & ~Qt::ShiftModifier) == 0;
   if (!engine_ || engine_->Data().GameRunning != kTrue || captured_ >= 0 || !plain) {
     QWidget::keyPressEvent(event);
@@ -234,24 +235,11 @@ void TableView::KeyDrop() {
     Say(RefusalSaid(e, from.pile, count, to));
     return;
   }
-  // What a drag does: press, the card carried over the pile's next free
-  // slot, release.
   const int pic = lifted_pic_;
-  Rules& r = e.Play();
-  r.PressCard(pic, kCardWidth / 2.0, kCardHeight / 2.0);
-  if (r.Dragging == kTrue) {
-    const OrvCard& v = e.Views().cards[pic];
-    const int next = e.Array().GetTop(to.cell, to.pile) + 1;
-    const int x = e.Array().SlotX(to.cell, to.pile, next);
-    const int y = e.Array().SlotY(to.cell, to.pile, next);
-    r.MoveOverCard(pic, x - v.Left + r.DownX, y - v.Top + r.DownY);
-  }
   lifted_ = {};
   lifted_pic_ = -1;
-  const int moves = e.Trans().GetTransID();
-  r.ReleaseCard(pic);  // a win opens the game-over dialog in here
+  const bool moved = DragOnto(pic, to);
   if (!engine_) return;
-  const bool moved = e.Trans().GetTransID() != moves;
   SayNewMoves();
   if (e.Data().GameRunning != kTrue) return;
   if (!moved) {
@@ -263,6 +251,24 @@ void TableView::KeyDrop() {
     return;
   }
   focus_ = Settle(e, Arrive(e, to));
+}
+
+// What a drag does: press, the card carried over the pile's next free slot,
+// release.
+bool TableView::DragOnto(int pic, PileRef to) {
+  Engine& e = *engine_;
+  Rules& r = e.Play();
+  r.PressCard(pic, kCardWidth / 2.0, kCardHeight / 2.0);
+  if (r.Dragging == kTrue) {
+    const OrvCard& v = e.Views().cards[pic];
+    const int next = e.Array().GetTop(to.cell, to.pile) + 1;
+    const int x = e.Array().SlotX(to.cell, to.pile, next);
+    const int y = e.Array().SlotY(to.cell, to.pile, next);
+    r.MoveOverCard(pic, x - v.Left + r.DownX, y - v.Top + r.DownY);
+  }
+  const int moves = e.Trans().GetTransID();
+  r.ReleaseCard(pic);  // a win opens the game-over dialog in here
+  return engine_ && e.Trans().GetTransID() != moves;
 }
 
 // A redeal turns the cards back without a log entry of its own: it is said

@@ -55,6 +55,32 @@ TEST(Lifecycle, WinFiresOnceAndTheNextGameRecordsNothingMore) {
   EXPECT_EQ(t.e().Score().SesTop(), 1);
 }
 
+// A game given up (its solution shown) is recorded as lost at once, and
+// neither its win nor the next start records it again.
+TEST(Lifecycle, GivenUpGameIsRecordedLostOnce) {
+  Table t;
+  std::ifstream in(std::string(MARQUELL_TEST_DATA) + "/cli/klondike_win_1.txt");
+  ASSERT_TRUE(in) << "scripted win missing";
+  t.Start("Klondike", 1);
+  t.e().GiveUp();
+  t.e().GiveUp();
+  EXPECT_TRUE(t.e().GivenUp());
+  EXPECT_EQ(t.e().Data().GameRunning, kTrue);
+  ASSERT_EQ(t.e().Score().SesTop(), 1);
+  EXPECT_EQ(t.e().Score().GetSesGame(1).Won, 0);
+  ScriptPlayer player(t.e());
+  std::string line, error;
+  while (std::getline(in, line)) ASSERT_TRUE(player.Apply(line, error)) << error;
+  EXPECT_EQ(t.e().Data().GameRunning, kFalse);
+  EXPECT_EQ(t.e().Score().SesTop(), 1);
+  // The next game is recorded as usual.
+  t.Start("Freecell", 2);
+  EXPECT_FALSE(t.e().GivenUp());
+  t.Start("Freecell", 2);
+  ASSERT_EQ(t.e().Score().SesTop(), 2);
+  EXPECT_EQ(t.e().Score().GetSesGame(2).GName, "Freecell");
+}
+
 TEST(Lifecycle, ScoreRoundsHalvesToEvenAndClamps) {
   Table t;
   t.e().Data().SetAutoplay(0);

@@ -78,7 +78,21 @@ TEST(RulesText, EveryVariantHasAPageThatStatesTheEnginesDefinition) {
     const int redeals = g.StockNum() == kMarkerRedeal ? g.Redeals() : 0;
     const auto stock = page->Section(kRulesStock);
     EXPECT_TRUE(Contains(stock, RedealWording(redeals))) << Joined(stock);
+
+    // Every variant has its row of the winnability table.
+    const auto winnability = page->Section(kRulesWinnability);
+    ASSERT_EQ(winnability.size(), 1u);
+    EXPECT_TRUE(Contains(winnability, " of 100 deals")) << Joined(winnability);
   }
+}
+
+// The line is the table's row, rate and counts as docs/winnability.md has them.
+TEST(RulesText, WinnabilityLineIsTheTablesRow) {
+  const std::optional<RulesPage> page = RulesForName(GameCatalogue(), "Fortress");
+  ASSERT_TRUE(page.has_value());
+  EXPECT_EQ(Joined(page->Section(kRulesWinnability)),
+            Joined({"The solver won 22.0% of 100 deals (game numbers 1 to 100, at most 1 s a "
+                    "deal): 22 won, 78 proved lost, 0 undecided."}));
 }
 
 TEST(RulesText, PagesDescribeTheDealAsTheEngineLaysItOut) {

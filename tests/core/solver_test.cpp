@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <unordered_set>
 
 #include "deal_solver.h"
@@ -139,6 +142,27 @@ TEST(Solver, StopsAtItsLimits) {
   EXPECT_EQ(r.verdict, Verdict::kUnknown);
   EXPECT_STREQ(r.limit, "time");
   EXPECT_LT(r.seconds, 1.0);
+}
+
+// The cancel flag stops a search with no other limit, whether it is set
+// before the search or while it runs on another thread.
+TEST(Solver, StopsWhenCancelled) {
+  const DealtGame game = DealGame("Diplomat", GameNo::Number(1), false);
+  std::atomic<bool> cancelled{true};
+  SolveLimits limits;
+  limits.cancel = &cancelled;
+  SolveResult r = Solve(game.rules, game.start, limits);
+  EXPECT_EQ(r.verdict, Verdict::kUnknown);
+  EXPECT_STREQ(r.limit, "cancelled");
+  EXPECT_LT(r.nodes, 1024 + MoveList::kCapacity);
+
+  cancelled = false;
+  std::thread search([&] { r = Solve(game.rules, game.start, limits); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  cancelled = true;
+  search.join();
+  EXPECT_EQ(r.verdict, Verdict::kUnknown);
+  EXPECT_STREQ(r.limit, "cancelled");
 }
 
 }  // namespace

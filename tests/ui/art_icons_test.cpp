@@ -34,7 +34,8 @@ TEST(ToolbarIcons, OneForEachButtonKey) {
       {"ReplayStop", art::ToolIcon::kReplayStop},
       {"Forward", art::ToolIcon::kReplayForward},
       {"Statistics", art::ToolIcon::kStatistics},
-      {"Help", art::ToolIcon::kHelp}};
+      {"Help", art::ToolIcon::kHelp},
+      {"Hint", art::ToolIcon::kHint}};
   for (const auto& [key, icon] : keys)
     EXPECT_EQ(art::ToolIconForKey(QString::fromLatin1(key)), icon) << key;
   for (const char* key : {"", "new", "Stop", "separator"})

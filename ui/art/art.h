@@ -142,7 +142,7 @@ bool PaintBackground(QPainter& painter, const QRect& surface, int index, bool fa
 // ---- Icons and title artwork ------------------------------------------------------------
 
 // Toolbar buttons, by their keys: "New", "Select", "Restart", "Autoplay", "Undo", "Redo",
-// "Back", "ReplayStop", "Forward", "Statistics", "Help".
+// "Back", "ReplayStop", "Forward", "Statistics", "Help", "Hint".
 enum class ToolIcon {
   kNew,
   kSelect,
@@ -155,8 +155,9 @@ enum class ToolIcon {
   kReplayForward,
   kStatistics,
   kHelp,
+  kHint,
 };
-inline constexpr int kToolIconCount = 11;
+inline constexpr int kToolIconCount = 12;
 std::optional<ToolIcon> ToolIconForKey(const QString& key);
 
 void PaintToolIcon(QPainter& painter, const QRectF& rect, ToolIcon icon);

@@ -242,6 +242,26 @@ void IconHelp(QPainter& p) {
   p.drawEllipse(QPointF(16.2, 24.2), 2, 2);
 }
 
+// A light bulb.
+void IconHint(QPainter& p) {
+  QRadialGradient g(QPointF(13.5, 9.5), 13);
+  g.setColorAt(0, QColor(0xff, 0xf6, 0xb0));
+  g.setColorAt(1, QColor(0xf0, 0xb0, 0x10));
+  QPainterPath glass;
+  glass.moveTo(12, 23);
+  glass.cubicTo(12, 18.5, 6.5, 16.5, 6.5, 11.5);
+  glass.cubicTo(6.5, 6, 11, 2.5, 16, 2.5);
+  glass.cubicTo(21, 2.5, 25.5, 6, 25.5, 11.5);
+  glass.cubicTo(25.5, 16.5, 20, 18.5, 20, 23);
+  glass.closeSubpath();
+  FillOutlined(p, glass, g);
+  QPainterPath base;
+  base.addRoundedRect(QRectF(11.5, 23, 9, 6.5), 2, 2);
+  FillOutlined(p, base, Vertical(23, 29.5, QColor(0xd8, 0xd8, 0xd8), QColor(0x70, 0x70, 0x70)));
+  p.setPen(QPen(kOutline, 1.2));
+  p.drawLine(QPointF(12, 26.2), QPointF(20, 26.2));
+}
+
 // ---- Program icon (drawn on a 64 x 64 grid) -----------------------------------------------
 
 void ProgramIconOnGrid(QPainter& p) {
@@ -348,6 +368,7 @@ std::optional<ToolIcon> ToolIconForKey(const QString& key) {
       {"Forward", ToolIcon::kReplayForward},
       {"Statistics", ToolIcon::kStatistics},
       {"Help", ToolIcon::kHelp},
+      {"Hint", ToolIcon::kHint},
   }};
   for (const auto& [name, icon] : keys)
     if (key == QLatin1String(name)) return icon;
@@ -389,6 +410,9 @@ void PaintToolIcon(QPainter& painter, const QRectF& rect, ToolIcon icon) {
       break;
     case ToolIcon::kHelp:
       IconHelp(painter);
+      break;
+    case ToolIcon::kHint:
+      IconHint(painter);
       break;
   }
 }

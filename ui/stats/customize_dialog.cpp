@@ -261,6 +261,15 @@ QWidget* CustomizeDialog::BuildGeneral() {
   status->addStretch(1);
   v->addLayout(status);
 
+  // Random game numbers only for deals the solver proves winnable; typed
+  // numbers are played as typed.
+  auto* winnable = new QCheckBox("Winnable deals only", page);
+  winnable->setObjectName("chkWinnable");
+  winnable->setChecked(d.WinnableOnly() == 1);
+  connect(winnable, &QCheckBox::clicked, this,
+          [this](bool on) { context_.engine.Data().SetWinnableOnly(on ? 1 : 0); });
+  v->addWidget(winnable);
+
   auto* stat = new QGroupBox("Game Statistics", page);
   auto* sh = new QHBoxLayout(stat);
   auto* exp = new QPushButton("Export Statistics", stat);
