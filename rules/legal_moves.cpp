@@ -108,31 +108,24 @@ class Player {
   // The cards some foundation takes now.
   CardSet Wanted() const {
     CardSet wanted;
-    for (int f = 0; f < r_.piles[kFoundation]; ++f) {
-      const int goal = kFirstFoundationPile + f;
-      const int top = p_.Size(goal) - 1;
-      if (top < 0) {
-        wanted |= r_.base_cards;
-      } else if (r_.collects_runs || top < kKing) {
-        wanted |= r_.FoundationTable(f).Row(p_.CardAt(goal, top));
-      }
-    }
+    for (int f = 0; f < r_.piles[kFoundation]; ++f) wanted |= TakenBy(f);
     return wanted;
+  }
+
+  // The cards foundation f takes now.
+  CardSet TakenBy(int f) const {
+    const int goal = kFirstFoundationPile + f;
+    const int top = p_.Size(goal) - 1;
+    if (top < 0) return r_.base_cards;
+    if (r_.collects_runs || top < kKing) return r_.FoundationTable(f).Row(p_.CardAt(goal, top));
+    return {};
   }
 
   bool AutoplayCard(int pile) {
     const i16 card = p_.Top(pile).card;
     for (int f = 0; f < r_.piles[kFoundation]; ++f) {
-      const int goal = kFirstFoundationPile + f;
-      const int top = p_.Size(goal) - 1;
-      bool fits = false;
-      if (top < 0) {
-        fits = r_.base_cards.Has(card);
-      } else if (r_.collects_runs || top < kKing) {
-        fits = r_.FitsFoundation(f, p_.CardAt(goal, top), card);
-      }
-      if (fits) {
-        Move(pile, 1, goal, false, true);
+      if (TakenBy(f).Has(card)) {
+        Move(pile, 1, kFirstFoundationPile + f, false, true);
         return true;
       }
     }
