@@ -32,8 +32,22 @@ class Player {
 
   void DoAutoplay() {
     if (r_.collects_runs) CompletedRuns();
-    if (r_.autoplay) CardsToFoundations();
+    // A card that goes home settles the position before its move returns.
+    if (r_.autoplay && CardsToFoundations()) return;
     AutoFill();
+  }
+
+  // A drop from a settled position: where it leaves the foundations alone,
+  // autoplay's first look at them checks only the piles whose top changed.
+  void DropFromSettled(int from, int count, int to) {
+    if (!r_.collects_runs && PileOfIndex(to).cell != kFoundation &&
+        PileOfIndex(from).cell != kFoundation) {
+      changed_[0] = from;
+      changed_[1] = to;
+      only_changed_ = true;
+    }
+    Move(from, count, to, false, true);
+    only_changed_ = false;
   }
 
   void StockPress() {
@@ -94,15 +108,24 @@ class Player {
   }
 
   // Every top card that a foundation takes goes there, pile after pile; a
-  // card that goes starts the whole pass again from its move.
-  void CardsToFoundations() {
-    CardSet wanted = Wanted();
+  // card that goes starts the whole pass again from its move, which leaves
+  // the position settled. True when a card went.
+  bool CardsToFoundations() {
+    const CardSet wanted = Wanted();
+    if (only_changed_) {
+      only_changed_ = false;
+      if (!TopIn(changed_[0], wanted) && !TopIn(changed_[1], wanted)) return false;
+    }
     for (int i = 0; i < r_.autoplay_count && !wanted.Empty(); ++i) {
       const int pile = r_.autoplay_piles[i];
-      const int size = p_.Size(pile);
-      if (size == 0 || !wanted.Has(p_.CardAt(pile, size - 1))) continue;
-      if (AutoplayCard(pile)) wanted = Wanted();
+      if (TopIn(pile, wanted) && AutoplayCard(pile)) return true;
     }
+    return false;
+  }
+
+  bool TopIn(int pile, const CardSet& cards) const {
+    const int size = p_.Size(pile);
+    return size > 0 && cards.Has(p_.CardAt(pile, size - 1));
   }
 
   // The cards some foundation takes now.
@@ -150,6 +173,9 @@ class Player {
 
   const Rulebook& r_;
   Position& p_;
+  // For DropFromSettled: the piles whose top the drop changed.
+  std::array<int, 2> changed_{};
+  bool only_changed_ = false;
 };
 
 // The liftable runs of a pile, given the group limit of the position.
@@ -340,6 +366,19 @@ Position Apply(const Rulebook& r, const Position& pos, PlayMove move) {
       player.Redeal();
       break;
   }
+  return next;
+}
+
+bool IsSettled(const Rulebook& r, const Position& pos) {
+  Position next = pos;
+  Player(r, next).DoAutoplay();
+  return next == pos;
+}
+
+Position ApplySettled(const Rulebook& r, const Position& pos, PlayMove move) {
+  if (move.kind != PlayKind::kDrop) return Apply(r, pos, move);
+  Position next = pos;
+  Player(r, next).DropFromSettled(move.from, move.count, move.to);
   return next;
 }
 

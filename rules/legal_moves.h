@@ -58,5 +58,13 @@ bool AcceptsDrop(const Rulebook& rules, const Position& pos, int from, int count
 void LegalMoves(const Rulebook& rules, const Position& pos, MoveList& out);
 // The position after the move and every automatic move that follows it.
 Position Apply(const Rulebook& rules, const Position& pos, PlayMove move);
+// True when the automatic moves would change nothing in pos. Apply's result
+// is settled unless the move was a redeal of the waste, which the table
+// follows with no automatic moves.
+bool IsSettled(const Rulebook& rules, const Position& pos);
+// Apply for a settled position, the same result found faster: after a drop
+// that neither takes from nor adds to a foundation, only the two piles whose
+// top changed can hold a card that a foundation takes.
+Position ApplySettled(const Rulebook& rules, const Position& pos, PlayMove move);
 
 }  // namespace marquell

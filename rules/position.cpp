@@ -61,40 +61,10 @@ void Position::SetFace(int pile, int pos, bool face_down) {
   c = static_cast<std::uint8_t>((c & ~kFaceDown) | (face_down ? kFaceDown : 0));
 }
 
-namespace {
-constexpr std::uint64_t Mix(std::uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
-}  // namespace
-
-std::uint64_t Position::PileHash(int pile) const {
-  // One multiply a card, one mix a pile.
-  constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
-  std::uint64_t h = static_cast<std::uint64_t>(Size(pile)) + 0x51ED27ull;
-  for (int i = start_[pile]; i < start_[pile + 1]; ++i) h = (h + cards_[i] + 1) * kOdd;
-  return Mix(h);
-}
-
-std::uint64_t Position::Hash() const { return CanonicalHash(false, false); }
-
-std::uint64_t Position::CanonicalHash(bool free_cells, bool tableau_alike) const {
-  std::uint64_t h = Mix(static_cast<std::uint64_t>(redeals_));
-  std::uint64_t tableau_set = 0, reserve_set = 0;
-  for (int pile = 0; pile < kPositionPiles; ++pile) {
-    const std::uint64_t ph = PileHash(pile);
-    const Cell cell = PileOfIndex(pile).cell;
-    if (cell == kTableau && tableau_alike) {
-      tableau_set += Mix(ph);
-    } else if (cell == kReserve && free_cells) {
-      reserve_set += Mix(ph);
-    } else {
-      h = Mix(h ^ ph ^ static_cast<std::uint64_t>(pile));
-    }
-  }
-  return Mix(h ^ Mix(tableau_set) ^ (Mix(reserve_set) << 1));
+std::uint64_t Position::Hash() const {
+  std::uint64_t h = HashBytes(start_, static_cast<std::uint64_t>(redeals_) + 0x51ED27ull);
+  h = HashBytes({cards_.data(), start_[kPositionPiles]}, h);
+  return HashMix(h);
 }
 
 Rulebook Rulebook::FromGame(const cGames& g, const TableViews& views, bool autoplay_on) {

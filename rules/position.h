@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -95,11 +96,14 @@ class Position {
   // Sets the redeals used: a search forgets them where the redeals are unlimited.
   void SetRedealsUsed(i16 n) { redeals_ = n; }
 
+  // A pile as stored: a byte per card, bottom to top, the high bit set for a
+  // face-down card. For hashing; equal piles have equal bytes.
+  std::span<const std::uint8_t> PileBytes(int pile) const {
+    return {cards_.data() + start_[pile], static_cast<std::size_t>(Size(pile))};
+  }
+
   // Hash of the exact position.
   std::uint64_t Hash() const;
-  // Hash that ignores the order of piles the rules treat alike: the free cells,
-  // and the tableau piles when any card may fill an empty one.
-  std::uint64_t CanonicalHash(bool free_cells, bool tableau_alike) const;
 
   bool operator==(const Position& o) const {
     return start_ == o.start_ && redeals_ == o.redeals_ && cards_ == o.cards_;
@@ -107,13 +111,48 @@ class Position {
 
  private:
   static constexpr std::uint8_t kFaceDown = 0x80;
-  std::uint64_t PileHash(int pile) const;
 
   // Card numbers pile after pile; the high bit marks a face-down card.
   std::array<std::uint8_t, kMaxCards> cards_{};
   std::array<std::uint8_t, kPositionPiles + 1> start_{};
   i16 redeals_ = 0;
 };
+
+// Folds bytes into a running hash eight at a time. Each step is a bijection
+// of the running value for a given word, so inputs of one length that differ
+// in a single word never collide; finish with HashMix before using the value.
+inline std::uint64_t HashBytes(std::span<const std::uint8_t> bytes, std::uint64_t h) {
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  const std::uint8_t* p = bytes.data();
+  std::size_t n = bytes.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = std::rotl((h ^ w) * kMul, 29);
+  }
+  if (n > 0) {
+    // The last one to seven bytes, read as two overlapping halves (or the
+    // first, middle and last byte): every byte counts once the length is known.
+    std::uint64_t w;
+    if (n >= 4) {
+      std::uint32_t lo, hi;
+      std::memcpy(&lo, p, 4);
+      std::memcpy(&hi, p + n - 4, 4);
+      w = lo | (std::uint64_t{hi} << 32);
+    } else {
+      w = p[0] | (std::uint64_t{p[n >> 1]} << 8) | (std::uint64_t{p[n - 1]} << 16);
+    }
+    h = std::rotl((h ^ w ^ (std::uint64_t{n} << 59)) * kMul, 29);
+  }
+  return h;
+}
+
+// Spreads every bit of x over the whole value (splitmix64's finaliser).
+constexpr std::uint64_t HashMix(std::uint64_t x) {
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
 
 // A set of card numbers, a bit per card.
 struct CardSet {

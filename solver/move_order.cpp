@@ -119,42 +119,31 @@ bool SearchRules::TableauAlike(const Position& pos) const {
   return true;
 }
 
-namespace {
-constexpr std::uint64_t kOdd = 0x9E3779B97F4A7C15ull;
-constexpr std::uint64_t Mix(std::uint64_t x) {
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
-}  // namespace
-
-// A pile's cards with their faces, bottom to top, and its size.
+// A pile's cards with their faces, bottom to top, and its size, mixed so that
+// keys of piles may be added up.
 std::uint64_t SearchRules::PileKey(const Position& pos, int pile) const {
-  const int size = pos.Size(pile);
-  std::uint64_t x = static_cast<std::uint64_t>(size) + 1;
-  for (int i = 0; i < size; ++i) {
-    x = (x + static_cast<std::uint64_t>(pos.CardAt(pile, i)) * 2 + pos.FaceDownAt(pile, i) + 1) *
-        kOdd;
-  }
-  return Mix(x);
+  const std::span<const std::uint8_t> bytes = pos.PileBytes(pile);
+  return HashMix(HashBytes(bytes, bytes.size() + 1));
 }
 
 std::uint64_t SearchRules::Key(const Position& pos) const {
-  // Piles treated alike are added up, so that their order does not count.
+  // Piles treated alike are added up, so that their order does not count;
+  // the others are folded in one after another.
   const bool tableau_set = TableauAlike(pos);
-  std::uint64_t h = Mix(static_cast<std::uint64_t>(pos.RedealsUsed()) + 7);
+  std::uint64_t h = static_cast<std::uint64_t>(pos.RedealsUsed()) + 7;
   std::uint64_t tableau = 0, reserve = 0;
   for (int i = 0; i < piles_in_play_; ++i) {
-    const std::uint64_t k = PileKey(pos, piles_[i]);
+    const int pile = piles_[i];
     if (i < tableau_piles_ && tableau_set) {
-      tableau += k;
+      tableau += PileKey(pos, pile);
     } else if (i >= tableau_piles_ && i < tableau_piles_ + reserve_piles_ && free_cells_alike_) {
-      reserve += k;
+      reserve += PileKey(pos, pile);
     } else {
-      h = (h ^ k) * kOdd + static_cast<std::uint64_t>(i);
+      const std::span<const std::uint8_t> bytes = pos.PileBytes(pile);
+      h = HashBytes(bytes, h ^ (bytes.size() + 1 + (static_cast<std::uint64_t>(i) << 8)));
     }
   }
-  return Mix(h ^ Mix(tableau + 1) ^ (Mix(reserve + 2) << 1));
+  return HashMix(h ^ HashMix(tableau + 1) ^ (HashMix(reserve + 2) << 1));
 }
 
 bool SearchRules::IsSafe(const Position& pos, const PlayMove& m) const {

@@ -37,6 +37,7 @@ struct Node {
   Position pos;
   PlayMove via;  // the move that led here
   int score;
+  bool settled;  // autoplay would change nothing (see IsSettled)
 };
 
 // The children of one position on the search path: nodes_[first, end), tried
@@ -70,7 +71,7 @@ class Search {
       return Finish(out);
     }
     visited_.Add(order_.Key(root), limits_.max_bytes);
-    nodes_list_.push_back(Node{root, PlayMove{}, 0});
+    nodes_list_.push_back(Node{root, PlayMove{}, 0, IsSettled(rules_, root)});
     if (!Expand(0, out)) return Finish(out);
     while (!stack_.empty()) {
       Frame& top = stack_.back();
@@ -108,6 +109,7 @@ class Search {
   // the search ends here: a win (with its moves) or a limit.
   bool Expand(int at, SolveResult& out) {
     const Position pos = nodes_list_[static_cast<std::size_t>(at)].pos;
+    const bool settled = nodes_list_[static_cast<std::size_t>(at)].settled;
     MoveList legal;
     LegalMoves(rules_, pos, legal);
     const int first = static_cast<int>(nodes_list_.size());
@@ -129,7 +131,7 @@ class Search {
         pruned_ = true;
         continue;
       }
-      Position child = Apply(rules_, pos, m);
+      Position child = settled ? ApplySettled(rules_, pos, m) : Apply(rules_, pos, m);
       if (unlimited_redeals_) child.SetRedealsUsed(0);
       ++nodes_;
       if (IsWon(rules_, child)) {
@@ -143,17 +145,17 @@ class Search {
       if ((nodes_ & 1023) == 0 && (out.limit = LimitReached())[0] != '\0') return false;
       const std::size_t used = Bytes();
       const std::size_t budget = limits_.max_bytes > used ? limits_.max_bytes - used : 0;
-      const VisitedSet::Added added = visited_.Add(order_.Key(child), budget);
+      const std::uint64_t key = order_.Key(child);
+      const VisitedSet::Added added = visited_.Add(key, budget);
       if (added == VisitedSet::Added::kFull) {
         out.limit = "memory";
         return false;
       }
       if (added == VisitedSet::Added::kNew) {
-        const std::uint64_t key = order_.Key(child);
         const int jitter =
             salt_ == 0 ? 0 : static_cast<int>(((key ^ salt_) * 0x9E3779B97F4A7C15ull) >> 61);
-        nodes_list_.push_back(
-            Node{child, m, order_.Score(child) + order_.Priority(pos, m) + jitter});
+        nodes_list_.push_back(Node{child, m, order_.Score(child) + order_.Priority(pos, m) + jitter,
+                                   m.kind != PlayKind::kRedeal});
       }
     }
     const int end = static_cast<int>(nodes_list_.size());

@@ -12,7 +12,7 @@ class VisitedSet {
  public:
   enum class Added { kNew, kSeen, kFull };
 
-  explicit VisitedSet(std::size_t initial_slots = std::size_t{1} << 16)
+  explicit VisitedSet(std::size_t initial_slots = std::size_t{1} << 12)
       : slots_(initial_slots, 0), mask_(initial_slots - 1) {}
 
   // Adds a hash. kFull when the table would have to grow beyond budget bytes;

@@ -1,7 +1,8 @@
 // The rule model against the table: from positions reached by seeded random
 // play in every variant, the runs the table lets the player lift and the piles
 // its drop accepts are exactly the model's legal moves, and the model's
-// position after a move (with every automatic move) is the table's.
+// position after a move (with every automatic move) is the table's, however
+// the model works it out.
 #include "rules/legal_moves.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,13 @@ class ModelAgainstTable : public ::testing::TestWithParam<std::string> {
       }
       ASSERT_EQ(model, TableDrops()) << "step " << step;
       ASSERT_EQ(Now(), before) << "lifting changed the table at step " << step;
+      // The search's shortcut for settled positions changes no result.
+      if (IsSettled(book, before)) {
+        for (const PlayMove& m : moves) {
+          ASSERT_EQ(ApplySettled(book, before, m), Apply(book, before, m))
+              << "step " << step << " from " << int(m.from) << " to " << int(m.to);
+        }
+      }
       if (moves.size() == 0) break;
       // Drops mostly, so that play moves on rather than round the stock.
       std::vector<PlayMove> drops, others;
@@ -117,6 +125,9 @@ class ModelAgainstTable : public ::testing::TestWithParam<std::string> {
       const std::vector<PlayMove>& pool = drop ? drops : others;
       const PlayMove m = pool[rng() % pool.size()];
       const Position after = Apply(book, before, m);
+      if (m.kind != PlayKind::kRedeal) {
+        ASSERT_TRUE(IsSettled(book, after)) << "step " << step;
+      }
       PlayOnTable(m);
       if (HasFatalFailure()) return;
       ASSERT_EQ(after, Now()) << "step " << step << " kind " << static_cast<int>(m.kind) << " from "
@@ -140,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(AllVariants, ModelAgainstTable, ::testing::ValuesIn(Var
                            return s;
                          });
 
-// A position is a value: equal copies hash alike, a move changes the hash, and
-// the canonical hash ignores the order of free cells.
+// A position is a value: equal copies hash alike, and a move changes the hash.
 TEST(PositionValue, HashFollowsTheCards) {
   Table t;
   t.Start("Freecell", 3);
@@ -156,7 +166,6 @@ TEST(PositionValue, HashFollowsTheCards) {
   EXPECT_NE(a, b);
   EXPECT_NE(a.Hash(), p.Hash());
   EXPECT_NE(a.Hash(), b.Hash());
-  EXPECT_EQ(a.CanonicalHash(true, false), b.CanonicalHash(true, false));
   a.MoveRun(kFirstReservePile, 0, 1, false);
   EXPECT_EQ(a, p);
 }

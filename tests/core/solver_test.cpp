@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "deal_solver.h"
+#include "solver/move_order.h"
 
 namespace marquell::test {
 namespace {
@@ -117,6 +118,39 @@ INSTANTIATE_TEST_SUITE_P(SmallSpaces, LostDeal,
                                            Deal{"Streets and Alleys", 1}, Deal{"Tam o 'Shanter", 6},
                                            Deal{"Simple Simon", 2}, Deal{"Fortress", 1}),
                          Name);
+
+// Swaps two tableau piles whose cards are face up.
+Position Swapped(Position p, int a, int b) {
+  const int size_a = p.Size(a), size_b = p.Size(b);
+  p.MoveRun(a, kStockPile, size_a, false);
+  p.MoveRun(b, a, size_b, false);
+  p.MoveRun(kStockPile, b, size_a, false);
+  return p;
+}
+
+// The search remembers positions by a key that treats free cells as a set,
+// and tableau piles as a set only where any card may fill an empty pile.
+TEST(SearchKey, PilesTheRulesTreatAlikeShareAKey) {
+  struct Case {
+    const char* variant;
+    bool tableau_alike;
+  };
+  for (const Case c : {Case{"Freecell", true}, Case{"Baker's Game", false}}) {
+    const DealtGame game = DealGame(c.variant, GameNo::Number(5), false);
+    const SearchRules order(game.rules);
+    const Position& p = game.start;
+    Position a = p, b = p;
+    a.MoveRun(0, kFirstReservePile, 1, false);
+    b.MoveRun(0, kFirstReservePile + 2, 1, false);
+    EXPECT_NE(order.Key(a), order.Key(p)) << c.variant;
+    EXPECT_EQ(order.Key(a), order.Key(b)) << c.variant;
+    const Position swapped = Swapped(p, 1, 6);
+    ASSERT_NE(swapped, p);
+    EXPECT_EQ(order.Key(swapped) == order.Key(p), c.tableau_alike) << c.variant;
+    b.MoveRun(3, kFirstReservePile, 1, false);
+    EXPECT_NE(order.Key(a), order.Key(b)) << c.variant;
+  }
+}
 
 TEST(Solver, StopsAtItsLimits) {
   const DealtGame game = DealGame("La Belle Lucie", GameNo::Number(1), false);
