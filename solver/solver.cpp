@@ -52,10 +52,10 @@ class Search {
   // it may find a win sooner, but its end proves nothing.
   // A salt other than 0 breaks ties between children of nearly equal score
   // another way, so that a search started again goes another way.
-  Search(const Rulebook& rules, const SolveLimits& limits, bool pruned, Clock::time_point start,
-         std::uint64_t salt = 0)
+  Search(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits, bool pruned,
+         Clock::time_point start, std::uint64_t salt = 0)
       : rules_(rules),
-        order_(rules),
+        order_(order),
         limits_(limits),
         pruning_(pruned),
         safe_moves_(pruned && order_.HasSafeMoves()),
@@ -174,7 +174,7 @@ class Search {
   }
 
   const Rulebook& rules_;
-  SearchRules order_;
+  const SearchRules& order_;
   SolveLimits limits_;
   bool pruning_;
   bool safe_moves_;
@@ -194,9 +194,12 @@ class Search {
 void Shorten(const Rulebook& rules, const Position& root, std::vector<PlayMove>& moves) {
   const bool unlimited = rules.redeals == kUnlimitedRedeals;
   std::vector<Position> line{root};
+  // Whether each position of the line is settled (see IsSettled).
+  std::vector<bool> settled{IsSettled(rules, root)};
   for (const PlayMove& m : moves) {
     line.push_back(Apply(rules, line.back(), m));
     if (unlimited) line.back().SetRedealsUsed(0);
+    settled.push_back(m.kind != PlayKind::kRedeal);
   }
   std::unordered_map<std::uint64_t, std::size_t> last;
   for (std::size_t i = 0; i < line.size(); ++i) last[line[i].Hash()] = i;
@@ -207,7 +210,7 @@ void Shorten(const Rulebook& rules, const Position& root, std::vector<PlayMove>&
     std::size_t to = i + 1;
     PlayMove via = moves[i];
     for (const PlayMove& m : legal) {
-      Position next = Apply(rules, line[i], m);
+      Position next = settled[i] ? ApplySettled(rules, line[i], m) : Apply(rules, line[i], m);
       if (unlimited) next.SetRedealsUsed(0);
       const auto hit = last.find(next.Hash());
       if (hit != last.end() && hit->second > to && line[hit->second] == next) {
@@ -227,6 +230,7 @@ SolveResult Solve(const Rulebook& rules, const Position& start, const SolveLimit
   const Clock::time_point t0 = Clock::now();
   Position root = start;
   if (rules.redeals == kUnlimitedRedeals) root.SetRedealsUsed(0);
+  const SearchRules order(rules);
   SolveResult r;
   std::int64_t nodes = 0;
   // Depth-first search tends to lose itself in a few deals: the pruned search
@@ -238,7 +242,7 @@ SolveResult Solve(const Rulebook& rules, const Position& start, const SolveLimit
     SolveLimits round = limits;
     const bool budgeted = !last && (limits.max_nodes == 0 || nodes + budget < limits.max_nodes);
     if (budgeted) round.max_nodes = nodes + budget;
-    Search fast(rules, round, true, t0, salt);
+    Search fast(rules, order, round, true, t0, salt);
     r = fast.Run(root, nodes);
     nodes = r.nodes;
     if (r.verdict == Verdict::kWon) {
@@ -252,7 +256,7 @@ SolveResult Solve(const Rulebook& rules, const Position& start, const SolveLimit
     if (r.verdict != Verdict::kLost || !fast.Pruned()) return r;
     break;
   }
-  Search full(rules, limits, false, t0);
+  Search full(rules, order, limits, false, t0);
   const std::size_t peak = r.peak_bytes;
   r = full.Run(root, nodes);
   if (r.verdict == Verdict::kWon) Shorten(rules, root, r.solution);

@@ -1,105 +1,47 @@
 #include "cli_scores.h"
 
+#include <dlfcn.h>
+
 #include <filesystem>
 #include <iostream>
-#include <vector>
-
-#ifdef MARQUELL_HAVE_QTCORE
-#include "engine/headless.h"
-#include "platform/qt/qt_locale.h"
-#include "platform/qt/qt_settings.h"
-#include "scores/format.h"
-#include "scores/score.h"
-#include "settings/data.h"
-#include "variants/catalogue.h"
-#endif
 
 namespace marquell {
 namespace {
 
 constexpr int kUsage = 2;
 
-#ifdef MARQUELL_HAVE_QTCORE
+#ifdef MARQUELL_HAVE_SCORES_MODULE
+constexpr const char* kModule = "libmarquell_cli_scores.so";
 
-// The user's settings, data folder and locale, read only.
-struct UserData {
-  QtSettingsStore store{std::string(kProductName) + " " + kProductVersion};
-  cData data{store};
-  SystemClock clock;
-  DiskFileSystem files;
-  QtLocale locale;
-  SilentMessages messages;
-  cScore score{data, GameCatalogue(), clock};
-  UserData() {
-    data.InitCD(kProductName, kProductVersion);
-    data.SetDefaultGName(GameCatalogue().GetGame(1));
-    data.SetDataRoot(UserDataRoot());
-    score.SetPlatform(files, locale, messages);  // reads only: nothing to tell
-  }
-  void WarnSkipped() const {
-    if (score.SkippedLines() > 0)
-      std::cerr << "marquell-cli: " << score.SkippedLines()
-                << " score lines were not readable and have been left out\n";
-    if (score.UnreadFiles() > 0)
-      std::cerr << "marquell-cli: " << score.UnreadFiles() << " score files could not be read\n";
-  }
-};
-
-int Stats() {
-  UserData u;
-  u.score.OpenAllScore();
-  u.WarnSkipped();
-  for (const std::string& line : GeneralSummary(u.score.GetGenStat(), u.locale))
-    std::cout << line << '\n';
-  return 0;
-}
-
-// Whether path lies in folder (both made absolute, links and dots resolved
-// as far as they exist).
-bool IsInside(const std::filesystem::path& path, const std::string& folder) {
+// Where the module may lie: beside the program, in the installed module
+// folder, and last the build folder, so that an installed program never picks
+// up a build's copy.
+std::vector<std::filesystem::path> ModuleFolders() {
   namespace fs = std::filesystem;
+  std::vector<fs::path> folders;
   std::error_code ec;
-  const fs::path f = fs::weakly_canonical(folder, ec);
-  if (ec || f.empty()) return false;
-  const fs::path p = fs::weakly_canonical(path, ec);
-  if (ec) return true;  // cannot tell: refuse
-  auto pi = p.begin();
-  for (auto fi = f.begin(); fi != f.end(); ++fi, ++pi) {
-    if (fi->empty()) continue;  // the trailing separator
-    if (pi == p.end() || *pi != *fi) return false;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    folders.push_back(exe.parent_path());
+    folders.push_back(exe.parent_path() / MARQUELL_CLI_INSTALL_MODULE_DIR);
   }
-  return true;
+  folders.emplace_back(MARQUELL_CLI_BUILD_MODULE_DIR);
+  return folders;
 }
 
-int Export(const std::string& file, bool force) {
-  UserData u;
-  std::error_code ec;
-  const std::filesystem::path path = std::filesystem::absolute(file, ec);
-  const std::string where = ec ? file : path.string();
-  // The report never replaces the program's own files, and replaces another
-  // existing file only when asked to.
-  if (!u.data.AppDir().empty() && IsInside(path, u.data.AppDir())) {
-    std::cerr << "marquell-cli: \"" << where
-              << "\" is in the program's data folder; export to a file elsewhere\n";
-    return 1;
-  }
-  if (!force &&
-      std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found) {
-    std::cerr << "marquell-cli: \"" << where << "\" exists; add --force to replace it\n";
-    return 1;
-  }
-  u.score.OpenAllScore();
-  u.WarnSkipped();
-  const bool ok = u.score.WriteStat(where);
-  u.score.CloseScore();
-  if (ok)
-    std::cout << "Statistics Successfully Exported to " << where << '\n';
-  else
-    std::cerr << "marquell-cli: the statistics could not be exported to the file \"" << where
-              << "\"\n";
-  return ok ? 0 : 1;
-}
+using Entry = decltype(&marquell_cli_scores);
 
+Entry LoadEntry(std::string& tried) {
+  for (const std::filesystem::path& folder : ModuleFolders()) {
+    const std::string file = (folder / kModule).lexically_normal().string();
+    tried += "\n  " + file;
+    void* lib = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (lib == nullptr) continue;
+    if (void* sym = dlsym(lib, "marquell_cli_scores")) return reinterpret_cast<Entry>(sym);
+    dlclose(lib);
+  }
+  return nullptr;
+}
 #endif
 
 }  // namespace
@@ -119,12 +61,20 @@ int ScoresCommand(const std::string& command, const std::vector<std::string>& ar
     std::cerr << "usage:\n  marquell-cli export FILE [--force]\n  marquell-cli stats\n";
     return kUsage;
   }
-#ifdef MARQUELL_HAVE_QTCORE
-  return is_export ? Export(files[0], force) : Stats();
-#else
+#ifndef MARQUELL_HAVE_SCORES_MODULE
+  (void)force;
   std::cerr << "marquell-cli: " << command
             << " reads the user's settings through Qt 6 Core, which this build is without\n";
   return 1;
+#else
+  std::string tried;
+  const Entry entry = LoadEntry(tried);
+  if (entry == nullptr) {
+    std::cerr << "marquell-cli: " << command << " needs the module " << kModule
+              << ", which could not be loaded from:" << tried << '\n';
+    return 1;
+  }
+  return entry(command.c_str(), is_export ? files[0].c_str() : nullptr, force ? 1 : 0);
 #endif
 }
 
