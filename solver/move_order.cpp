@@ -10,6 +10,9 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   // may still be forced when it is safe. An empty pile that fills itself, or a
   // card that a foundation gives back to the tableau, is left to the search.
   safe_moves_ = !r.autoplay && !r.collects_runs && r.auto_fill == kAutoFillNone;
+  stock_cycles_ = r.stock_press == kStockTurnOne && r.marker_redeals &&
+                  r.redeal_kind == kRedealWaste && r.redeals == kUnlimitedRedeals &&
+                  r.auto_fill == kAutoFillNone && !r.collects_runs;
   for (int t = 0; t < r.piles[kTableau]; ++t)
     piles_[piles_in_play_++] = static_cast<std::uint8_t>(t);
   tableau_piles_ = piles_in_play_;
@@ -126,10 +129,25 @@ std::uint64_t SearchRules::PileKey(const Position& pos, int pile) const {
   return HashMix(HashBytes(bytes, bytes.size() + 1));
 }
 
+bool SearchRules::StockCycles(const Position& pos) const {
+  if (!stock_cycles_) return false;
+  if (!rules_.autoplay) return true;
+  const std::bitset<kMaxCards> wanted = Wanted(pos);
+  for (const int pile : {kStockPile, kWastePile}) {
+    for (int i = 0; i < pos.Size(pile); ++i) {
+      if (wanted[static_cast<std::size_t>(pos.CardAt(pile, i))]) return false;
+    }
+  }
+  return true;
+}
+
 std::uint64_t SearchRules::Key(const Position& pos) const {
   // Piles treated alike are added up, so that their order does not count;
   // the others are folded in one after another.
   const bool tableau_set = TableauAlike(pos);
+  // The waste bottom to top, then the stock top to bottom: the order in which
+  // the cards turn up, whatever the split.
+  const bool cycle = StockCycles(pos);
   std::uint64_t h = static_cast<std::uint64_t>(pos.RedealsUsed()) + 7;
   std::uint64_t tableau = 0, reserve = 0;
   for (int i = 0; i < piles_in_play_; ++i) {
@@ -138,6 +156,16 @@ std::uint64_t SearchRules::Key(const Position& pos) const {
       tableau += PileKey(pos, pile);
     } else if (i >= tableau_piles_ && i < tableau_piles_ + reserve_piles_ && free_cells_alike_) {
       reserve += PileKey(pos, pile);
+    } else if (cycle && (pile == kStockPile || pile == kWastePile)) {
+      if (pile == kWastePile) continue;
+      std::array<std::uint8_t, kMaxCards> run;
+      const int waste = pos.Size(kWastePile), stock = pos.Size(kStockPile);
+      for (int k = 0; k < waste; ++k) run[k] = static_cast<std::uint8_t>(pos.CardAt(kWastePile, k));
+      for (int k = 0; k < stock; ++k) {
+        run[waste + k] = static_cast<std::uint8_t>(pos.CardAt(kStockPile, stock - 1 - k));
+      }
+      const std::size_t n = static_cast<std::size_t>(waste + stock);
+      h = HashBytes({run.data(), n}, h ^ (n + 0xC7C1E5ull));
     } else {
       const std::span<const std::uint8_t> bytes = pos.PileBytes(pile);
       h = HashBytes(bytes, h ^ (bytes.size() + 1 + (static_cast<std::uint64_t>(i) << 8)));

@@ -31,6 +31,9 @@ class SearchRules {
   // foundations take next lying shallow, few cards out of sequence or face
   // down, and room to move.
   int Score(const Position& pos) const;
+  // True when Key takes the stock and waste as one run of cards, the waste
+  // bottom to top, then the stock top to bottom (see stock_cycles_).
+  bool StockCycles(const Position& pos) const;
   // True when a first search may keep to the safe move of a position that has one.
   bool HasSafeMoves() const { return safe_moves_; }
 
@@ -47,6 +50,11 @@ class SearchRules {
   bool free_cells_alike_ = false;
   bool tableau_alike_ = false;
   bool safe_moves_ = false;
+  // One card turned at a press, with unlimited redeals of the waste: where
+  // no card of the stock or waste goes home as it turns up, every way of
+  // splitting those cards between the two can reach every other (press,
+  // redeal) with nothing else changing, so the search keys them as one.
+  bool stock_cycles_ = false;
   // Per card: the cards that may be built on it in the tableau.
   std::array<std::bitset<kMaxCards>, kMaxCards> builds_on_{};
   // Per card: the cards that lie on it in a run that may be lifted together.

@@ -38,12 +38,40 @@ struct Node {
   PlayMove via;  // the move that led here
   int score;
   bool settled;  // autoplay would change nothing (see IsSettled)
+  // Where the stock cycles (SearchRules::StockCycles): the waste size the
+  // parent's stock was turned to before via; -1 when it was not turned.
+  std::int16_t split = -1;
 };
+
+// The position with the stock and waste of a cycling stock turned so that the
+// waste holds split cards.
+Position TurnedTo(Position pos, int split) {
+  while (pos.Size(kWastePile) < split) pos.MoveRun(kStockPile, kWastePile, 1, false);
+  while (pos.Size(kWastePile) > split) pos.MoveRun(kWastePile, kStockPile, 1, true);
+  return pos;
+}
+
+// The presses (and the redeal) that turn a cycling stock from the parent's
+// waste size to split, then the move itself.
+void AppendMoves(const Position& parent, const Node& node, std::vector<PlayMove>& out) {
+  if (node.split >= 0) {
+    int waste = parent.Size(kWastePile);
+    if (node.split < waste) {
+      out.push_back(PlayMove{PlayKind::kRedeal, kStockPile, 0, kStockPile});
+      waste = 0;
+    }
+    for (; waste < node.split; ++waste) {
+      out.push_back(PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile});
+    }
+  }
+  out.push_back(node.via);
+}
 
 // The children of one position on the search path: nodes_[first, end), tried
 // from next on, best first.
 struct Frame {
   int first, next, end;
+  int parent;  // the node whose children these are
 };
 
 class Search {
@@ -71,7 +99,7 @@ class Search {
       return Finish(out);
     }
     visited_.Add(order_.Key(root), limits_.max_bytes);
-    nodes_list_.push_back(Node{root, PlayMove{}, 0, IsSettled(rules_, root)});
+    nodes_list_.push_back(Node{root, PlayMove{}, 0, IsSettled(rules_, root), -1});
     if (!Expand(0, out)) return Finish(out);
     while (!stack_.empty()) {
       Frame& top = stack_.back();
@@ -110,59 +138,89 @@ class Search {
   bool Expand(int at, SolveResult& out) {
     const Position pos = nodes_list_[static_cast<std::size_t>(at)].pos;
     const bool settled = nodes_list_[static_cast<std::size_t>(at)].settled;
+    // A cycling stock is one position whatever its split, so the position's
+    // moves include the waste's moves at every split.
+    const bool cycling = order_.StockCycles(pos);
     MoveList legal;
     LegalMoves(rules_, pos, legal);
     const int first = static_cast<int>(nodes_list_.size());
     // A safe move is the one move worth making.
     const PlayMove* begin = legal.begin();
     const PlayMove* end_move = legal.end();
+    bool safe = false;
     if (safe_moves_) {
       for (const PlayMove& m : legal) {
         if (!order_.IsSafe(pos, m)) continue;
-        pruned_ = pruned_ || legal.size() > 1;
+        pruned_ = pruned_ || legal.size() > 1 || cycling;
         begin = &m;
         end_move = &m + 1;
+        safe = true;
         break;
       }
     }
     for (const PlayMove* it = begin; it != end_move; ++it) {
-      const PlayMove m = *it;
-      if (pruning_ && order_.SplitsRun(pos, m)) {
-        pruned_ = true;
-        continue;
-      }
-      Position child = settled ? ApplySettled(rules_, pos, m) : Apply(rules_, pos, m);
-      if (unlimited_redeals_) child.SetRedealsUsed(0);
-      ++nodes_;
-      if (IsWon(rules_, child)) {
-        out.verdict = Verdict::kWon;
-        for (const Frame& f : stack_) {
-          out.solution.push_back(nodes_list_[static_cast<std::size_t>(f.next - 1)].via);
+      // Turning the stock stays in the same position.
+      if (cycling && it->kind != PlayKind::kDrop) continue;
+      if (!Try(at, pos, settled, *it, -1, out)) return false;
+    }
+    if (cycling && !safe) {
+      const int cards = pos.Size(kStockPile) + pos.Size(kWastePile);
+      for (int split = 1; split <= cards; ++split) {
+        if (split == pos.Size(kWastePile)) continue;
+        const Position turned = TurnedTo(pos, split);
+        MoveList moves;
+        LegalMoves(rules_, turned, moves);
+        for (const PlayMove& m : moves) {
+          if (m.kind != PlayKind::kDrop || m.from != kWastePile) continue;
+          if (!Try(at, turned, settled, m, static_cast<std::int16_t>(split), out)) return false;
         }
-        out.solution.push_back(m);
-        return false;
-      }
-      if ((nodes_ & 1023) == 0 && (out.limit = LimitReached())[0] != '\0') return false;
-      const std::size_t used = Bytes();
-      const std::size_t budget = limits_.max_bytes > used ? limits_.max_bytes - used : 0;
-      const std::uint64_t key = order_.Key(child);
-      const VisitedSet::Added added = visited_.Add(key, budget);
-      if (added == VisitedSet::Added::kFull) {
-        out.limit = "memory";
-        return false;
-      }
-      if (added == VisitedSet::Added::kNew) {
-        const int jitter =
-            salt_ == 0 ? 0 : static_cast<int>(((key ^ salt_) * 0x9E3779B97F4A7C15ull) >> 61);
-        nodes_list_.push_back(Node{child, m, order_.Score(child) + order_.Priority(pos, m) + jitter,
-                                   m.kind != PlayKind::kRedeal});
       }
     }
     const int end = static_cast<int>(nodes_list_.size());
     if (end == first) return true;
     std::stable_sort(nodes_list_.begin() + first, nodes_list_.end(),
                      [](const Node& a, const Node& b) { return a.score > b.score; });
-    stack_.push_back(Frame{first, first, end});
+    stack_.push_back(Frame{first, first, end, at});
+    return true;
+  }
+
+  // Makes move m from pos (the position of node at, its stock turned to split
+  // when that is not -1) and keeps the child when it is new. False when the
+  // search ends here.
+  bool Try(int at, const Position& pos, bool settled, PlayMove m, std::int16_t split,
+           SolveResult& out) {
+    if (pruning_ && order_.SplitsRun(pos, m)) {
+      pruned_ = true;
+      return true;
+    }
+    Position child = settled ? ApplySettled(rules_, pos, m) : Apply(rules_, pos, m);
+    if (unlimited_redeals_) child.SetRedealsUsed(0);
+    ++nodes_;
+    if (IsWon(rules_, child)) {
+      out.verdict = Verdict::kWon;
+      for (const Frame& f : stack_) {
+        const Node& parent = nodes_list_[static_cast<std::size_t>(f.parent)];
+        AppendMoves(parent.pos, nodes_list_[static_cast<std::size_t>(f.next - 1)], out.solution);
+      }
+      Node last{child, m, 0, true, split};
+      AppendMoves(nodes_list_[static_cast<std::size_t>(at)].pos, last, out.solution);
+      return false;
+    }
+    if ((nodes_ & 1023) == 0 && (out.limit = LimitReached())[0] != '\0') return false;
+    const std::size_t used = Bytes();
+    const std::size_t budget = limits_.max_bytes > used ? limits_.max_bytes - used : 0;
+    const std::uint64_t key = order_.Key(child);
+    const VisitedSet::Added added = visited_.Add(key, budget);
+    if (added == VisitedSet::Added::kFull) {
+      out.limit = "memory";
+      return false;
+    }
+    if (added == VisitedSet::Added::kNew) {
+      const int jitter =
+          salt_ == 0 ? 0 : static_cast<int>(((key ^ salt_) * 0x9E3779B97F4A7C15ull) >> 61);
+      nodes_list_.push_back(Node{child, m, order_.Score(child) + order_.Priority(pos, m) + jitter,
+                                 m.kind != PlayKind::kRedeal, split});
+    }
     return true;
   }
 

@@ -152,6 +152,28 @@ TEST(SearchKey, PilesTheRulesTreatAlikeShareAKey) {
   }
 }
 
+// Where one card turns at a press and the waste may be redealt without end,
+// every split of the stock and waste can reach every other with nothing else
+// changing, so the search keys them as one position, unless a card that
+// turns up would go home on its own.
+TEST(SearchKey, ATurnOneStockWithEndlessRedealsIsOneCycle) {
+  const PlayMove press{PlayKind::kStockPress, kStockPile, 0, kStockPile};
+  const PlayMove redeal{PlayKind::kRedeal, kStockPile, 0, kStockPile};
+  for (bool autoplay_off : {true, false}) {
+    const DealtGame game = DealGame("Klondike", GameNo::Number(1), autoplay_off);
+    const SearchRules order(game.rules);
+    // The deal leaves aces in the stock: with autoplay they would go home.
+    ASSERT_EQ(order.StockCycles(game.start), autoplay_off);
+    Position p = game.start;
+    for (const PlayMove m : {press, press, press, redeal, press}) {
+      p = Apply(game.rules, p, m);
+      p.SetRedealsUsed(0);
+      EXPECT_EQ(order.Key(p) == order.Key(game.start), autoplay_off || p == game.start);
+    }
+    EXPECT_EQ(p.Size(kWastePile), 1);
+  }
+}
+
 TEST(Solver, StopsAtItsLimits) {
   const DealtGame game = DealGame("La Belle Lucie", GameNo::Number(1), false);
   SolveLimits nodes;
