@@ -100,8 +100,8 @@ int Export(const std::string& file, bool force) {
 }  // namespace marquell
 
 extern "C" __attribute__((visibility("default"))) int marquell_cli_scores(const char* command,
-                                                                           const char* file,
-                                                                           int force) {
+                                                                          const char* file,
+                                                                          int force) {
   const std::string cmd = command;
   if (cmd == "stats") return marquell::Stats();
   if (cmd == "export" && file != nullptr) return marquell::Export(file, force != 0);
