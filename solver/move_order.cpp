@@ -4,8 +4,9 @@ namespace marquell {
 
 SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   free_cells_alike_ = r.free_cells && r.auto_fill != kAutoFillFromReserve;
-  tableau_alike_ =
-      r.empty_num == kEmptyTakesAny && !r.only_from_stock_or_waste && r.auto_fill == kAutoFillNone;
+  // Nothing in the rules tells one tableau pile from another but the order
+  // in which piles are filled or dealt to.
+  tableau_alike_ = r.auto_fill == kAutoFillNone;
   // The game's autoplay moves every card it can; without it a foundation move
   // may still be forced when it is safe. An empty pile that fills itself, or a
   // card that a foundation gives back to the tableau, is left to the search.

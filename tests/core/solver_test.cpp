@@ -116,10 +116,11 @@ TEST_P(LostDeal, NoReachablePositionIsWon) {
 INSTANTIATE_TEST_SUITE_P(SmallSpaces, LostDeal,
                          ::testing::Values(Deal{"Beleaguered Castle", 1},
                                            Deal{"Streets and Alleys", 1}, Deal{"Tam o 'Shanter", 6},
-                                           Deal{"Simple Simon", 2}, Deal{"Fortress", 1}),
+                                           Deal{"Simple Simon", 2}, Deal{"Fortress", 1},
+                                           Deal{"Fan", 1}),
                          Name);
 
-// Swaps two tableau piles whose cards are face up.
+// Swaps two tableau piles, turning their cards face up.
 Position Swapped(Position p, int a, int b) {
   const int size_a = p.Size(a), size_b = p.Size(b);
   p.MoveRun(a, kStockPile, size_a, false);
@@ -129,26 +130,34 @@ Position Swapped(Position p, int a, int b) {
 }
 
 // The search remembers positions by a key that treats free cells as a set,
-// and tableau piles as a set only where any card may fill an empty pile.
+// and tableau piles as a set unless the rules deal or fill them pile by pile.
 TEST(SearchKey, PilesTheRulesTreatAlikeShareAKey) {
   struct Case {
     const char* variant;
+    bool free_cells;
     bool tableau_alike;
   };
-  for (const Case c : {Case{"Freecell", true}, Case{"Baker's Game", false}}) {
+  // Baker's Game fills empty piles with kings only: still alike. Spiderette
+  // deals a row from the stock pile by pile.
+  for (const Case c : {Case{"Freecell", true, true}, Case{"Baker's Game", true, true},
+                       Case{"Spiderette", false, false}}) {
     const DealtGame game = DealGame(c.variant, GameNo::Number(5), false);
     const SearchRules order(game.rules);
     const Position& p = game.start;
-    Position a = p, b = p;
-    a.MoveRun(0, kFirstReservePile, 1, false);
-    b.MoveRun(0, kFirstReservePile + 2, 1, false);
-    EXPECT_NE(order.Key(a), order.Key(p)) << c.variant;
-    EXPECT_EQ(order.Key(a), order.Key(b)) << c.variant;
+    if (c.free_cells) {
+      Position a = p, b = p;
+      a.MoveRun(0, kFirstReservePile, 1, false);
+      b.MoveRun(0, kFirstReservePile + 2, 1, false);
+      EXPECT_NE(order.Key(a), order.Key(p)) << c.variant;
+      EXPECT_EQ(order.Key(a), order.Key(b)) << c.variant;
+      b.MoveRun(3, kFirstReservePile, 1, false);
+      EXPECT_NE(order.Key(a), order.Key(b)) << c.variant;
+    }
+    // Both with the two piles face up, in one order and in the other.
     const Position swapped = Swapped(p, 1, 6);
-    ASSERT_NE(swapped, p);
-    EXPECT_EQ(order.Key(swapped) == order.Key(p), c.tableau_alike) << c.variant;
-    b.MoveRun(3, kFirstReservePile, 1, false);
-    EXPECT_NE(order.Key(a), order.Key(b)) << c.variant;
+    const Position unswapped = Swapped(swapped, 1, 6);
+    ASSERT_NE(swapped, unswapped);
+    EXPECT_EQ(order.Key(swapped) == order.Key(unswapped), c.tableau_alike) << c.variant;
   }
 }
 
