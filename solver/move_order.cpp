@@ -4,6 +4,12 @@ namespace marquell {
 
 SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   free_cells_alike_ = r.free_cells && r.auto_fill != kAutoFillFromReserve;
+  // Foundations under one rule take the same cards, so which one holds a
+  // suit does not count; completed runs go to the foundation of their deck.
+  foundations_alike_ = !r.collects_runs;
+  for (int f = 1; f < r.piles[kFoundation]; ++f) {
+    foundations_alike_ = foundations_alike_ && r.foundation_order[f] == r.foundation_order[0];
+  }
   // Nothing in the rules tells one tableau pile from another but the order
   // in which piles are filled or dealt to.
   tableau_alike_ = r.auto_fill == kAutoFillNone;
@@ -150,10 +156,13 @@ std::uint64_t SearchRules::Key(const Position& pos) const {
   // the cards turn up, whatever the split.
   const bool cycle = StockCycles(pos);
   std::uint64_t h = static_cast<std::uint64_t>(pos.RedealsUsed()) + 7;
-  std::uint64_t tableau = 0, reserve = 0;
+  std::uint64_t tableau = 0, reserve = 0, home = 0;
+  const int first_foundation = tableau_piles_ + reserve_piles_ + 2;
   for (int i = 0; i < piles_in_play_; ++i) {
     const int pile = piles_[i];
-    if (i < tableau_piles_ && tableau_set) {
+    if (i >= first_foundation && foundations_alike_) {
+      home += PileKey(pos, pile);
+    } else if (i < tableau_piles_ && tableau_set) {
       tableau += PileKey(pos, pile);
     } else if (i >= tableau_piles_ && i < tableau_piles_ + reserve_piles_ && free_cells_alike_) {
       reserve += PileKey(pos, pile);
@@ -172,7 +181,8 @@ std::uint64_t SearchRules::Key(const Position& pos) const {
       h = HashBytes(bytes, h ^ (bytes.size() + 1 + (static_cast<std::uint64_t>(i) << 8)));
     }
   }
-  return HashMix(h ^ HashMix(tableau + 1) ^ (HashMix(reserve + 2) << 1));
+  return HashMix(h ^ HashMix(tableau + 1) ^ std::rotl(HashMix(reserve + 2), 21) ^
+                 std::rotl(HashMix(home + 3), 42));
 }
 
 bool SearchRules::IsSafe(const Position& pos, const PlayMove& m) const {

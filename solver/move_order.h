@@ -15,8 +15,9 @@ class SearchRules {
  public:
   explicit SearchRules(const Rulebook& rules);
 
-  // The hash under which the search remembers a position: free cells as a
-  // set, and the tableau piles as a set while the rules treat them alike.
+  // The hash under which the search remembers a position: free cells and
+  // foundations as sets, and the tableau piles as a set while the rules
+  // treat them alike.
   std::uint64_t Key(const Position& pos) const;
   // A card to its foundation that no card still in play can need: every card
   // that could be built on it in the tableau is on the foundations already.
@@ -48,6 +49,7 @@ class SearchRules {
   std::array<std::uint8_t, kPositionPiles> piles_{};
   int tableau_piles_ = 0, reserve_piles_ = 0, piles_in_play_ = 0;
   bool free_cells_alike_ = false;
+  bool foundations_alike_ = false;
   bool tableau_alike_ = false;
   bool safe_moves_ = false;
   // One card turned at a press, with unlimited redeals of the waste: where

@@ -129,8 +129,9 @@ Position Swapped(Position p, int a, int b) {
   return p;
 }
 
-// The search remembers positions by a key that treats free cells as a set,
-// and tableau piles as a set unless the rules deal or fill them pile by pile.
+// The search remembers positions by a key that treats free cells and
+// foundations as sets, and tableau piles as a set unless the rules deal or
+// fill them pile by pile.
 TEST(SearchKey, PilesTheRulesTreatAlikeShareAKey) {
   struct Case {
     const char* variant;
@@ -153,6 +154,14 @@ TEST(SearchKey, PilesTheRulesTreatAlikeShareAKey) {
       b.MoveRun(3, kFirstReservePile, 1, false);
       EXPECT_NE(order.Key(a), order.Key(b)) << c.variant;
     }
+    // Two cards home, each on either foundation; completed runs go to the
+    // foundation of their own deck.
+    Position home_a = p, home_b = p;
+    home_a.MoveRun(2, kFirstFoundationPile, 1, false);
+    home_a.MoveRun(4, kFirstFoundationPile + 1, 1, false);
+    home_b.MoveRun(2, kFirstFoundationPile + 1, 1, false);
+    home_b.MoveRun(4, kFirstFoundationPile, 1, false);
+    EXPECT_EQ(order.Key(home_a) == order.Key(home_b), c.free_cells) << c.variant;
     // Both with the two piles face up, in one order and in the other.
     const Position swapped = Swapped(p, 1, 6);
     const Position unswapped = Swapped(swapped, 1, 6);
