@@ -3,6 +3,10 @@
 namespace marquell {
 
 SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
+  for (std::size_t b = 0; b < small_keys_.size(); ++b) {
+    const std::uint8_t card = static_cast<std::uint8_t>(b - 1);
+    small_keys_[b] = HashMix(HashBytes({&card, b == 0 ? 0u : 1u}, b == 0 ? 1 : 2));
+  }
   free_cells_alike_ = r.free_cells && r.auto_fill != kAutoFillFromReserve;
   // Foundations under one rule take the same cards, so which one holds a
   // suit does not count; completed runs go to the foundation of their deck.
@@ -43,12 +47,13 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   for (int lower = 0; lower < r.cards; ++lower) {
     for (int upper = 0; upper < r.cards; ++upper) {
       if (upper == lower) continue;
-      builds_on_[lower][upper] = r.Fits(lower, upper, r.tableau_order, r.tableau_wrap);
+      builds_on_[lower][upper] = r.FitsTableau(lower, upper);
       if (home_order) {
         const int lo = r.faces[lower].rank, up = r.faces[upper].rank;
         runs_on_[lower][upper] = home == BuildDirection::kUp ? up <= lo : up >= lo;
       } else {
-        runs_on_[lower][upper] = r.Fits(lower, upper, run_order, r.tableau_wrap);
+        runs_on_[lower][upper] =
+            r.group_moves ? r.FitsGroup(lower, upper) : r.FitsTableau(lower, upper);
       }
     }
   }
@@ -56,8 +61,7 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
     for (int card = 0; card < r.cards; ++card) {
       home_next_[f][kMaxCards][card] = r.faces[card].rank == r.goal_base;
       for (int top = 0; top < r.cards; ++top) {
-        home_next_[f][top][card] =
-            top != card && r.Fits(top, card, r.foundation_order[f], r.foundation_wrap);
+        home_next_[f][top][card] = top != card && r.FitsFoundation(f, top, card);
       }
     }
   }
@@ -133,6 +137,7 @@ bool SearchRules::TableauAlike(const Position& pos) const {
 // keys of piles may be added up.
 std::uint64_t SearchRules::PileKey(const Position& pos, int pile) const {
   const std::span<const std::uint8_t> bytes = pos.PileBytes(pile);
+  if (bytes.size() <= 1) return small_keys_[bytes.empty() ? 0 : bytes[0] + 1];
   return HashMix(HashBytes(bytes, bytes.size() + 1));
 }
 

@@ -48,6 +48,8 @@ class SearchRules {
   // The piles in play, tableau first, then the reserves, then the others.
   std::array<std::uint8_t, kPositionPiles> piles_{};
   int tableau_piles_ = 0, reserve_piles_ = 0, piles_in_play_ = 0;
+  // PileKey of an empty pile (at 0) and of a one-card pile (at its byte + 1).
+  std::array<std::uint64_t, 257> small_keys_{};
   bool free_cells_alike_ = false;
   bool foundations_alike_ = false;
   bool tableau_alike_ = false;
