@@ -1,9 +1,11 @@
 #include "cli_scores.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <iostream>
+
+#ifdef MARQUELL_HAVE_SCORES_MODULE
+#include <dlfcn.h>
+#endif
 
 namespace marquell {
 namespace {
@@ -61,7 +63,10 @@ int ScoresCommand(const std::string& command, const std::vector<std::string>& ar
     std::cerr << "usage:\n  marquell-cli export FILE [--force]\n  marquell-cli stats\n";
     return kUsage;
   }
-#ifndef MARQUELL_HAVE_SCORES_MODULE
+#if defined(MARQUELL_SCORES_LINKED)
+  return marquell_cli_scores(command.c_str(), is_export ? files[0].c_str() : nullptr,
+                             force ? 1 : 0);
+#elif !defined(MARQUELL_HAVE_SCORES_MODULE)
   (void)force;
   std::cerr << "marquell-cli: " << command
             << " reads the user's settings through Qt 6 Core, which this build is without\n";

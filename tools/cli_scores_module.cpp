@@ -99,9 +99,14 @@ int Export(const std::string& file, bool force) {
 }  // namespace
 }  // namespace marquell
 
-extern "C" __attribute__((visibility("default"))) int marquell_cli_scores(const char* command,
-                                                                          const char* file,
-                                                                          int force) {
+#if defined(__GNUC__)
+#define MARQUELL_EXPORT __attribute__((visibility("default")))
+#else
+#define MARQUELL_EXPORT
+#endif
+
+extern "C" MARQUELL_EXPORT int marquell_cli_scores(const char* command, const char* file,
+                                                   int force) {
   const std::string cmd = command;
   if (cmd == "stats") return marquell::Stats();
   if (cmd == "export" && file != nullptr) return marquell::Export(file, force != 0);
