@@ -8,33 +8,21 @@
 #include <chrono>
 #include <vector>
 
-#include "engine/engine.h"
-#include "engine/headless.h"
-#include "solver/solver.h"
+#include "deal_solver.h"
 
 namespace marquell {
 namespace {
 
-struct Deal {
-  Rulebook rules;
-  Position start;
-};
-
-std::vector<Deal> Deals(const char* variant) {
-  std::vector<Deal> out;
+std::vector<DealtGame> Deals(const char* variant) {
+  std::vector<DealtGame> out;
   for (int number = 1; number <= 100; ++number) {
-    HeadlessEngine h;
-    Engine& e = h.engine;
-    e.InitEngine();
-    e.StartGame(variant, GameNo::Number(number));
-    out.push_back({Rulebook::FromGame(e.Games(), e.Views(), e.Data().Autoplay() != 0),
-                   Position::FromTable(e.Games(), e.Array(), e.Views(), e.RedealCount)});
+    out.push_back(DealGame(variant, GameNo::Number(number), false));
   }
   return out;
 }
 
 void HintFromStart(benchmark::State& state, const char* variant) {
-  const std::vector<Deal> deals = Deals(variant);
+  const std::vector<DealtGame> deals = Deals(variant);
   SolveLimits limits;
   limits.seconds = 0.9;  // as the table window's hint
   limits.max_bytes = std::size_t{256} << 20;
@@ -43,7 +31,7 @@ void HintFromStart(benchmark::State& state, const char* variant) {
   for (auto _ : state) {
     ms.clear();
     moves = 0;
-    for (const Deal& d : deals) {
+    for (const DealtGame& d : deals) {
       const auto t0 = std::chrono::steady_clock::now();
       const SolveResult r = Solve(d.rules, d.start, limits);
       ms.push_back(

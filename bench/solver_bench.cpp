@@ -4,38 +4,26 @@
 
 #include <vector>
 
-#include "engine/engine.h"
-#include "engine/headless.h"
-#include "solver/solver.h"
+#include "deal_solver.h"
 
 namespace marquell {
 namespace {
 
-struct Deal {
-  Rulebook rules;
-  Position start;
-};
-
-std::vector<Deal> Deals(const char* variant) {
-  std::vector<Deal> out;
+std::vector<DealtGame> Deals(const char* variant) {
+  std::vector<DealtGame> out;
   for (int number = 1; number <= 20; ++number) {
-    HeadlessEngine h;
-    Engine& e = h.engine;
-    e.InitEngine();
-    e.StartGame(variant, GameNo::Number(number));
-    out.push_back({Rulebook::FromGame(e.Games(), e.Views(), e.Data().Autoplay() != 0),
-                   Position::FromTable(e.Games(), e.Array(), e.Views(), e.RedealCount)});
+    out.push_back(DealGame(variant, GameNo::Number(number), false));
   }
   return out;
 }
 
 void PositionsPerSecond(benchmark::State& state, const char* variant) {
-  const std::vector<Deal> deals = Deals(variant);
+  const std::vector<DealtGame> deals = Deals(variant);
   SolveLimits limits;
   limits.max_nodes = 200'000;
   std::int64_t nodes = 0, won = 0;
   for (auto _ : state) {
-    for (const Deal& d : deals) {
+    for (const DealtGame& d : deals) {
       const SolveResult r = Solve(d.rules, d.start, limits);
       nodes += r.nodes;
       won += r.verdict == Verdict::kWon;

@@ -157,8 +157,6 @@ std::uint64_t SearchRules::Key(const Position& pos) const {
   // Piles treated alike are added up, so that their order does not count;
   // the others are folded in one after another.
   const bool tableau_set = TableauAlike(pos);
-  // The waste bottom to top, then the stock top to bottom: the order in which
-  // the cards turn up, whatever the split.
   const bool cycle = StockCycles(pos);
   std::uint64_t h = static_cast<std::uint64_t>(pos.RedealsUsed()) + 7;
   std::uint64_t tableau = 0, reserve = 0, home = 0;
@@ -173,6 +171,8 @@ std::uint64_t SearchRules::Key(const Position& pos) const {
       reserve += PileKey(pos, pile);
     } else if (cycle && (pile == kStockPile || pile == kWastePile)) {
       if (pile == kWastePile) continue;
+      // The waste bottom to top, then the stock top to bottom: the order in
+      // which the cards turn up, whatever the split.
       std::array<std::uint8_t, kMaxCards> run;
       const int waste = pos.Size(kWastePile), stock = pos.Size(kStockPile);
       for (int k = 0; k < waste; ++k) run[k] = static_cast<std::uint8_t>(pos.CardAt(kWastePile, k));

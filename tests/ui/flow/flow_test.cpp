@@ -25,6 +25,7 @@
 
 #include "cli_play.h"
 #include "engine/engine.h"
+#include "recorded_win.h"
 #include "scores/score_line.h"
 #include "settings/folders.h"
 #include "settings/memory_store.h"
@@ -44,6 +45,7 @@
 
 using namespace marquell;
 using namespace marquell::ui;
+using marquell::test::KlondikeWin1;
 
 namespace {
 
@@ -176,18 +178,6 @@ void DragToPile(Window& w, int pic, int cell, int pile) {
   QTest::mousePress(t, Qt::LeftButton, {}, from);
   for (int i = 1; i <= 4; ++i) QTest::mouseMove(t, from + delta * i / 4);
   QTest::mouseRelease(t, Qt::LeftButton, {}, from + delta);
-}
-
-// The recorded winning lines of Klondike game 1.
-QStringList KlondikeWin1() {
-  QFile file(MARQUELL_TEST_DATA "/cli/klondike_win_1.txt");
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QStringList lines;
-  for (const QByteArray& raw : file.readAll().split('\n')) {
-    const QString line = QString::fromUtf8(raw).trimmed();
-    if (!line.isEmpty() && !line.startsWith('#')) lines << line;
-  }
-  return lines;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 // one is proved winnable.
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -17,6 +16,7 @@
 
 #include "cli_play.h"
 #include "engine/engine.h"
+#include "recorded_win.h"
 #include "rules/table_model.h"
 #include "settings/memory_store.h"
 #include "solver/solver.h"
@@ -27,6 +27,7 @@
 
 using namespace marquell;
 using namespace marquell::ui;
+using marquell::test::KlondikeWin1;
 
 namespace {
 
@@ -50,18 +51,6 @@ struct Window {
   MemoryStore store;
   std::unique_ptr<MainWindow> w;
 };
-
-// The recorded winning lines of Klondike game 1.
-QStringList KlondikeWin1() {
-  QFile file(MARQUELL_TEST_DATA "/cli/klondike_win_1.txt");
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QStringList lines;
-  for (const QByteArray& raw : file.readAll().split('\n')) {
-    const QString line = QString::fromUtf8(raw).trimmed();
-    if (!line.isEmpty() && !line.startsWith('#')) lines << line;
-  }
-  return lines;
-}
 
 // True when one move of the player wins from the table as it is.
 bool OneMoveFromWin(Engine& e) {

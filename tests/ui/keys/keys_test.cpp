@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +17,7 @@
 
 #include "cli_play.h"
 #include "engine/engine.h"
+#include "recorded_win.h"
 #include "rules/table_model.h"
 #include "settings/memory_store.h"
 #include "ui/flow/game_over_dialog.h"
@@ -29,6 +29,7 @@
 
 using namespace marquell;
 using namespace marquell::ui;
+using marquell::test::KlondikeWin1;
 
 namespace {
 
@@ -90,18 +91,6 @@ bool GoTo(Window& w, PileRef pile, int pos) {
     QTest::keyClick(w.t(), key);
   }
   return false;
-}
-
-// The recorded winning lines of Klondike game 1.
-QStringList KlondikeWin1() {
-  QFile file(MARQUELL_TEST_DATA "/cli/klondike_win_1.txt");
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  QStringList lines;
-  for (const QByteArray& raw : file.readAll().split('\n')) {
-    const QString line = QString::fromUtf8(raw).trimmed();
-    if (!line.isEmpty() && !line.startsWith('#')) lines << line;
-  }
-  return lines;
 }
 
 // Closes the game-over dialog when it opens, counting how often it did.
