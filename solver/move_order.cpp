@@ -119,7 +119,10 @@ int SearchRules::Score(const Position& pos) const {
       }
     }
   }
-  return 20 * home + 4 * room - buried - 3 * down;
+  // A row dealt from the stock lays cards over the piles; counting the cards
+  // still to deal keeps a deal from looking worse than it is.
+  const int stock = rules_.stock_press == kStockDealRow ? pos.Size(kStockPile) : 0;
+  return 20 * home + 4 * room - buried - 3 * down - stock;
 }
 
 bool SearchRules::TableauAlike(const Position& pos) const {

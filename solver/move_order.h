@@ -29,8 +29,8 @@ class SearchRules {
   // it out.
   bool SplitsRun(const Position& pos, const PlayMove& m) const;
   // How promising a position looks, higher first: cards home, cards that the
-  // foundations take next lying shallow, few cards out of sequence or face
-  // down, and room to move.
+  // foundations take next lying shallow, few cards out of sequence, face
+  // down or still to be dealt in rows, and room to move.
   int Score(const Position& pos) const;
   // True when Key takes the stock and waste as one run of cards, the waste
   // bottom to top, then the stock top to bottom (see stock_cycles_).

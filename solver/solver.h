@@ -1,8 +1,8 @@
-// A solver for any variant of the rule model: depth-first search over
-// Position values with a set of the positions seen, moves tried in a useful
-// order, and limits on positions, time and memory. A deal is won (with the
-// moves that win it), lost (every reachable position was tried) or unknown (a
-// limit was reached first).
+// A solver for any variant of the rule model: a depth-first and a best-first
+// search over Position values taking turns, each with a set of the positions
+// seen and moves tried in a useful order, and limits on positions, time and
+// memory. A deal is won (with the moves that win it), lost (every reachable
+// position was tried) or unknown (a limit was reached first).
 #pragma once
 
 #include <atomic>

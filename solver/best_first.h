@@ -1,0 +1,156 @@
+// Best-first search over the open positions, within a share of memory.
+#pragma once
+
+#include <algorithm>
+#include <deque>
+
+#include "solver/children.h"
+
+namespace marquell::solving {
+
+// Best-first search: the most promising position seen and not yet tried is
+// tried next, wherever it lies in the tree.
+class BestFirst {
+ public:
+  BestFirst(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits, bool pruned,
+            Clock::time_point start, std::int64_t& nodes)
+      : children_(rules, order, limits, pruned, start, nodes),
+        rules_(rules),
+        max_bytes_(limits.max_bytes),
+        max_open_(std::max<std::size_t>(limits.max_bytes / 4 / sizeof(Position), 1024)) {}
+
+  // As DepthFirst::Run.
+  SolveResult Run(const Position& root, std::int64_t until) {
+    SolveResult out;
+    if (!started_) {
+      started_ = true;
+      children_.See(root, 0);
+      Keep(root, Link{kNoParent, PlayMove{}, -1, 0}, 0, IsSettled(rules_, root));
+    }
+    const SearchRules& order = children_.Order();
+    while (!open_.empty()) {
+      if (until > 0 && children_.Nodes() >= until) {
+        out.limit = kSlice;
+        return Finish(out);
+      }
+      std::pop_heap(open_.begin(), open_.end());
+      const Open top = open_.back();
+      open_.pop_back();
+      const Position pos = slots_[top.slot];
+      free_.push_back(top.slot);
+      children_.SetOtherBytes(OtherBytes());
+      const auto outcome = children_.Of(pos, top.settled, out, [&](const Child& c) {
+        const int score = order.Score(c.pos) + order.Priority(c.from, c.via);
+        return Keep(c.pos,
+                    Link{top.link, c.via, c.split, static_cast<std::int16_t>(pos.Size(kWastePile))},
+                    score, c.via.kind != PlayKind::kRedeal);
+      });
+      if (outcome == Children::Outcome::kWon) {
+        Line(top.link, out.solution);
+        AppendMoves(pos.Size(kWastePile), children_.WinningSplit(), children_.WinningMove(),
+                    out.solution);
+      }
+      if (outcome != Children::Outcome::kGoOn) return Finish(out);
+    }
+    out.verdict = Verdict::kLost;
+    return Finish(out);
+  }
+
+  bool Pruned() const { return children_.Pruned() || dropped_; }
+  // True when it dropped open positions to stay within memory (see DropWorst).
+  bool Dropped() const { return dropped_; }
+
+ private:
+  static constexpr std::uint32_t kNoParent = ~std::uint32_t{0};
+
+  // How a position was reached.
+  struct Link {
+    std::uint32_t parent;
+    PlayMove via;
+    std::int16_t split;
+    std::int16_t parent_waste;  // the waste size of the parent
+  };
+  // A position still to try: the best score first, and of equal scores the
+  // newest.
+  struct Open {
+    int score;
+    std::uint32_t link;
+    std::uint32_t slot;
+    bool settled;
+    bool operator<(const Open& o) const {
+      return score != o.score ? score < o.score : link < o.link;
+    }
+  };
+
+  std::size_t OtherBytes() const {
+    return links_.size() * sizeof(Link) + open_.capacity() * sizeof(Open) +
+           slots_.size() * sizeof(Position) + free_.capacity() * sizeof(std::uint32_t);
+  }
+
+  // Adds a position to the open ones. False when it does not fit in memory.
+  bool Keep(const Position& pos, const Link& link, int score, bool settled) {
+    const std::size_t growth =
+        open_.size() == open_.capacity() ? open_.capacity() * sizeof(Open) : 0;
+    const std::size_t need = children_.Bytes() - children_.OtherBytes() + OtherBytes() + growth +
+                             sizeof(Link) + sizeof(Position) + sizeof(Open);
+    if (links_.size() >= kNoParent || need > max_bytes_) return false;
+    const std::uint32_t id = static_cast<std::uint32_t>(links_.size());
+    links_.push_back(link);
+    std::uint32_t slot;
+    if (!free_.empty()) {
+      slot = free_.back();
+      free_.pop_back();
+      slots_[slot] = pos;
+    } else {
+      slot = static_cast<std::uint32_t>(slots_.size());
+      slots_.push_back(pos);
+    }
+    open_.push_back(Open{score, id, slot, settled});
+    std::push_heap(open_.begin(), open_.end());
+    if (open_.size() > max_open_) DropWorst();
+    children_.SetOtherBytes(OtherBytes());
+    return true;
+  }
+
+  // Keeps the better half of the open positions, to stay within memory; the
+  // search proves nothing after that.
+  void DropWorst() {
+    std::sort(open_.begin(), open_.end(), [](const Open& a, const Open& b) { return b < a; });
+    for (std::size_t i = open_.size() / 2; i < open_.size(); ++i) free_.push_back(open_[i].slot);
+    open_.resize(open_.size() / 2);
+    std::make_heap(open_.begin(), open_.end());
+    dropped_ = true;
+  }
+
+  // The moves from the root to the position of link id.
+  void Line(std::uint32_t id, std::vector<PlayMove>& out) const {
+    std::vector<std::uint32_t> path;
+    for (; links_[id].parent != kNoParent; id = links_[id].parent) path.push_back(id);
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+      const Link& l = links_[*it];
+      AppendMoves(l.parent_waste, l.split, l.via, out);
+    }
+  }
+
+  SolveResult& Finish(SolveResult& out) {
+    children_.SetOtherBytes(OtherBytes());
+    children_.Finish(out);
+    return out;
+  }
+
+  Children children_;
+  const Rulebook& rules_;
+  // Every position kept, by id; a deque, so that it grows a piece at a time.
+  std::deque<Link> links_;
+  std::vector<Open> open_;
+  // The open positions; a deque, so that it grows without moving them.
+  std::deque<Position> slots_;
+  std::vector<std::uint32_t> free_;
+  std::size_t max_bytes_;
+  // The open positions kept at most (see DropWorst).
+  std::size_t max_open_;
+  bool dropped_ = false;
+  bool started_ = false;
+};
+
+}  // namespace marquell::solving

@@ -1,0 +1,206 @@
+// What the searches of the solver share: the moves worth trying in a
+// position, applied and counted, the positions seen, and the limits.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+#include "solver/move_order.h"
+#include "solver/solver.h"
+#include "solver/visited_set.h"
+
+namespace marquell::solving {
+
+using Clock = std::chrono::steady_clock;
+
+// The limit of a search that stopped after its slice of positions.
+constexpr const char* kSlice = "slice";
+
+// The presses (and the redeal) that turn a cycling stock (see
+// SearchRules::StockCycles) from a waste of waste cards to one of split cards,
+// then the move itself; split -1: the stock was not turned.
+void AppendMoves(int waste, std::int16_t split, PlayMove via, std::vector<PlayMove>& out) {
+  if (split >= 0) {
+    if (split < waste) {
+      out.push_back(PlayMove{PlayKind::kRedeal, kStockPile, 0, kStockPile});
+      waste = 0;
+    }
+    for (; waste < split; ++waste) {
+      out.push_back(PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile});
+    }
+  }
+  out.push_back(via);
+}
+
+// The position with the stock and waste of a cycling stock turned so that the
+// waste holds split cards.
+Position TurnedTo(Position pos, int split) {
+  while (pos.Size(kWastePile) < split) pos.MoveRun(kStockPile, kWastePile, 1, false);
+  while (pos.Size(kWastePile) > split) pos.MoveRun(kWastePile, kStockPile, 1, true);
+  return pos;
+}
+
+// A child the search has not seen before.
+struct Child {
+  const Position& from;  // the position the move was made in
+  Position pos;
+  PlayMove via;
+  std::int16_t split;  // see AppendMoves
+  std::uint64_t key;
+};
+
+// What both searches share: the moves worth trying in a position, applied and
+// counted, the positions seen, and the limits.
+class Children {
+ public:
+  enum class Outcome { kGoOn, kWon, kStop };
+
+  // A pruned search keeps to safe moves and leaves out moves that split runs:
+  // it may find a win sooner, but its end proves nothing.
+  Children(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits, bool pruned,
+           Clock::time_point start, std::int64_t& nodes)
+      : rules_(rules),
+        order_(order),
+        limits_(limits),
+        pruning_(pruned),
+        safe_moves_(pruned && order_.HasSafeMoves()),
+        start_(start),
+        nodes_(nodes) {}
+
+  // Hands every unseen child of pos to keep. kWon: a child is won (see
+  // WinningMove); kStop: a limit was reached (out.limit says which).
+  template <class Keep>
+  Outcome Of(const Position& pos, bool settled, SolveResult& out, Keep&& keep) {
+    // A cycling stock is one position whatever its split, so the position's
+    // moves include the waste's moves at every split.
+    const bool cycling = order_.StockCycles(pos);
+    MoveList legal;
+    LegalMoves(rules_, pos, legal);
+    // A safe move is the one move worth making.
+    const PlayMove* begin = legal.begin();
+    const PlayMove* end = legal.end();
+    bool safe = false;
+    if (safe_moves_) {
+      for (const PlayMove& m : legal) {
+        if (!order_.IsSafe(pos, m)) continue;
+        pruned_ = pruned_ || legal.size() > 1 || cycling;
+        begin = &m;
+        end = &m + 1;
+        safe = true;
+        break;
+      }
+    }
+    for (const PlayMove* it = begin; it != end; ++it) {
+      // Turning the stock stays in the same position.
+      if (cycling && it->kind != PlayKind::kDrop) continue;
+      const Outcome o = Try(pos, settled, *it, -1, out, keep);
+      if (o != Outcome::kGoOn) return o;
+    }
+    if (cycling && !safe) {
+      const int cards = pos.Size(kStockPile) + pos.Size(kWastePile);
+      for (int split = 1; split <= cards; ++split) {
+        if (split == pos.Size(kWastePile)) continue;
+        const Position turned = TurnedTo(pos, split);
+        MoveList moves;
+        LegalMoves(rules_, turned, moves);
+        for (const PlayMove& m : moves) {
+          if (m.kind != PlayKind::kDrop || m.from != kWastePile) continue;
+          const Outcome o = Try(turned, settled, m, static_cast<std::int16_t>(split), out, keep);
+          if (o != Outcome::kGoOn) return o;
+        }
+      }
+    }
+    return Outcome::kGoOn;
+  }
+
+  // Adds a position to those seen. False when it does not fit in memory.
+  bool See(const Position& pos, std::size_t other_bytes) {
+    return visited_.Add(order_.Key(pos), Budget(other_bytes)) != VisitedSet::Added::kFull;
+  }
+
+  // After kWon: the move (and split) that won.
+  PlayMove WinningMove() const { return won_via_; }
+  std::int16_t WinningSplit() const { return won_split_; }
+
+  // The memory the search holds besides the visited set.
+  void SetOtherBytes(std::size_t bytes) { other_bytes_ = bytes; }
+  void SetMaxBytes(std::size_t bytes) { limits_.max_bytes = bytes; }
+  std::size_t OtherBytes() const { return other_bytes_; }
+  std::size_t Bytes() const { return visited_.Bytes() + other_bytes_; }
+  std::int64_t Nodes() const { return nodes_; }
+  bool Pruned() const { return pruned_; }
+  const SearchRules& Order() const { return order_; }
+
+  void Finish(SolveResult& out) const {
+    out.nodes = nodes_;
+    out.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+    out.peak_bytes = Bytes();
+  }
+
+ private:
+  std::size_t Budget(std::size_t other) const {
+    const std::size_t used = visited_.Bytes() + other;
+    return limits_.max_bytes > used ? limits_.max_bytes - used : 0;
+  }
+
+  const char* LimitReached() const {
+    if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) return "cancelled";
+    if (limits_.max_nodes > 0 && nodes_ >= limits_.max_nodes) return "nodes";
+    if (limits_.seconds > 0 &&
+        std::chrono::duration<double>(Clock::now() - start_).count() >= limits_.seconds) {
+      return "time";
+    }
+    if (Bytes() > limits_.max_bytes) return "memory";
+    return "";
+  }
+
+  // Makes move m from pos and hands the child to keep when it is new.
+  template <class Keep>
+  Outcome Try(const Position& pos, bool settled, PlayMove m, std::int16_t split, SolveResult& out,
+              Keep& keep) {
+    if (pruning_ && order_.SplitsRun(pos, m)) {
+      pruned_ = true;
+      return Outcome::kGoOn;
+    }
+    Position child = settled ? ApplySettled(rules_, pos, m) : Apply(rules_, pos, m);
+    if (unlimited_redeals_) child.SetRedealsUsed(0);
+    ++nodes_;
+    if (IsWon(rules_, child)) {
+      out.verdict = Verdict::kWon;
+      won_via_ = m;
+      won_split_ = split;
+      return Outcome::kWon;
+    }
+    if ((nodes_ & 1023) == 0 && (out.limit = LimitReached())[0] != '\0') return Outcome::kStop;
+    const std::uint64_t key = order_.Key(child);
+    const VisitedSet::Added added = visited_.Add(key, Budget(other_bytes_));
+    if (added == VisitedSet::Added::kFull) {
+      out.limit = "memory";
+      return Outcome::kStop;
+    }
+    if (added == VisitedSet::Added::kNew) {
+      if (!keep(Child{pos, child, m, split, key})) {
+        out.limit = "memory";
+        return Outcome::kStop;
+      }
+    }
+    return Outcome::kGoOn;
+  }
+
+  const Rulebook& rules_;
+  const SearchRules& order_;
+  SolveLimits limits_;
+  bool pruning_;
+  bool safe_moves_;
+  bool unlimited_redeals_ = rules_.redeals == kUnlimitedRedeals;
+  Clock::time_point start_;
+  bool pruned_ = false;
+  std::int64_t& nodes_;  // shared by the searches of one Solve
+  std::size_t other_bytes_ = 0;
+  VisitedSet visited_;
+  PlayMove won_via_{};
+  std::int16_t won_split_ = -1;
+};
+
+}  // namespace marquell::solving

@@ -1,0 +1,121 @@
+// Depth-first search with a stack of the children still to try.
+#pragma once
+
+#include <algorithm>
+
+#include "solver/children.h"
+
+namespace marquell::solving {
+
+// A position the depth-first search has reached and still has to try.
+struct Node {
+  Position pos;
+  PlayMove via;  // the move that led here
+  int score;
+  bool settled;  // autoplay would change nothing (see IsSettled)
+  // Where the stock cycles: the waste size the parent's stock was turned to
+  // before via; -1 when it was not turned.
+  std::int16_t split = -1;
+};
+
+// The children of one position on the search path: nodes_[first, end), tried
+// from next on, best first.
+struct Frame {
+  int first, next, end;
+  int parent;  // the node whose children these are
+};
+
+// Depth-first search, the children of a position tried best first. Run may
+// stop after a slice of positions and go on where it stopped when called again.
+class DepthFirst {
+ public:
+  // A salt other than 0 breaks ties between children of nearly equal score
+  // another way, so that a search started again goes another way.
+  DepthFirst(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits,
+             bool pruned, Clock::time_point start, std::int64_t& nodes, std::uint64_t salt = 0)
+      : children_(rules, order, limits, pruned, start, nodes), rules_(rules), salt_(salt) {}
+
+  // Runs until a win, the end of the reachable positions, a limit, or
+  // (limit "slice") the positions of all searches reach until (0: no slice).
+  SolveResult Run(const Position& root, std::int64_t until) {
+    SolveResult out;
+    if (!started_) {
+      started_ = true;
+      children_.See(root, 0);
+      nodes_list_.push_back(Node{root, PlayMove{}, 0, IsSettled(rules_, root), -1});
+      if (!Expand(0, out)) return Finish(out);
+    }
+    while (!stack_.empty()) {
+      if (until > 0 && children_.Nodes() >= until) {
+        out.limit = kSlice;
+        return Finish(out);
+      }
+      Frame& top = stack_.back();
+      if (top.next == top.end) {
+        nodes_list_.resize(static_cast<std::size_t>(top.first));
+        stack_.pop_back();
+        continue;
+      }
+      if (!Expand(top.next++, out)) return Finish(out);
+    }
+    out.verdict = Verdict::kLost;
+    return Finish(out);
+  }
+
+  void SetMaxBytes(std::size_t bytes) { children_.SetMaxBytes(bytes); }
+  bool Pruned() const { return children_.Pruned(); }
+
+ private:
+  std::size_t OtherBytes() const {
+    return stack_.capacity() * sizeof(Frame) + nodes_list_.capacity() * sizeof(Node);
+  }
+
+  // Adds the unseen children of node at, best first, as a frame. False when
+  // the search ends here: a win (with its moves) or a limit.
+  bool Expand(int at, SolveResult& out) {
+    const Position pos = nodes_list_[static_cast<std::size_t>(at)].pos;
+    const bool settled = nodes_list_[static_cast<std::size_t>(at)].settled;
+    const int first = static_cast<int>(nodes_list_.size());
+    children_.SetOtherBytes(OtherBytes());
+    const SearchRules& order = children_.Order();
+    const auto outcome = children_.Of(pos, settled, out, [&](const Child& c) {
+      const int jitter =
+          salt_ == 0 ? 0 : static_cast<int>(((c.key ^ salt_) * 0x9E3779B97F4A7C15ull) >> 61);
+      nodes_list_.push_back(Node{c.pos, c.via,
+                                 order.Score(c.pos) + order.Priority(c.from, c.via) + jitter,
+                                 c.via.kind != PlayKind::kRedeal, c.split});
+      return true;
+    });
+    if (outcome == Children::Outcome::kWon) {
+      for (const Frame& f : stack_) {
+        const Node& node = nodes_list_[static_cast<std::size_t>(f.next - 1)];
+        AppendMoves(nodes_list_[static_cast<std::size_t>(f.parent)].pos.Size(kWastePile),
+                    node.split, node.via, out.solution);
+      }
+      AppendMoves(pos.Size(kWastePile), children_.WinningSplit(), children_.WinningMove(),
+                  out.solution);
+    }
+    if (outcome != Children::Outcome::kGoOn) return false;
+    const int end = static_cast<int>(nodes_list_.size());
+    if (end == first) return true;
+    std::stable_sort(nodes_list_.begin() + first, nodes_list_.end(),
+                     [](const Node& a, const Node& b) { return a.score > b.score; });
+    stack_.push_back(Frame{first, first, end, at});
+    return true;
+  }
+
+  SolveResult& Finish(SolveResult& out) {
+    children_.SetOtherBytes(OtherBytes());
+    children_.Finish(out);
+    return out;
+  }
+
+  Children children_;
+  const Rulebook& rules_;
+  std::uint64_t salt_;
+  bool started_ = false;
+  std::vector<Frame> stack_;
+  std::vector<Node> nodes_list_;
+};
+
+}  // namespace marquell::solving
