@@ -20,7 +20,7 @@ constexpr const char* kSlice = "slice";
 // The presses (and the redeal) that turn a cycling stock (see
 // SearchRules::StockCycles) from a waste of waste cards to one of split cards,
 // then the move itself; split -1: the stock was not turned.
-void AppendMoves(int waste, std::int16_t split, PlayMove via, std::vector<PlayMove>& out) {
+inline void AppendMoves(int waste, std::int16_t split, PlayMove via, std::vector<PlayMove>& out) {
   if (split >= 0) {
     if (split < waste) {
       out.push_back(PlayMove{PlayKind::kRedeal, kStockPile, 0, kStockPile});
@@ -35,7 +35,7 @@ void AppendMoves(int waste, std::int16_t split, PlayMove via, std::vector<PlayMo
 
 // The position with the stock and waste of a cycling stock turned so that the
 // waste holds split cards.
-Position TurnedTo(Position pos, int split) {
+inline Position TurnedTo(Position pos, int split) {
   while (pos.Size(kWastePile) < split) pos.MoveRun(kStockPile, kWastePile, 1, false);
   while (pos.Size(kWastePile) > split) pos.MoveRun(kWastePile, kStockPile, 1, true);
   return pos;

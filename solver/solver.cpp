@@ -78,17 +78,14 @@ bool Stopped(const SolveResult& r, const char* limit) { return std::string_view(
 // quick where good moves look good, and best-first search, which does not lose
 // itself down one line. Both keep to the pruned moves (safe moves, no run
 // split in two) and so reach the same positions: when one has tried them all,
-// only a search of every move can still win, and it alone proves a loss.
+// only a search of every move can still win, and only it proves a loss; two
+// such searches, one of each kind, then take turns.
 class TakingTurns {
  public:
   TakingTurns(const Rulebook& rules, const Position& root, const SolveLimits& limits,
               Clock::time_point start)
       : rules_(rules), root_(root), limits_(limits), deep_limits_(limits), start_(start) {
-    // The best-first search has a quarter of the memory while it runs.
-    SolveLimits quarter = limits;
-    quarter.max_bytes = limits.max_bytes / 4;
-    deep_limits_.max_bytes = limits.max_bytes - quarter.max_bytes;
-    best_ = std::make_unique<BestFirst>(rules, order_, quarter, true, start, nodes_);
+    StartBest(true);
   }
 
   SolveResult Run() {
@@ -104,13 +101,15 @@ class TakingTurns {
     // The last depth-first search runs to the end of the pruned moves, then
     // one of every move.
     bool full = exhausted_;
-    auto deep =
-        std::make_unique<DepthFirst>(rules_, order_, deep_limits_, !full, start_, nodes_, 4);
+    if (full) StartBest(false);
+    auto deep = std::make_unique<DepthFirst>(rules_, order_, deep_limits_, !full, start_, nodes_,
+                                             full ? 0 : 4);
     for (;; slice *= 2) {
       deep_ = deep.get();
       if (DeepTurn(slice) || BestTurn(slice)) return Result();
       if (exhausted_ && !full) {
         full = true;
+        StartBest(false);
         deep = std::make_unique<DepthFirst>(rules_, order_, deep_limits_, false, start_, nodes_);
       }
     }
@@ -152,6 +151,17 @@ class TakingTurns {
     EndBest();
     r_ = SolveResult{};
     return false;
+  }
+
+  // Starts a best-first search, of the pruned moves or of every move, with a
+  // quarter of the memory while it runs; depth-first searches started after
+  // it have the rest.
+  void StartBest(bool pruned) {
+    SolveLimits quarter = limits_;
+    quarter.max_bytes = limits_.max_bytes / 4;
+    deep_limits_.max_bytes = limits_.max_bytes - quarter.max_bytes;
+    best_ = std::make_unique<BestFirst>(rules_, order_, quarter, pruned, start_, nodes_);
+    best_bytes_ = 0;
   }
 
   void EndBest() {
