@@ -12,12 +12,16 @@ namespace marquell::solving {
 // tried next, wherever it lies in the tree.
 class BestFirst {
  public:
+  // It keeps at most max_open positions to try (0: as many as a quarter of
+  // its memory holds) and drops the worse half when it has more.
   BestFirst(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits, bool pruned,
-            Clock::time_point start, std::int64_t& nodes)
+            Clock::time_point start, std::int64_t& nodes, std::size_t max_open = 0)
       : children_(rules, order, limits, pruned, start, nodes),
         rules_(rules),
         max_bytes_(limits.max_bytes),
-        max_open_(std::max<std::size_t>(limits.max_bytes / 4 / sizeof(Position), 1024)) {}
+        max_open_(max_open > 0
+                      ? max_open
+                      : std::max<std::size_t>(limits.max_bytes / 4 / sizeof(Position), 1024)) {}
 
   // As DepthFirst::Run.
   SolveResult Run(const Position& root, std::int64_t until) {

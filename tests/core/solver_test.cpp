@@ -13,6 +13,8 @@
 #include <unordered_set>
 
 #include "deal_solver.h"
+#include "solver/best_first.h"
+#include "solver/depth_first.h"
 #include "solver/move_order.h"
 
 namespace marquell::test {
@@ -119,6 +121,56 @@ INSTANTIATE_TEST_SUITE_P(SmallSpaces, LostDeal,
                                            Deal{"Simple Simon", 2}, Deal{"Fortress", 1},
                                            Deal{"Fan", 1}),
                          Name);
+
+// Each search of the solver alone, of every move: a loss it claims holds.
+TEST_P(LostDeal, EachSearchAloneClaimsOnlyTrueLosses) {
+  const DealtGame game = DealGame(GetParam().variant, GameNo::Number(GetParam().number), false);
+  const SearchRules order(game.rules);
+  const bool winnable = AnyWinReachable(game.rules, game.start);
+  const auto start = solving::Clock::now();
+  std::int64_t nodes = 0;
+  solving::BestFirst best(game.rules, order, Limits(), false, start, nodes);
+  EXPECT_EQ(best.Run(game.start, 0).verdict, winnable ? Verdict::kWon : Verdict::kLost);
+  nodes = 0;
+  solving::DepthFirst deep(game.rules, order, Limits(), false, start, nodes);
+  EXPECT_EQ(deep.Run(game.start, 0).verdict, winnable ? Verdict::kWon : Verdict::kLost);
+}
+
+// The best-first search alone, keeping to the pruned moves: its winning
+// lines play to a win, through stock presses and redeals of a cycling stock
+// (Klondike with autoplay off) and rows dealt from the stock (Spiderette).
+TEST(BestFirst, WinningLinesPlayToAWin) {
+  for (const Deal d : {Deal{"Freecell", 1}, Deal{"Klondike", 1}, Deal{"Spiderette", 2}}) {
+    for (bool autoplay_off : {false, true}) {
+      const GameNo no = GameNo::Number(d.number);
+      const DealtGame game = DealGame(d.variant, no, autoplay_off);
+      const SearchRules order(game.rules);
+      std::int64_t nodes = 0;
+      solving::BestFirst best(game.rules, order, Limits(), true, solving::Clock::now(), nodes);
+      const SolveResult r = best.Run(game.start, 0);
+      ASSERT_EQ(r.verdict, Verdict::kWon) << d.variant << " autoplay off: " << autoplay_off;
+      EXPECT_TRUE(ReplayWins(d.variant, no, SolutionScript(game, r.solution)))
+          << d.variant << " autoplay off: " << autoplay_off;
+    }
+  }
+}
+
+// Where it drops open positions to stay within memory, the best-first
+// search has not tried every move and claims no loss.
+TEST(BestFirst, DroppingPositionsProvesNothing) {
+  const DealtGame game = DealGame("Beleaguered Castle", GameNo::Number(41), false);
+  const SearchRules order(game.rules);
+  const auto start = solving::Clock::now();
+  std::int64_t nodes = 0;
+  solving::BestFirst all(game.rules, order, Limits(), false, start, nodes);
+  ASSERT_EQ(all.Run(game.start, 0).verdict, Verdict::kLost);
+  EXPECT_FALSE(all.Pruned());
+  nodes = 0;
+  solving::BestFirst few(game.rules, order, Limits(), false, start, nodes, 64);
+  few.Run(game.start, 0);
+  EXPECT_TRUE(few.Dropped());
+  EXPECT_TRUE(few.Pruned());
+}
 
 // Swaps two tableau piles, turning their cards face up.
 Position Swapped(Position p, int a, int b) {
