@@ -2,11 +2,32 @@
 #pragma once
 
 #include <algorithm>
-#include <deque>
+#include <memory>
 
 #include "solver/children.h"
 
 namespace marquell::solving {
+
+// A growing array of values that never move, allocated a block at a time.
+template <class T>
+class Blocks {
+ public:
+  T& operator[](std::size_t i) { return blocks_[i >> kShift][i & kMask]; }
+  const T& operator[](std::size_t i) const { return blocks_[i >> kShift][i & kMask]; }
+  std::size_t size() const { return size_; }
+  void push_back(const T& value) {
+    if ((size_ & kMask) == 0) blocks_.push_back(std::make_unique<T[]>(kMask + 1));
+    (*this)[size_++] = value;
+  }
+  std::size_t Bytes() const { return blocks_.size() * kBlockBytes; }
+  static constexpr std::size_t kBlockBytes = (std::size_t{1} << 12) * sizeof(T);
+
+ private:
+  static constexpr int kShift = 12;
+  static constexpr std::size_t kMask = (std::size_t{1} << kShift) - 1;
+  std::vector<std::unique_ptr<T[]>> blocks_;
+  std::size_t size_ = 0;
+};
 
 // Best-first search: the most promising position seen and not yet tried is
 // tried next, wherever it lies in the tree.
@@ -87,8 +108,8 @@ class BestFirst {
   };
 
   std::size_t OtherBytes() const {
-    return links_.size() * sizeof(Link) + open_.capacity() * sizeof(Open) +
-           slots_.size() * sizeof(Position) + free_.capacity() * sizeof(std::uint32_t);
+    return links_.Bytes() + open_.capacity() * sizeof(Open) + slots_.Bytes() +
+           free_.capacity() * sizeof(std::uint32_t);
   }
 
   // Adds a position to the open ones. False when it does not fit in memory.
@@ -96,7 +117,7 @@ class BestFirst {
     const std::size_t growth =
         open_.size() == open_.capacity() ? open_.capacity() * sizeof(Open) : 0;
     const std::size_t need = children_.Bytes() - children_.OtherBytes() + OtherBytes() + growth +
-                             sizeof(Link) + sizeof(Position) + sizeof(Open);
+                             Blocks<Link>::kBlockBytes + Blocks<Position>::kBlockBytes;
     if (links_.size() >= kNoParent || need > max_bytes_) return false;
     const std::uint32_t id = static_cast<std::uint32_t>(links_.size());
     links_.push_back(link);
@@ -144,11 +165,11 @@ class BestFirst {
 
   Children children_;
   const Rulebook& rules_;
-  // Every position kept, by id; a deque, so that it grows a piece at a time.
-  std::deque<Link> links_;
+  // Every position kept, by id.
+  Blocks<Link> links_;
   std::vector<Open> open_;
-  // The open positions; a deque, so that it grows without moving them.
-  std::deque<Position> slots_;
+  // The open positions, and the slots free for reuse.
+  Blocks<Position> slots_;
   std::vector<std::uint32_t> free_;
   std::size_t max_bytes_;
   // The open positions kept at most (see DropWorst).
