@@ -1,6 +1,5 @@
-// The solver on dealt games: for a variant of every family but Sir Tommy's
-// (where no win has been found yet), a won deal whose solution the table
-// itself plays to a win; losses it claims checked against
+// The solver on dealt games: for a variant of every family, a won deal whose
+// solution the table itself plays to a win; losses it claims checked against
 // a plain search of every reachable position; and its limits.
 #include "solver/solver.h"
 
@@ -52,14 +51,14 @@ TEST_P(WonDeal, SolutionWinsOnTheTable) {
   EXPECT_FALSE(ReplayWins(GetParam().variant, no, {script.begin(), script.end() - 1}));
 }
 
-// One variant of every family but Sir Tommy's.
+// One variant of every family.
 INSTANTIATE_TEST_SUITE_P(EveryFamily, WonDeal,
                          ::testing::Values(Deal{"Spanish Patience", 1},
                                            Deal{"Streets and Alleys", 2}, Deal{"Canfield", 1},
                                            Deal{"La Belle Lucie", 2}, Deal{"Lucas", 1},
                                            Deal{"Florentine Patience", 1}, Deal{"Freecell", 1},
                                            Deal{"Klondike", 1}, Deal{"Simple Simon", 1},
-                                           Deal{"Yukon", 2}),
+                                           Deal{"Yukon", 2}, Deal{"Sir Tommy", 70}),
                          Name);
 
 // With autoplay off the rules differ: the script switches autoplay off first
