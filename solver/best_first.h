@@ -49,14 +49,13 @@ class BestFirst {
     SolveResult out;
     if (!started_) {
       started_ = true;
-      children_.See(root, 0);
+      children_.See(root);
       Keep(root, Link{kNoParent, PlayMove{}, -1, 0}, 0, IsSettled(rules_, root));
     }
-    const SearchRules& order = children_.Order();
     while (!open_.empty()) {
       if (until > 0 && children_.Nodes() >= until) {
         out.limit = kSlice;
-        return Finish(out);
+        return children_.Finish(out, OtherBytes());
       }
       std::pop_heap(open_.begin(), open_.end());
       const Open top = open_.back();
@@ -65,20 +64,19 @@ class BestFirst {
       free_.push_back(top.slot);
       children_.SetOtherBytes(OtherBytes());
       const auto outcome = children_.Of(pos, top.settled, out, [&](const Child& c) {
-        const int score = order.Score(c.pos) + order.Priority(c.from, c.via);
         return Keep(c.pos,
                     Link{top.link, c.via, c.split, static_cast<std::int16_t>(pos.Size(kWastePile))},
-                    score, c.via.kind != PlayKind::kRedeal);
+                    c.score, c.settled);
       });
       if (outcome == Children::Outcome::kWon) {
         Line(top.link, out.solution);
         AppendMoves(pos.Size(kWastePile), children_.WinningSplit(), children_.WinningMove(),
                     out.solution);
       }
-      if (outcome != Children::Outcome::kGoOn) return Finish(out);
+      if (outcome != Children::Outcome::kGoOn) return children_.Finish(out, OtherBytes());
     }
     out.verdict = Verdict::kLost;
-    return Finish(out);
+    return children_.Finish(out, OtherBytes());
   }
 
   bool Pruned() const { return children_.Pruned() || dropped_; }
@@ -116,7 +114,7 @@ class BestFirst {
   bool Keep(const Position& pos, const Link& link, int score, bool settled) {
     const std::size_t growth =
         open_.size() == open_.capacity() ? open_.capacity() * sizeof(Open) : 0;
-    const std::size_t need = children_.Bytes() - children_.OtherBytes() + OtherBytes() + growth +
+    const std::size_t need = children_.VisitedBytes() + OtherBytes() + growth +
                              Blocks<Link>::kBlockBytes + Blocks<Position>::kBlockBytes;
     if (links_.size() >= kNoParent || need > max_bytes_) return false;
     const std::uint32_t id = static_cast<std::uint32_t>(links_.size());
@@ -155,12 +153,6 @@ class BestFirst {
       const Link& l = links_[*it];
       AppendMoves(l.parent_waste, l.split, l.via, out);
     }
-  }
-
-  SolveResult& Finish(SolveResult& out) {
-    children_.SetOtherBytes(OtherBytes());
-    children_.Finish(out);
-    return out;
   }
 
   Children children_;

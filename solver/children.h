@@ -48,6 +48,8 @@ struct Child {
   PlayMove via;
   std::int16_t split;  // see AppendMoves
   std::uint64_t key;
+  int score;     // how promising: the position's score and the move's priority
+  bool settled;  // autoplay would change nothing (see IsSettled)
 };
 
 // What both searches share: the moves worth trying in a position, applied and
@@ -114,10 +116,8 @@ class Children {
     return Outcome::kGoOn;
   }
 
-  // Adds a position to those seen. False when it does not fit in memory.
-  bool See(const Position& pos, std::size_t other_bytes) {
-    return visited_.Add(order_.Key(pos), Budget(other_bytes)) != VisitedSet::Added::kFull;
-  }
+  // Adds the start position to those seen.
+  void See(const Position& pos) { visited_.Add(order_.Key(pos), Budget(other_bytes_)); }
 
   // After kWon: the move (and split) that won.
   PlayMove WinningMove() const { return won_via_; }
@@ -126,16 +126,19 @@ class Children {
   // The memory the search holds besides the visited set.
   void SetOtherBytes(std::size_t bytes) { other_bytes_ = bytes; }
   void SetMaxBytes(std::size_t bytes) { limits_.max_bytes = bytes; }
-  std::size_t OtherBytes() const { return other_bytes_; }
+  std::size_t VisitedBytes() const { return visited_.Bytes(); }
   std::size_t Bytes() const { return visited_.Bytes() + other_bytes_; }
   std::int64_t Nodes() const { return nodes_; }
   bool Pruned() const { return pruned_; }
-  const SearchRules& Order() const { return order_; }
 
-  void Finish(SolveResult& out) const {
+  // Fills in the figures of a search that ends or pauses, holding
+  // other_bytes besides the visited set.
+  SolveResult& Finish(SolveResult& out, std::size_t other_bytes) {
+    other_bytes_ = other_bytes;
     out.nodes = nodes_;
     out.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
     out.peak_bytes = Bytes();
+    return out;
   }
 
  private:
@@ -180,7 +183,8 @@ class Children {
       return Outcome::kStop;
     }
     if (added == VisitedSet::Added::kNew) {
-      if (!keep(Child{pos, child, m, split, key})) {
+      const int score = order_.Score(child) + order_.Priority(pos, m);
+      if (!keep(Child{pos, child, m, split, key, score, m.kind != PlayKind::kRedeal})) {
         out.limit = "memory";
         return Outcome::kStop;
       }

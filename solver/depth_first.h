@@ -41,14 +41,14 @@ class DepthFirst {
     SolveResult out;
     if (!started_) {
       started_ = true;
-      children_.See(root, 0);
+      children_.See(root);
       nodes_list_.push_back(Node{root, PlayMove{}, 0, IsSettled(rules_, root), -1});
-      if (!Expand(0, out)) return Finish(out);
+      if (!Expand(0, out)) return children_.Finish(out, OtherBytes());
     }
     while (!stack_.empty()) {
       if (until > 0 && children_.Nodes() >= until) {
         out.limit = kSlice;
-        return Finish(out);
+        return children_.Finish(out, OtherBytes());
       }
       Frame& top = stack_.back();
       if (top.next == top.end) {
@@ -56,10 +56,10 @@ class DepthFirst {
         stack_.pop_back();
         continue;
       }
-      if (!Expand(top.next++, out)) return Finish(out);
+      if (!Expand(top.next++, out)) return children_.Finish(out, OtherBytes());
     }
     out.verdict = Verdict::kLost;
-    return Finish(out);
+    return children_.Finish(out, OtherBytes());
   }
 
   void SetMaxBytes(std::size_t bytes) { children_.SetMaxBytes(bytes); }
@@ -77,13 +77,10 @@ class DepthFirst {
     const bool settled = nodes_list_[static_cast<std::size_t>(at)].settled;
     const int first = static_cast<int>(nodes_list_.size());
     children_.SetOtherBytes(OtherBytes());
-    const SearchRules& order = children_.Order();
     const auto outcome = children_.Of(pos, settled, out, [&](const Child& c) {
       const int jitter =
           salt_ == 0 ? 0 : static_cast<int>(((c.key ^ salt_) * 0x9E3779B97F4A7C15ull) >> 61);
-      nodes_list_.push_back(Node{c.pos, c.via,
-                                 order.Score(c.pos) + order.Priority(c.from, c.via) + jitter,
-                                 c.via.kind != PlayKind::kRedeal, c.split});
+      nodes_list_.push_back(Node{c.pos, c.via, c.score + jitter, c.settled, c.split});
       return true;
     });
     if (outcome == Children::Outcome::kWon) {
@@ -102,12 +99,6 @@ class DepthFirst {
                      [](const Node& a, const Node& b) { return a.score > b.score; });
     stack_.push_back(Frame{first, first, end, at});
     return true;
-  }
-
-  SolveResult& Finish(SolveResult& out) {
-    children_.SetOtherBytes(OtherBytes());
-    children_.Finish(out);
-    return out;
   }
 
   Children children_;
