@@ -79,6 +79,7 @@ std::bitset<kMaxCards> SearchRules::Wanted(const Position& pos) const {
 }
 
 bool SearchRules::SplitsRun(const Position& pos, const PlayMove& m) const {
+  if (!rules_.group_moves) return false;
   if (m.kind != PlayKind::kDrop || PileOfIndex(m.from).cell != kTableau) return false;
   const Cell to = PileOfIndex(m.to).cell;
   if (to != kTableau && to != kReserve) return false;

@@ -25,8 +25,10 @@ class SearchRules {
   // Higher first: foundation moves, moves that turn a card up, then the rest.
   int Priority(const Position& pos, const PlayMove& m) const;
   // A move that breaks a run of the tableau in two without turning a card up
-  // or uncovering one that goes home: rarely of use, so a first search leaves
-  // it out.
+  // or uncovering one that goes home: where runs move as one, rarely of use,
+  // so a first search leaves it out. Where cards move one at a time, taking
+  // a card off the card it builds on is how the tableau is sorted at all, and
+  // no move counts as one.
   bool SplitsRun(const Position& pos, const PlayMove& m) const;
   // How promising a position looks, higher first: cards home, cards that the
   // foundations take next lying shallow, few cards out of sequence, face
