@@ -352,6 +352,24 @@ void LegalMoves(const Rulebook& r, const Position& pos, MoveList& out) {
   }
 }
 
+void DropsOfCards(const Rulebook& r, const Position& pos, int from,
+                  std::span<const std::uint8_t> cards, MoveList& out, std::uint8_t* per) {
+  bool source = false;
+  for (int i = 0; i < r.source_count; ++i) source = source || r.source_piles[i] == from;
+  const DropTargets targets(r, pos);
+  const Cell src = PileOfIndex(from).cell;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const int before = out.size();
+    if (source) {
+      for (std::uint64_t m = targets.For(from, src, cards[i], 1); m != 0; m &= m - 1) {
+        out.Add(PlayMove{PlayKind::kDrop, static_cast<std::uint8_t>(from), 1,
+                         static_cast<std::uint8_t>(PileOfBit(std::countr_zero(m)))});
+      }
+    }
+    per[i] = static_cast<std::uint8_t>(out.size() - before);
+  }
+}
+
 Position Apply(const Rulebook& r, const Position& pos, PlayMove move) {
   Position next = pos;
   Player player(r, next);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "rules/position.h"
 
@@ -56,6 +57,12 @@ int FreeMoveLimit(const Rulebook& rules, const Position& pos);
 bool AcceptsDrop(const Rulebook& rules, const Position& pos, int from, int count, int to);
 // Every move a player can make by hand.
 void LegalMoves(const Rulebook& rules, const Position& pos, MoveList& out);
+// The drops LegalMoves would list for each card of cards were it alone on top
+// of pile from, with the rest of pos as it is (a cycling stock brings each of
+// its cards to the top of the waste in turn): one card's drops after
+// another's into out, per[i] of them for cards[i].
+void DropsOfCards(const Rulebook& rules, const Position& pos, int from,
+                  std::span<const std::uint8_t> cards, MoveList& out, std::uint8_t* per);
 // The position after the move and every automatic move that follows it.
 Position Apply(const Rulebook& rules, const Position& pos, PlayMove move);
 // True when the automatic moves would change nothing in pos. Apply's result

@@ -100,15 +100,27 @@ class Children {
       if (o != Outcome::kGoOn) return o;
     }
     if (cycling && !safe) {
-      const int cards = pos.Size(kStockPile) + pos.Size(kWastePile);
-      for (int split = 1; split <= cards; ++split) {
-        if (split == pos.Size(kWastePile)) continue;
+      // The cards in the order they turn up: the waste bottom to top, then
+      // the stock top to bottom; at split s the waste's top is run[s - 1].
+      const int waste = pos.Size(kWastePile), stock = pos.Size(kStockPile);
+      std::array<std::uint8_t, kMaxCards> run, per;
+      for (int k = 0; k < waste; ++k) run[k] = static_cast<std::uint8_t>(pos.CardAt(kWastePile, k));
+      for (int k = 0; k < stock; ++k) {
+        run[waste + k] = static_cast<std::uint8_t>(pos.CardAt(kStockPile, stock - 1 - k));
+      }
+      MoveList drops;
+      DropsOfCards(rules_, pos, kWastePile, {run.data(), static_cast<std::size_t>(waste + stock)},
+                   drops, per.data());
+      const PlayMove* next = drops.begin();
+      for (int split = 1; split <= waste + stock; ++split) {
+        const PlayMove* const end = next + per[split - 1];
+        if (split == waste || next == end) {
+          next = end;
+          continue;
+        }
         const Position turned = TurnedTo(pos, split);
-        MoveList moves;
-        LegalMoves(rules_, turned, moves);
-        for (const PlayMove& m : moves) {
-          if (m.kind != PlayKind::kDrop || m.from != kWastePile) continue;
-          const Outcome o = Try(turned, settled, m, static_cast<std::int16_t>(split), out, keep);
+        for (; next != end; ++next) {
+          const Outcome o = Try(turned, settled, *next, static_cast<std::int16_t>(split), out, keep);
           if (o != Outcome::kGoOn) return o;
         }
       }
