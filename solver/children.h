@@ -174,6 +174,10 @@ class Children {
   template <class Keep>
   Outcome Try(const Position& pos, bool settled, PlayMove m, std::int16_t split, SolveResult& out,
               Keep& keep) {
+    // Autoplay sends a card taken off a foundation straight back.
+    if (back_home_ && m.kind == PlayKind::kDrop && PileOfIndex(m.from).cell == kFoundation) {
+      return Outcome::kGoOn;
+    }
     if (pruning_ && order_.SplitsRun(pos, m)) {
       pruned_ = true;
       return Outcome::kGoOn;
@@ -210,6 +214,8 @@ class Children {
   bool pruning_;
   bool safe_moves_;
   bool unlimited_redeals_ = rules_.redeals == kUnlimitedRedeals;
+  bool back_home_ = rules_.autoplay && !rules_.collects_runs &&
+                   (rules_.auto_fill == kAutoFillNone || rules_.auto_fill == kAutoFillInert);
   Clock::time_point start_;
   bool pruned_ = false;
   std::int64_t& nodes_;  // shared by the searches of one Solve
