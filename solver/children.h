@@ -41,6 +41,13 @@ inline Position TurnedTo(Position pos, int split) {
   return pos;
 }
 
+// The cards on the foundations.
+inline int HomeCards(const Position& pos) {
+  int home = 0;
+  for (int f = 0; f < kMaxFoundation; ++f) home += pos.Size(kFirstFoundationPile + f);
+  return home;
+}
+
 // A child the search has not seen before.
 struct Child {
   const Position& from;  // the position the move was made in
@@ -77,6 +84,10 @@ class Children {
     // A cycling stock is one position whatever its split, so the position's
     // moves include the waste's moves at every split.
     const bool cycling = order_.StockCycles(pos);
+    // Where a card the foundations take keeps it from cycling, the moves of
+    // every waste size the presses reach (see SearchRules::StretchOf).
+    const SearchRules::Stretch stretch = cycling ? SearchRules::Stretch{} : order_.StretchOf(pos);
+    const int waste = pos.Size(kWastePile);
     MoveList legal;
     LegalMoves(rules_, pos, legal);
     // A safe move is the one move worth making.
@@ -94,15 +105,51 @@ class Children {
       }
     }
     for (const PlayMove* it = begin; it != end; ++it) {
-      // Turning the stock stays in the same position.
+      // Turning the stock stays in the same position, or in its stretch.
       if (cycling && it->kind != PlayKind::kDrop) continue;
-      const Outcome o = Try(pos, settled, *it, -1, out, keep);
+      if (stretch.Found() && it->kind == PlayKind::kStockPress && waste < stretch.last) continue;
+      Outcome o = Try(pos, settled, *it, -1, out, keep);
       if (o != Outcome::kGoOn) return o;
+      // A move that sends cards home may send the waste's top along too, so
+      // it is made at every waste size of the stretch.
+      if (!stretch.Found() || !sent_home_ || it->from == kWastePile) continue;
+      for (int split = waste + 1; split <= stretch.last; ++split) {
+        o = Try(TurnedTo(pos, split), settled, *it, static_cast<std::int16_t>(split), out, keep);
+        if (o != Outcome::kGoOn) return o;
+      }
+    }
+    if (stretch.Found() && stretch.last > waste) {
+      // Presses up to each waste size of the stretch, and through the card
+      // after it, which autoplay sends home.
+      std::array<std::uint8_t, kMaxCards> run, per;
+      const int stock = pos.Size(kStockPile), cards = stretch.last - waste;
+      for (int k = 0; k < cards; ++k) {
+        run[k] = static_cast<std::uint8_t>(pos.CardAt(kStockPile, stock - 1 - k));
+      }
+      MoveList drops;
+      DropsOfCards(rules_, pos, kWastePile, {run.data(), static_cast<std::size_t>(cards)}, drops,
+                   per.data());
+      const PlayMove* next = drops.begin();
+      for (int split = waste + 1; split <= stretch.last; ++split) {
+        const PlayMove* const end = next + per[split - waste - 1];
+        const bool press = split == stretch.last && stretch.last < waste + stock;
+        if (next == end && !press) continue;
+        const Position turned = TurnedTo(pos, split);
+        for (; next != end; ++next) {
+          const Outcome o = Try(turned, settled, *next, static_cast<std::int16_t>(split), out, keep);
+          if (o != Outcome::kGoOn) return o;
+        }
+        if (press) {
+          const Outcome o = Try(turned, settled, PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile},
+                                static_cast<std::int16_t>(split), out, keep);
+          if (o != Outcome::kGoOn) return o;
+        }
+      }
     }
     if (cycling && !safe) {
       // The cards in the order they turn up: the waste bottom to top, then
       // the stock top to bottom; at split s the waste's top is run[s - 1].
-      const int waste = pos.Size(kWastePile), stock = pos.Size(kStockPile);
+      const int stock = pos.Size(kStockPile);
       std::array<std::uint8_t, kMaxCards> run, per;
       for (int k = 0; k < waste; ++k) run[k] = static_cast<std::uint8_t>(pos.CardAt(kWastePile, k));
       for (int k = 0; k < stock; ++k) {
@@ -129,7 +176,15 @@ class Children {
   }
 
   // Adds the start position to those seen.
-  void See(const Position& pos) { visited_.Add(order_.Key(pos), Budget(other_bytes_)); }
+  void See(const Position& pos) {
+    int rank;
+    const std::uint64_t key = order_.Key(pos, rank);
+    if (rank < 0) {
+      visited_.Add(key, Budget(other_bytes_));
+    } else {
+      visited_.AddRanked(key, rank, Budget(other_bytes_));
+    }
+  }
 
   // After kWon: the move (and split) that won.
   PlayMove WinningMove() const { return won_via_; }
@@ -182,9 +237,11 @@ class Children {
       pruned_ = true;
       return Outcome::kGoOn;
     }
+    sent_home_ = false;
     Position child = settled ? ApplySettled(rules_, pos, m) : Apply(rules_, pos, m);
     if (unlimited_redeals_) child.SetRedealsUsed(0);
     ++nodes_;
+    sent_home_ = HomeCards(child) != HomeCards(pos);
     if (IsWon(rules_, child)) {
       out.verdict = Verdict::kWon;
       won_via_ = m;
@@ -192,8 +249,10 @@ class Children {
       return Outcome::kWon;
     }
     if ((nodes_ & 1023) == 0 && (out.limit = LimitReached())[0] != '\0') return Outcome::kStop;
-    const std::uint64_t key = order_.Key(child);
-    const VisitedSet::Added added = visited_.Add(key, Budget(other_bytes_));
+    int rank;
+    const std::uint64_t key = order_.Key(child, rank);
+    const VisitedSet::Added added = rank < 0 ? visited_.Add(key, Budget(other_bytes_))
+                                             : visited_.AddRanked(key, rank, Budget(other_bytes_));
     if (added == VisitedSet::Added::kFull) {
       out.limit = "memory";
       return Outcome::kStop;
@@ -221,6 +280,7 @@ class Children {
   std::int64_t& nodes_;  // shared by the searches of one Solve
   std::size_t other_bytes_ = 0;
   VisitedSet visited_;
+  bool sent_home_ = false;  // the last move tried sent cards home
   PlayMove won_via_{};
   std::int16_t won_split_ = -1;
 };

@@ -157,11 +157,38 @@ bool SearchRules::StockCycles(const Position& pos) const {
   return true;
 }
 
+SearchRules::Stretch SearchRules::StretchOf(const Position& pos) const {
+  Stretch st;
+  if (!stock_cycles_ || !rules_.autoplay) return st;
+  const std::bitset<kMaxCards> wanted = Wanted(pos);
+  const int waste = pos.Size(kWastePile), stock = pos.Size(kStockPile);
+  // The card on top of the waste at waste size t.
+  auto top = [&](int t) {
+    return static_cast<std::size_t>(t <= waste ? pos.CardAt(kWastePile, t - 1)
+                                               : pos.CardAt(kStockPile, waste + stock - t));
+  };
+  bool any = false;
+  for (int t = 1; t <= waste + stock && !any; ++t) any = wanted[top(t)];
+  if (!any) return st;
+  st.first = waste;
+  while (st.first > 0 && (st.first == 1 || !wanted[top(st.first - 1)])) --st.first;
+  st.last = waste;
+  while (st.last < waste + stock && !wanted[top(st.last + 1)]) ++st.last;
+  return st;
+}
+
 std::uint64_t SearchRules::Key(const Position& pos) const {
+  int rank;
+  return Key(pos, rank);
+}
+
+std::uint64_t SearchRules::Key(const Position& pos, int& rank) const {
   // Piles treated alike are added up, so that their order does not count;
   // the others are folded in one after another.
   const bool tableau_set = TableauAlike(pos);
-  const bool cycle = StockCycles(pos);
+  const Stretch stretch = StretchOf(pos);
+  const bool cycle = stretch.Found() || StockCycles(pos);
+  rank = stretch.Found() ? pos.Size(kWastePile) - stretch.first : -1;
   std::uint64_t h = static_cast<std::uint64_t>(pos.RedealsUsed()) + 7;
   std::uint64_t tableau = 0, reserve = 0, home = 0;
   const int first_foundation = tableau_piles_ + reserve_piles_ + 2;
@@ -185,6 +212,7 @@ std::uint64_t SearchRules::Key(const Position& pos) const {
       }
       const std::size_t n = static_cast<std::size_t>(waste + stock);
       h = HashBytes({run.data(), n}, h ^ (n + 0xC7C1E5ull));
+      if (stretch.Found()) h = HashMix(h ^ (static_cast<std::uint64_t>(stretch.first) << 32));
     } else {
       const std::span<const std::uint8_t> bytes = pos.PileBytes(pile);
       h = HashBytes(bytes, h ^ (bytes.size() + 1 + (static_cast<std::uint64_t>(i) << 8)));

@@ -37,6 +37,22 @@ class SearchRules {
   // True when Key takes the stock and waste as one run of cards, the waste
   // bottom to top, then the stock top to bottom (see stock_cycles_).
   bool StockCycles(const Position& pos) const;
+  // Where the stock would cycle but for cards the foundations take, which
+  // autoplay sends home as they turn up: the waste sizes that presses alone
+  // reach from first, each with a card no foundation takes on top (or none),
+  // the present one among them. A search that tries the moves of every waste
+  // size from the present one to last has tried those of every one reached
+  // from it, so Key takes the stretch as one position, and the nearer the
+  // present waste size is to first, the more it covers.
+  struct Stretch {
+    int first = -1, last = -1;
+    bool Found() const { return first >= 0; }
+  };
+  // The stretch of pos; none (first -1) where the stock cycles or cannot.
+  Stretch StretchOf(const Position& pos) const;
+  // Key, and for a position with a stretch, how far its waste size lies from
+  // the stretch's first (-1 without one).
+  std::uint64_t Key(const Position& pos, int& rank) const;
   // True when a first search may keep to the safe move of a position that has one.
   bool HasSafeMoves() const { return safe_moves_; }
 

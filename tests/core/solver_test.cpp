@@ -92,7 +92,9 @@ bool AnyWinReachable(const Rulebook& rules, const Position& start) {
     MoveList moves;
     LegalMoves(rules, p, moves);
     for (const PlayMove& m : moves) {
-      const Position next = Apply(rules, p, m);
+      Position next = Apply(rules, p, m);
+      // Without a limit the redeals used tell positions apart for nothing.
+      if (rules.redeals == kUnlimitedRedeals) next.SetRedealsUsed(0);
       if (seen.insert(next.Hash()).second) open.push_back(next);
     }
   }
@@ -118,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(SmallSpaces, LostDeal,
                          ::testing::Values(Deal{"Beleaguered Castle", 1},
                                            Deal{"Streets and Alleys", 1}, Deal{"Tam o 'Shanter", 6},
                                            Deal{"Simple Simon", 2}, Deal{"Fortress", 1},
-                                           Deal{"Fan", 1}),
+                                           Deal{"Fan", 1}, Deal{"Klondike", 85}),
                          Name);
 
 // Each search of the solver alone, of every move: a loss it claims holds.
@@ -228,19 +230,48 @@ TEST(SearchKey, PilesTheRulesTreatAlikeShareAKey) {
 TEST(SearchKey, ATurnOneStockWithEndlessRedealsIsOneCycle) {
   const PlayMove press{PlayKind::kStockPress, kStockPile, 0, kStockPile};
   const PlayMove redeal{PlayKind::kRedeal, kStockPile, 0, kStockPile};
-  for (bool autoplay_off : {true, false}) {
-    const DealtGame game = DealGame("Klondike", GameNo::Number(1), autoplay_off);
-    const SearchRules order(game.rules);
-    // The deal leaves aces in the stock: with autoplay they would go home.
-    ASSERT_EQ(order.StockCycles(game.start), autoplay_off);
-    Position p = game.start;
-    for (const PlayMove m : {press, press, press, redeal, press}) {
-      p = Apply(game.rules, p, m);
-      p.SetRedealsUsed(0);
-      EXPECT_EQ(order.Key(p) == order.Key(game.start), autoplay_off || p == game.start);
-    }
-    EXPECT_EQ(p.Size(kWastePile), 1);
+  const DealtGame game = DealGame("Klondike", GameNo::Number(1), true);
+  const SearchRules order(game.rules);
+  ASSERT_TRUE(order.StockCycles(game.start));
+  Position p = game.start;
+  for (const PlayMove m : {press, press, press, redeal, press}) {
+    p = Apply(game.rules, p, m);
+    p.SetRedealsUsed(0);
+    EXPECT_EQ(order.Key(p), order.Key(game.start));
   }
+  EXPECT_EQ(p.Size(kWastePile), 1);
+}
+
+// With autoplay on, a card the foundations take goes home as it turns up:
+// the waste sizes short of it are one stretch, keyed alike and ranked by the
+// presses from its first; the press that sends the card home leaves it.
+TEST(SearchKey, ACardGoingHomeEndsTheStretchOfAStock) {
+  const PlayMove press{PlayKind::kStockPress, kStockPile, 0, kStockPile};
+  const PlayMove redeal{PlayKind::kRedeal, kStockPile, 0, kStockPile};
+  const DealtGame game = DealGame("Klondike", GameNo::Number(1), false);
+  const SearchRules order(game.rules);
+  // The deal leaves aces in the stock.
+  ASSERT_FALSE(order.StockCycles(game.start));
+  int rank;
+  const std::uint64_t start_key = order.Key(game.start, rank);
+  ASSERT_EQ(rank, 0);
+  Position p = game.start;
+  bool left = false;
+  while (!left && !p.Empty(kStockPile)) {
+    p = Apply(game.rules, p, press);
+    left = solving::HomeCards(p) != solving::HomeCards(game.start);
+    EXPECT_EQ(order.Key(p, rank) == start_key, !left);
+    if (!left) {
+      EXPECT_EQ(rank, p.Size(kWastePile));
+    }
+  }
+  ASSERT_TRUE(left);
+  ASSERT_GT(p.Size(kWastePile), 0);
+  // The stretch of a turned-back waste starts at its own waste size 0.
+  p = Apply(game.rules, p, redeal);
+  p.SetRedealsUsed(0);
+  order.Key(p, rank);
+  EXPECT_EQ(rank, 0);
 }
 
 TEST(Solver, StopsAtItsLimits) {
