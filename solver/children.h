@@ -113,8 +113,10 @@ class Children {
       // A move that sends cards home may send the waste's top along too, so
       // it is made at every waste size of the stretch.
       if (!stretch.Found() || !sent_home_ || it->from == kWastePile) continue;
+      Position turned = pos;
       for (int split = waste + 1; split <= stretch.last; ++split) {
-        o = Try(TurnedTo(pos, split), settled, *it, static_cast<std::int16_t>(split), out, keep);
+        turned = TurnedTo(turned, split);
+        o = Try(turned, settled, *it, static_cast<std::int16_t>(split), out, keep);
         if (o != Outcome::kGoOn) return o;
       }
     }
@@ -130,11 +132,13 @@ class Children {
       DropsOfCards(rules_, pos, kWastePile, {run.data(), static_cast<std::size_t>(cards)}, drops,
                    per.data());
       const PlayMove* next = drops.begin();
+      // Turned a press further at a time.
+      Position turned = pos;
       for (int split = waste + 1; split <= stretch.last; ++split) {
         const PlayMove* const end = next + per[split - waste - 1];
         const bool press = split == stretch.last && stretch.last < waste + stock;
         if (next == end && !press) continue;
-        const Position turned = TurnedTo(pos, split);
+        turned = TurnedTo(turned, split);
         for (; next != end; ++next) {
           const Outcome o = Try(turned, settled, *next, static_cast<std::int16_t>(split), out, keep);
           if (o != Outcome::kGoOn) return o;
@@ -159,13 +163,15 @@ class Children {
       DropsOfCards(rules_, pos, kWastePile, {run.data(), static_cast<std::size_t>(waste + stock)},
                    drops, per.data());
       const PlayMove* next = drops.begin();
+      // Turned back to no waste at all, then a press further at a time.
+      Position turned = TurnedTo(pos, 0);
       for (int split = 1; split <= waste + stock; ++split) {
         const PlayMove* const end = next + per[split - 1];
         if (split == waste || next == end) {
           next = end;
           continue;
         }
-        const Position turned = TurnedTo(pos, split);
+        turned = TurnedTo(turned, split);
         for (; next != end; ++next) {
           const Outcome o = Try(turned, settled, *next, static_cast<std::int16_t>(split), out, keep);
           if (o != Outcome::kGoOn) return o;
