@@ -140,12 +140,14 @@ class Children {
         if (next == end && !press) continue;
         turned = TurnedTo(turned, split);
         for (; next != end; ++next) {
-          const Outcome o = Try(turned, settled, *next, static_cast<std::int16_t>(split), out, keep);
+          const Outcome o =
+              Try(turned, settled, *next, static_cast<std::int16_t>(split), out, keep);
           if (o != Outcome::kGoOn) return o;
         }
         if (press) {
-          const Outcome o = Try(turned, settled, PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile},
-                                static_cast<std::int16_t>(split), out, keep);
+          const Outcome o =
+              Try(turned, settled, PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile},
+                  static_cast<std::int16_t>(split), out, keep);
           if (o != Outcome::kGoOn) return o;
         }
       }
@@ -173,7 +175,8 @@ class Children {
         }
         turned = TurnedTo(turned, split);
         for (; next != end; ++next) {
-          const Outcome o = Try(turned, settled, *next, static_cast<std::int16_t>(split), out, keep);
+          const Outcome o =
+              Try(turned, settled, *next, static_cast<std::int16_t>(split), out, keep);
           if (o != Outcome::kGoOn) return o;
         }
       }
@@ -280,7 +283,7 @@ class Children {
   bool safe_moves_;
   bool unlimited_redeals_ = rules_.redeals == kUnlimitedRedeals;
   bool back_home_ = rules_.autoplay && !rules_.collects_runs &&
-                   (rules_.auto_fill == kAutoFillNone || rules_.auto_fill == kAutoFillInert);
+                    (rules_.auto_fill == kAutoFillNone || rules_.auto_fill == kAutoFillInert);
   Clock::time_point start_;
   bool pruned_ = false;
   std::int64_t& nodes_;  // shared by the searches of one Solve
