@@ -170,5 +170,39 @@ TEST(PositionValue, HashFollowsTheCards) {
   EXPECT_EQ(a, p);
 }
 
+// The drops of a card as if it lay on top of the waste are those LegalMoves
+// lists once presses have brought it there.
+TEST(DropsOfCards, AreTheWasteDropsOfTheTurnedStock) {
+  for (int game : {1, 2, 3, 4, 5}) {
+    Table t;
+    t.Start("Klondike", game);
+    Engine& e = t.e();
+    Rulebook book = Rulebook::FromGame(e.Games(), e.Views(), false);
+    const Position start = Position::FromTable(e.Games(), e.Array(), e.Views(), e.RedealCount);
+    std::vector<std::uint8_t> cards;
+    for (int k = start.Size(kStockPile) - 1; k >= 0; --k) {
+      cards.push_back(static_cast<std::uint8_t>(start.CardAt(kStockPile, k)));
+    }
+    MoveList drops;
+    std::vector<std::uint8_t> per(cards.size());
+    DropsOfCards(book, start, kWastePile, cards, drops, per.data());
+    const PlayMove* next = drops.begin();
+    Position p = start;
+    for (std::size_t k = 0; k < cards.size(); ++k) {
+      p = Apply(book, p, PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile});
+      ASSERT_EQ(p.CardAt(kWastePile, p.Size(kWastePile) - 1), cards[k]);
+      MoveList legal;
+      LegalMoves(book, p, legal);
+      std::vector<PlayMove> expected;
+      for (const PlayMove& m : legal) {
+        if (m.kind == PlayKind::kDrop && m.from == kWastePile) expected.push_back(m);
+      }
+      const std::vector<PlayMove> listed(next, next + per[k]);
+      EXPECT_EQ(listed, expected) << "game " << game << ", card " << k;
+      next += per[k];
+    }
+  }
+}
+
 }  // namespace
 }  // namespace marquell::test
