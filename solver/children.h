@@ -81,13 +81,14 @@ class Children {
   // WinningMove); kStop: a limit was reached (out.limit says which).
   template <class Keep>
   Outcome Of(const Position& pos, bool settled, SolveResult& out, Keep&& keep) {
-    // A cycling stock is one position whatever its split, so the position's
-    // moves include the waste's moves at every split.
-    const bool cycling = order_.StockCycles(pos);
     // Where a card the foundations take keeps it from cycling, the moves of
     // every waste size the presses reach (see SearchRules::StretchOf).
-    const SearchRules::Stretch stretch = cycling ? SearchRules::Stretch{} : order_.StretchOf(pos);
-    const int waste = pos.Size(kWastePile);
+    const SearchRules::Stretch stretch = order_.StretchOf(pos);
+    // A cycling stock is one position whatever its split, so the position's
+    // moves include the waste's moves at every split.
+    const bool cycling = order_.StockCanCycle() && !stretch.Found();
+    const int waste = pos.Size(kWastePile), cards = waste + pos.Size(kStockPile);
+    stretching_ = stretch.Found();
     MoveList legal;
     LegalMoves(rules_, pos, legal);
     // A safe move is the one move worth making.
@@ -123,62 +124,49 @@ class Children {
     if (stretch.Found() && stretch.last > waste) {
       // Presses up to each waste size of the stretch, and through the card
       // after it, which autoplay sends home.
-      std::array<std::uint8_t, kMaxCards> run, per;
-      const int stock = pos.Size(kStockPile), cards = stretch.last - waste;
-      for (int k = 0; k < cards; ++k) {
-        run[k] = static_cast<std::uint8_t>(pos.CardAt(kStockPile, stock - 1 - k));
-      }
-      MoveList drops;
-      DropsOfCards(rules_, pos, kWastePile, {run.data(), static_cast<std::size_t>(cards)}, drops,
-                   per.data());
-      const PlayMove* next = drops.begin();
-      // Turned a press further at a time.
-      Position turned = pos;
-      for (int split = waste + 1; split <= stretch.last; ++split) {
-        const PlayMove* const end = next + per[split - waste - 1];
-        const bool press = split == stretch.last && stretch.last < waste + stock;
-        if (next == end && !press) continue;
-        turned = TurnedTo(turned, split);
-        for (; next != end; ++next) {
-          const Outcome o =
-              Try(turned, settled, *next, static_cast<std::int16_t>(split), out, keep);
-          if (o != Outcome::kGoOn) return o;
-        }
-        if (press) {
-          const Outcome o =
-              Try(turned, settled, PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile},
-                  static_cast<std::int16_t>(split), out, keep);
-          if (o != Outcome::kGoOn) return o;
-        }
-      }
+      const Outcome o =
+          TryTurned(pos, settled, waste + 1, stretch.last, stretch.last < cards, out, keep);
+      if (o != Outcome::kGoOn) return o;
     }
     if (cycling && !safe) {
-      // The cards in the order they turn up: the waste bottom to top, then
-      // the stock top to bottom; at split s the waste's top is run[s - 1].
-      const int stock = pos.Size(kStockPile);
-      std::array<std::uint8_t, kMaxCards> run, per;
-      for (int k = 0; k < waste; ++k) run[k] = static_cast<std::uint8_t>(pos.CardAt(kWastePile, k));
-      for (int k = 0; k < stock; ++k) {
-        run[waste + k] = static_cast<std::uint8_t>(pos.CardAt(kStockPile, stock - 1 - k));
+      const Outcome o = TryTurned(pos, settled, 1, cards, false, out, keep);
+      if (o != Outcome::kGoOn) return o;
+    }
+    return Outcome::kGoOn;
+  }
+
+  // Tries the waste's drops at each waste size from first to last but the
+  // present one, the stock turned there a press further at a time; press:
+  // also the press at last, through the card after it.
+  template <class Keep>
+  Outcome TryTurned(const Position& pos, bool settled, int first, int last, bool press,
+                    SolveResult& out, Keep& keep) {
+    const int waste = pos.Size(kWastePile);
+    std::array<std::uint8_t, kMaxCards> cards, per;
+    const int n = last - first + 1;
+    for (int k = 0; k < n; ++k) cards[k] = static_cast<std::uint8_t>(WasteTopAt(pos, first + k));
+    MoveList drops;
+    DropsOfCards(rules_, pos, kWastePile, {cards.data(), static_cast<std::size_t>(n)}, drops,
+                 per.data());
+    const PlayMove* next = drops.begin();
+    Position turned = pos;
+    for (int split = first; split <= last; ++split) {
+      const PlayMove* const end = next + per[split - first];
+      const bool press_here = press && split == last;
+      if (split == waste || (next == end && !press_here)) {
+        next = end;
+        continue;
       }
-      MoveList drops;
-      DropsOfCards(rules_, pos, kWastePile, {run.data(), static_cast<std::size_t>(waste + stock)},
-                   drops, per.data());
-      const PlayMove* next = drops.begin();
-      // Turned back to no waste at all, then a press further at a time.
-      Position turned = TurnedTo(pos, 0);
-      for (int split = 1; split <= waste + stock; ++split) {
-        const PlayMove* const end = next + per[split - 1];
-        if (split == waste || next == end) {
-          next = end;
-          continue;
-        }
-        turned = TurnedTo(turned, split);
-        for (; next != end; ++next) {
-          const Outcome o =
-              Try(turned, settled, *next, static_cast<std::int16_t>(split), out, keep);
-          if (o != Outcome::kGoOn) return o;
-        }
+      turned = TurnedTo(turned, split);
+      for (; next != end; ++next) {
+        const Outcome o = Try(turned, settled, *next, static_cast<std::int16_t>(split), out, keep);
+        if (o != Outcome::kGoOn) return o;
+      }
+      if (press_here) {
+        const Outcome o =
+            Try(turned, settled, PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile},
+                static_cast<std::int16_t>(split), out, keep);
+        if (o != Outcome::kGoOn) return o;
       }
     }
     return Outcome::kGoOn;
@@ -246,11 +234,10 @@ class Children {
       pruned_ = true;
       return Outcome::kGoOn;
     }
-    sent_home_ = false;
     Position child = settled ? ApplySettled(rules_, pos, m) : Apply(rules_, pos, m);
     if (unlimited_redeals_) child.SetRedealsUsed(0);
     ++nodes_;
-    sent_home_ = HomeCards(child) != HomeCards(pos);
+    sent_home_ = stretching_ && HomeCards(child) != HomeCards(pos);
     if (IsWon(rules_, child)) {
       out.verdict = Verdict::kWon;
       won_via_ = m;
@@ -289,7 +276,9 @@ class Children {
   std::int64_t& nodes_;  // shared by the searches of one Solve
   std::size_t other_bytes_ = 0;
   VisitedSet visited_;
-  bool sent_home_ = false;  // the last move tried sent cards home
+  // Of the position being expanded: whether its stock has a stretch, and
+  // then whether the last move tried sent cards home.
+  bool stretching_ = false, sent_home_ = false;
   PlayMove won_via_{};
   std::int16_t won_split_ = -1;
 };

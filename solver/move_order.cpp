@@ -146,34 +146,22 @@ std::uint64_t SearchRules::PileKey(const Position& pos, int pile) const {
 }
 
 bool SearchRules::StockCycles(const Position& pos) const {
-  if (!stock_cycles_) return false;
-  if (!rules_.autoplay) return true;
-  const std::bitset<kMaxCards> wanted = Wanted(pos);
-  for (const int pile : {kStockPile, kWastePile}) {
-    for (int i = 0; i < pos.Size(pile); ++i) {
-      if (wanted[static_cast<std::size_t>(pos.CardAt(pile, i))]) return false;
-    }
-  }
-  return true;
+  return stock_cycles_ && !StretchOf(pos).Found();
 }
 
 SearchRules::Stretch SearchRules::StretchOf(const Position& pos) const {
   Stretch st;
   if (!stock_cycles_ || !rules_.autoplay) return st;
   const std::bitset<kMaxCards> wanted = Wanted(pos);
-  const int waste = pos.Size(kWastePile), stock = pos.Size(kStockPile);
-  // The card on top of the waste at waste size t.
-  auto top = [&](int t) {
-    return static_cast<std::size_t>(t <= waste ? pos.CardAt(kWastePile, t - 1)
-                                               : pos.CardAt(kStockPile, waste + stock - t));
-  };
+  const int waste = pos.Size(kWastePile), cards = waste + pos.Size(kStockPile);
+  auto wanted_at = [&](int t) { return wanted[static_cast<std::size_t>(WasteTopAt(pos, t))]; };
   bool any = false;
-  for (int t = 1; t <= waste + stock && !any; ++t) any = wanted[top(t)];
+  for (int t = 1; t <= cards && !any; ++t) any = wanted_at(t);
   if (!any) return st;
   st.first = waste;
-  while (st.first > 0 && (st.first == 1 || !wanted[top(st.first - 1)])) --st.first;
+  while (st.first > 0 && (st.first == 1 || !wanted_at(st.first - 1))) --st.first;
   st.last = waste;
-  while (st.last < waste + stock && !wanted[top(st.last + 1)]) ++st.last;
+  while (st.last < cards && !wanted_at(st.last + 1)) ++st.last;
   return st;
 }
 
@@ -186,8 +174,9 @@ std::uint64_t SearchRules::Key(const Position& pos, int& rank) const {
   // Piles treated alike are added up, so that their order does not count;
   // the others are folded in one after another.
   const bool tableau_set = TableauAlike(pos);
+  // A stock that cycles but for a stretch is keyed as a cycle and the stretch.
   const Stretch stretch = StretchOf(pos);
-  const bool cycle = stretch.Found() || StockCycles(pos);
+  const bool cycle = stock_cycles_;
   rank = stretch.Found() ? pos.Size(kWastePile) - stretch.first : -1;
   std::uint64_t h = static_cast<std::uint64_t>(pos.RedealsUsed()) + 7;
   std::uint64_t tableau = 0, reserve = 0, home = 0;

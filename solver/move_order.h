@@ -11,6 +11,15 @@
 
 namespace marquell {
 
+// The card on top of the waste once the stock is turned so that the waste
+// holds split cards (1 to the stock's and waste's cards): the waste bottom to
+// top, then the stock top to bottom, turn up in that order.
+inline int WasteTopAt(const Position& pos, int split) {
+  const int waste = pos.Size(kWastePile);
+  return split <= waste ? pos.CardAt(kWastePile, split - 1)
+                        : pos.CardAt(kStockPile, waste + pos.Size(kStockPile) - split);
+}
+
 class SearchRules {
  public:
   explicit SearchRules(const Rulebook& rules);
@@ -37,6 +46,9 @@ class SearchRules {
   // True when Key takes the stock and waste as one run of cards, the waste
   // bottom to top, then the stock top to bottom (see stock_cycles_).
   bool StockCycles(const Position& pos) const;
+  // True when the rules let the stock cycle (see stock_cycles_), whatever
+  // the cards.
+  bool StockCanCycle() const { return stock_cycles_; }
   // Where the stock would cycle but for cards the foundations take, which
   // autoplay sends home as they turn up: the waste sizes that presses alone
   // reach from first, each with a card no foundation takes on top (or none),
