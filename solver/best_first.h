@@ -79,6 +79,10 @@ class BestFirst {
     return children_.Finish(out, OtherBytes());
   }
 
+  void SetMaxBytes(std::size_t bytes) {
+    max_bytes_ = bytes;
+    children_.SetMaxBytes(bytes);
+  }
   bool Pruned() const { return children_.Pruned() || dropped_; }
   // True when it dropped open positions to stay within memory (see DropWorst).
   bool Dropped() const { return dropped_; }

@@ -16,6 +16,9 @@ using Clock = std::chrono::steady_clock;
 
 // The limit of a search that stopped after its slice of positions.
 constexpr const char* kSlice = "slice";
+// The limit of a search that stopped, before it tried a position, because
+// the positions seen might not fit in its memory; it may go on with more.
+constexpr const char* kRoom = "room";
 
 // The presses (and the redeal) that turn a cycling stock (see
 // SearchRules::StockCycles) from a waste of waste cards to one of split cards,
@@ -183,6 +186,10 @@ class Children {
     }
   }
 
+  // Makes room in the visited set for the children of a position, so that
+  // trying them will not stop half way for memory. False when there is not.
+  bool MakeRoom() { return visited_.Reserve(kRoomFor, Budget(other_bytes_)); }
+
   // After kWon: the move (and split) that won.
   PlayMove WinningMove() const { return won_via_; }
   std::int16_t WinningSplit() const { return won_split_; }
@@ -206,6 +213,9 @@ class Children {
   }
 
  private:
+  // Children of a position that MakeRoom makes room for.
+  static constexpr std::size_t kRoomFor = 1024;
+
   std::size_t Budget(std::size_t other) const {
     const std::size_t used = visited_.Bytes() + other;
     return limits_.max_bytes > used ? limits_.max_bytes - used : 0;
@@ -230,9 +240,9 @@ class Children {
     if (back_home_ && m.kind == PlayKind::kDrop && PileOfIndex(m.from).cell == kFoundation) {
       return Outcome::kGoOn;
     }
-    if (pruning_ && order_.SplitsRun(pos, m)) {
-      pruned_ = true;
-      return Outcome::kGoOn;
+    if (order_.SplitsRun(pos, m)) {
+      pruned_ = pruned_ || pruning_;
+      if (pruning_ || !order_.SplitPays(pos, m)) return Outcome::kGoOn;
     }
     Position child = settled ? ApplySettled(rules_, pos, m) : Apply(rules_, pos, m);
     if (unlimited_redeals_) child.SetRedealsUsed(0);

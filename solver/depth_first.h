@@ -56,6 +56,11 @@ class DepthFirst {
         stack_.pop_back();
         continue;
       }
+      children_.SetOtherBytes(OtherBytes());
+      if (!children_.MakeRoom()) {
+        out.limit = kRoom;
+        return children_.Finish(out, OtherBytes());
+      }
       if (!Expand(top.next++, out)) return children_.Finish(out, OtherBytes());
     }
     out.verdict = Verdict::kLost;

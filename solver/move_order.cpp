@@ -24,6 +24,15 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   stock_cycles_ = r.stock_press == kStockTurnOne && r.marker_redeals &&
                   r.redeal_kind == kRedealWaste && r.redeals == kUnlimitedRedeals &&
                   r.auto_fill == kAutoFillNone && !r.collects_runs;
+  // Runs built one way only, so that no card of a run lifted off a card could
+  // take that card.
+  const BuildDirection way = RuleOfBuildCode(r.tableau_order).direction;
+  const bool one_way = (way == BuildDirection::kDown || way == BuildDirection::kUp) &&
+                       RuleOfBuildCode(r.group_order).direction == way && !r.tableau_wrap;
+  splits_must_pay_ = one_way && r.group_moves && !r.limits_groups &&
+                     !(r.free_cells && r.piles[kReserve] > 0) && !r.collects_runs &&
+                     (r.auto_fill == kAutoFillNone || r.auto_fill == kAutoFillInert) &&
+                     r.stock_press != kStockDealRow && r.redeal_kind == kRedealWaste;
   for (int t = 0; t < r.piles[kTableau]; ++t)
     piles_[piles_in_play_++] = static_cast<std::uint8_t>(t);
   tableau_piles_ = piles_in_play_;
@@ -90,6 +99,43 @@ bool SearchRules::SplitsRun(const Position& pos, const PlayMove& m) const {
   const int base = pos.At(m.from, under + 1).card;
   if (!runs_on_[below.card][static_cast<std::size_t>(base)]) return false;
   return !Wanted(pos)[static_cast<std::size_t>(below.card)];
+}
+
+bool SearchRules::SplitPays(const Position& pos, const PlayMove& m) const {
+  if (!splits_must_pay_) return true;
+  const int under = pos.Size(m.from) - m.count - 1;
+  const int uncovered = pos.CardAt(m.from, under);
+  const int lifted = pos.CardAt(m.from, under + 1);
+  std::bitset<kMaxCards> takes = builds_on_[static_cast<std::size_t>(uncovered)];
+  takes.reset(static_cast<std::size_t>(lifted));
+  if (takes.none()) return false;
+  // The cards that could go onto it: the stock, waste and reserves whole,
+  // foundation tops, and the tableau's liftable runs but the split pile's.
+  const auto any = [&](int pile, int from) {
+    for (int i = from; i < pos.Size(pile); ++i) {
+      const PlacedCard c = pos.At(pile, i);
+      // A run lifted off a tableau pile starts at a face-up card.
+      if (takes[static_cast<std::size_t>(c.card)] && !(c.face_down && pile < kMaxTableau)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  if (any(kStockPile, 0) || any(kWastePile, 0)) return true;
+  for (int res = 0; res < rules_.piles[kReserve]; ++res) {
+    if (any(kFirstReservePile + res, 0)) return true;
+  }
+  for (int f = 0; f < rules_.piles[kFoundation]; ++f) {
+    const int pile = kFirstFoundationPile + f;
+    if (!pos.Empty(pile) && any(pile, pos.Size(pile) - 1)) return true;
+  }
+  for (int t = 0; t < rules_.piles[kTableau]; ++t) {
+    if (t == m.from) continue;
+    int at = pos.Size(t) - 1;
+    while (at > 0 && rules_.FitsGroup(pos.CardAt(t, at - 1), pos.CardAt(t, at))) --at;
+    if (at >= 0 && any(t, at)) return true;
+  }
+  return false;
 }
 
 int SearchRules::Score(const Position& pos) const {

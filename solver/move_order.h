@@ -39,6 +39,18 @@ class SearchRules {
   // a card off the card it builds on is how the tableau is sorted at all, and
   // no move counts as one.
   bool SplitsRun(const Position& pos, const PlayMove& m) const;
+  // For a move that SplitsRun: whether a search of every move must still try
+  // it. Where runs are built one way, any run may be lifted whole wherever
+  // it lies, the stock turns to a waste and nothing is redealt or filled
+  // from the tableau, a split changes nothing but the card it uncovers,
+  // which may now take a card or go home. Putting the split off until just
+  // before that move changes no move between (one that lifts the uncovered
+  // card could lift the run on it too, as no card of that run takes it), so
+  // a split is worth trying only when a card other than the one lifted off
+  // can go onto the uncovered card at once (from any stock or waste depth,
+  // as those may be turned to later). True for every split where the rules
+  // differ.
+  bool SplitPays(const Position& pos, const PlayMove& m) const;
   // How promising a position looks, higher first: cards home, cards that the
   // foundations take next lying shallow, few cards out of sequence, face
   // down or still to be dealt in rows, and room to move.
@@ -84,6 +96,8 @@ class SearchRules {
   bool foundations_alike_ = false;
   bool tableau_alike_ = false;
   bool safe_moves_ = false;
+  // SplitPays may leave a split out.
+  bool splits_must_pay_ = false;
   // One card turned at a press, with unlimited redeals of the waste: where
   // no card of the stock or waste goes home as it turns up, every way of
   // splitting those cards between the two can reach every other (press,

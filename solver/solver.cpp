@@ -34,6 +34,7 @@ namespace {
 using solving::BestFirst;
 using solving::Clock;
 using solving::DepthFirst;
+using solving::kRoom;
 using solving::kSlice;
 
 // Cuts detours out of a winning line in one pass: wherever one move leads
@@ -85,30 +86,27 @@ class TakingTurns {
   TakingTurns(const Rulebook& rules, const Position& root, const SolveLimits& limits,
               Clock::time_point start)
       : rules_(rules), root_(root), limits_(limits), deep_limits_(limits), start_(start) {
+    deep_limits_.max_bytes = SharedBytes();
     StartBest(true);
   }
 
   SolveResult Run() {
-    // Depth-first search tends to lose itself in a few deals: it starts again
-    // a few times, each time another way and with a larger budget.
+    // Depth-first search tends to lose itself in a few deals, and another
+    // way of breaking ties may find a win at once: beside a search that runs
+    // to the end of the pruned moves (then one of every move takes its
+    // place), short searches that break ties another way each follow one
+    // another.
     std::int64_t slice = 20'000;
-    for (std::uint64_t salt = 0; salt < 4; ++salt, slice *= 3) {
-      DepthFirst fast(rules_, order_, deep_limits_, true, start_, nodes_, salt);
-      deep_ = &fast;
-      if (DeepTurn(slice) || BestTurn(slice)) return Result();
-      if (exhausted_) break;
-    }
-    // The last depth-first search runs to the end of the pruned moves, then
-    // one of every move.
-    bool full = exhausted_;
-    if (full) StartBest(false);
-    auto deep = std::make_unique<DepthFirst>(rules_, order_, deep_limits_, !full, start_, nodes_,
-                                             full ? 0 : 4);
+    auto deep = std::make_unique<DepthFirst>(rules_, order_, deep_limits_, true, start_, nodes_);
     for (;; slice *= 2) {
       deep_ = deep.get();
-      if (DeepTurn(slice) || BestTurn(slice)) return Result();
-      if (exhausted_ && !full) {
-        full = true;
+      if (DeepTurn(slice)) return Result();
+      if (!(exhausted_ && !full_) && ShortTurn(slice)) return Result();
+      if (BestTurn(slice)) return Result();
+      if (exhausted_ && !full_) {
+        full_ = true;
+        short_.reset();
+        deep_bytes_ = 0;
         StartBest(false);
         deep = std::make_unique<DepthFirst>(rules_, order_, deep_limits_, false, start_, nodes_);
       }
@@ -116,8 +114,63 @@ class TakingTurns {
   }
 
  private:
+  // The budget of the short searches in positions: this many times the Luby
+  // sequence (1 1 2 1 1 2 4 ...), which wastes little whatever the budget
+  // that finds a win.
+  static constexpr std::int64_t kShortUnit = 100'000;
+
+  std::size_t ShortBytes() const { return limits_.max_bytes / 8; }
+
+  static std::int64_t Luby(std::uint64_t i) {
+    std::uint64_t size = 1;
+    while (size < i + 1) size = 2 * size + 1;
+    while (size > 1) {
+      if (i == size) return static_cast<std::int64_t>((size + 1) / 2);
+      size /= 2;
+      if (i > size) i -= size;
+    }
+    return 1;
+  }
+
+  // Short searches for a slice of positions, each started where the last
+  // one spent its budget. True when the turn settles the deal.
+  bool ShortTurn(std::int64_t slice) {
+    const std::int64_t until = nodes_ + slice;
+    while (nodes_ < until) {
+      if (!short_ || nodes_ >= short_end_) {
+        ++shorts_;
+        SolveLimits limits = deep_limits_;
+        limits.max_bytes = ShortBytes();
+        short_ = std::make_unique<DepthFirst>(rules_, order_, limits, !full_, start_, nodes_,
+                                              shorts_);
+        short_end_ = nodes_ + Luby(shorts_) * kShortUnit;
+      }
+      SolveResult r = short_->Run(root_, std::min(until, short_end_));
+      peak_ = std::max(peak_, deep_bytes_ + best_bytes_ + r.peak_bytes);
+      if (r.verdict == Verdict::kWon || (r.verdict == Verdict::kLost && !short_->Pruned())) {
+        r_ = std::move(r);
+        return true;
+      }
+      if (r.verdict == Verdict::kLost) {
+        exhausted_ = true;
+        EndBest();
+        return false;
+      }
+      if (Stopped(r, kRoom) || Stopped(r, "memory")) {
+        short_.reset();
+        return false;
+      }
+      if (!Stopped(r, kSlice)) {
+        r_ = std::move(r);
+        return true;  // time, positions or cancelled
+      }
+    }
+    return false;
+  }
+
   // True when the turn settles the deal: a win, a proved loss or a limit.
   bool DeepTurn(std::int64_t slice) {
+    deep_->SetMaxBytes(SharedBytes() - best_bytes_);
     r_ = deep_->Run(root_, best_ ? nodes_ + slice : 0);
     deep_bytes_ = r_.peak_bytes;
     peak_ = std::max(peak_, deep_bytes_ + best_bytes_);
@@ -129,11 +182,21 @@ class TakingTurns {
       EndBest();
       return false;
     }
+    if (Stopped(r_, kRoom)) {
+      // The best-first search gives its memory up to the depth-first one.
+      if (!best_) {
+        r_.limit = "memory";
+        return true;
+      }
+      EndBest();
+      return false;
+    }
     return r_.verdict == Verdict::kWon || !Stopped(r_, kSlice);
   }
 
   bool BestTurn(std::int64_t slice) {
     if (!best_) return false;
+    best_->SetMaxBytes(SharedBytes() - deep_bytes_);
     r_ = best_->Run(root_, nodes_ + slice);
     best_bytes_ = r_.peak_bytes;
     peak_ = std::max(peak_, deep_bytes_ + best_bytes_);
@@ -147,28 +210,28 @@ class TakingTurns {
     } else if (!Stopped(r_, "memory")) {
       return true;  // time, positions or cancelled
     }
-    // The depth-first search goes on alone with all the memory.
+    // The depth-first searches go on alone with all the memory.
     EndBest();
     r_ = SolveResult{};
     return false;
   }
 
-  // Starts a best-first search, of the pruned moves or of every move, with a
-  // quarter of the memory while it runs; depth-first searches started after
-  // it have the rest.
+  // The memory of the depth-first search and the best-first search
+  // together; the short searches have an eighth besides. Each takes what
+  // the other leaves, and the best-first search ends when the depth-first
+  // one needs more.
+  std::size_t SharedBytes() const { return limits_.max_bytes - ShortBytes(); }
+
+  // Starts a best-first search, of the pruned moves or of every move.
   void StartBest(bool pruned) {
-    SolveLimits quarter = limits_;
-    quarter.max_bytes = limits_.max_bytes / 4;
-    deep_limits_.max_bytes = limits_.max_bytes - quarter.max_bytes;
-    best_ = std::make_unique<BestFirst>(rules_, order_, quarter, pruned, start_, nodes_);
+    best_ = std::make_unique<BestFirst>(rules_, order_, deep_limits_, pruned, start_, nodes_,
+                                        limits_.max_bytes / 16 / sizeof(Position));
     best_bytes_ = 0;
   }
 
   void EndBest() {
     best_.reset();
     best_bytes_ = 0;
-    deep_limits_.max_bytes = limits_.max_bytes;
-    deep_->SetMaxBytes(limits_.max_bytes);
   }
 
   SolveResult& Result() {
@@ -185,6 +248,10 @@ class TakingTurns {
   std::int64_t nodes_ = 0;  // positions generated by both searches
   std::unique_ptr<BestFirst> best_;
   DepthFirst* deep_ = nullptr;
+  std::unique_ptr<DepthFirst> short_;
+  std::uint64_t shorts_ = 0;  // short searches started
+  std::int64_t short_end_ = 0;
+  bool full_ = false;  // the searches try every move
   bool exhausted_ = false;  // the pruned moves lead to no win
   std::size_t peak_ = 0, best_bytes_ = 0, deep_bytes_ = 0;
   SolveResult r_;

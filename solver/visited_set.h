@@ -51,6 +51,16 @@ class VisitedSet {
     return Added::kNew;
   }
 
+  // Grows the table now so that n more hashes will fit; false when it
+  // cannot grow within budget bytes.
+  bool Reserve(std::size_t n, std::size_t budget) {
+    while ((count_ + n) * 2 > slots_.size()) {
+      if (slots_.size() * 3 * sizeof(std::uint64_t) > budget) return false;
+      Grow();
+    }
+    return true;
+  }
+
   std::size_t Bytes() const { return slots_.capacity() * sizeof(std::uint64_t); }
   std::size_t Count() const { return count_; }
 

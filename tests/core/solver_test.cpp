@@ -61,6 +61,11 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, WonDeal,
                                            Deal{"Yukon", 2}, Deal{"Sir Tommy", 70}),
                          Name);
 
+// Canister builds runs up or down: a card lifted off may come back under the
+// card it uncovered, so its runs are split in two freely (game 5 is won
+// only so).
+INSTANTIATE_TEST_SUITE_P(SplitRuns, WonDeal, ::testing::Values(Deal{"Canister", 5}), Name);
+
 // With autoplay off the rules differ: the script switches autoplay off first
 // and makes every foundation move itself.
 TEST(Solver, WinsWithAutoplayOff) {
@@ -220,6 +225,64 @@ TEST(SearchKey, PilesTheRulesTreatAlikeShareAKey) {
     const Position unswapped = Swapped(swapped, 1, 6);
     ASSERT_NE(swapped, unswapped);
     EXPECT_EQ(order.Key(swapped) == order.Key(unswapped), c.tableau_alike) << c.variant;
+  }
+}
+
+// The position with card taken out of the stock onto pile.
+void Take(Position& p, int card, int pile, bool face_down) {
+  int at = p.Size(kStockPile) - 1;
+  while (p.CardAt(kStockPile, at) != card) --at;
+  const int above = p.Size(kStockPile) - 1 - at;
+  p.MoveRun(kStockPile, kWastePile, above, true);
+  p.MoveRun(kStockPile, pile, 1, face_down);
+  p.MoveRun(kWastePile, kStockPile, above, true);
+}
+
+// A run split in two in Klondike: worth trying only while another card that
+// the uncovered card takes can go onto it, from the tableau or the stock.
+TEST(SearchRules, ASplitPaysOnlyWhenAnotherCardCanGoOntoTheCardItUncovers) {
+  const DealtGame game = DealGame("Klondike", GameNo::Number(1), true);
+  const Rulebook& r = game.rules;
+  const SearchRules order(r);
+  // under takes lifted and other; beside is under's twin.
+  int under = 0;
+  while (r.faces[under].rank != 8) ++under;
+  std::vector<int> takes, twins;
+  for (int c = 0; c < r.cards; ++c) {
+    if (r.FitsTableau(under, c)) takes.push_back(c);
+  }
+  ASSERT_EQ(takes.size(), 2u);
+  const int lifted = takes[0], other = takes[1];
+  for (int c = 0; c < r.cards; ++c) {
+    if (c != under && r.FitsTableau(c, lifted)) twins.push_back(c);
+  }
+  ASSERT_EQ(twins.size(), 1u);
+  const int beside = twins[0];
+  // Every card in the stock; then under and lifted on pile 0, beside on 1,
+  // other on 2 (face down or up, or left in the stock), the rest face down
+  // on pile 6.
+  const auto table = [&](int other_pile, bool other_down) {
+    Position p = game.start;
+    for (int pile = 0; pile < kPositionPiles; ++pile) {
+      if (pile != kStockPile) p.MoveRun(pile, kStockPile, p.Size(pile), true);
+    }
+    Take(p, under, 0, false);
+    Take(p, lifted, 0, false);
+    Take(p, beside, 1, false);
+    if (other_pile >= 0) Take(p, other, other_pile, other_down);
+    if (other_pile != kStockPile) p.MoveRun(kStockPile, 6, p.Size(kStockPile), true);
+    return p;
+  };
+  const PlayMove split{PlayKind::kDrop, 0, 1, 1};
+  struct Case {
+    int other_pile;
+    bool other_down;
+    bool pays;
+  };
+  for (const Case c : {Case{2, true, false}, Case{2, false, true}, Case{kStockPile, true, true}}) {
+    const Position p = table(c.other_pile, c.other_down);
+    ASSERT_TRUE(order.SplitsRun(p, split));
+    EXPECT_EQ(order.SplitPays(p, split), c.pays) << c.other_pile << " " << c.other_down;
   }
 }
 
