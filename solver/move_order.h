@@ -51,6 +51,8 @@ class SearchRules {
   // as those may be turned to later). True for every split where the rules
   // differ.
   bool SplitPays(const Position& pos, const PlayMove& m) const;
+  // True when SplitPays may leave a split out.
+  bool SplitsMustPay() const { return splits_must_pay_; }
   // How promising a position looks, higher first: cards home, cards that the
   // foundations take next lying shallow, few cards out of sequence, face
   // down or still to be dealt in rows, and room to move.

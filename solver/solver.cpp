@@ -94,10 +94,14 @@ class TakingTurns {
     // Depth-first search tends to lose itself in a few deals, and another
     // way of breaking ties may find a win at once: beside a search that runs
     // to the end of the pruned moves (then one of every move takes its
-    // place), short searches that break ties another way each follow one
-    // another.
+    // place), short searches that break ties another way follow one another.
+    // Where a split must pay at once (see SearchRules::SplitPays), every
+    // move costs little more than the pruned ones, and the long depth-first
+    // search tries every move from the start.
     std::int64_t slice = 20'000;
-    auto deep = std::make_unique<DepthFirst>(rules_, order_, deep_limits_, true, start_, nodes_);
+    const bool every_move = order_.SplitsMustPay();
+    auto deep =
+        std::make_unique<DepthFirst>(rules_, order_, deep_limits_, !every_move, start_, nodes_);
     for (;; slice *= 2) {
       deep_ = deep.get();
       if (DeepTurn(slice)) return Result();
@@ -106,9 +110,11 @@ class TakingTurns {
       if (exhausted_ && !full_) {
         full_ = true;
         short_.reset();
-        deep_bytes_ = 0;
         StartBest(false);
-        deep = std::make_unique<DepthFirst>(rules_, order_, deep_limits_, false, start_, nodes_);
+        if (!every_move) {
+          deep_bytes_ = 0;
+          deep = std::make_unique<DepthFirst>(rules_, order_, deep_limits_, false, start_, nodes_);
+        }
       }
     }
   }
