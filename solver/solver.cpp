@@ -147,8 +147,8 @@ class TakingTurns {
         ++shorts_;
         SolveLimits limits = deep_limits_;
         limits.max_bytes = ShortBytes();
-        short_ = std::make_unique<DepthFirst>(rules_, order_, limits, !full_, start_, nodes_,
-                                              shorts_);
+        short_ =
+            std::make_unique<DepthFirst>(rules_, order_, limits, !full_, start_, nodes_, shorts_);
         short_end_ = nodes_ + Luby(shorts_) * kShortUnit;
       }
       SolveResult r = short_->Run(root_, std::min(until, short_end_));
@@ -257,7 +257,7 @@ class TakingTurns {
   std::unique_ptr<DepthFirst> short_;
   std::uint64_t shorts_ = 0;  // short searches started
   std::int64_t short_end_ = 0;
-  bool full_ = false;  // the searches try every move
+  bool full_ = false;       // the searches try every move
   bool exhausted_ = false;  // the pruned moves lead to no win
   std::size_t peak_ = 0, best_bytes_ = 0, deep_bytes_ = 0;
   SolveResult r_;
