@@ -240,7 +240,7 @@ class Children {
     if (back_home_ && m.kind == PlayKind::kDrop && PileOfIndex(m.from).cell == kFoundation) {
       return Outcome::kGoOn;
     }
-    if (order_.SplitsRun(pos, m)) {
+    if ((pruning_ || splits_must_pay_) && order_.SplitsRun(pos, m)) {
       pruned_ = pruned_ || pruning_;
       if (pruning_ || !order_.SplitPays(pos, m)) return Outcome::kGoOn;
     }
@@ -278,6 +278,7 @@ class Children {
   SolveLimits limits_;
   bool pruning_;
   bool safe_moves_;
+  bool splits_must_pay_ = order_.SplitsMustPay();
   bool unlimited_redeals_ = rules_.redeals == kUnlimitedRedeals;
   bool back_home_ = rules_.autoplay && !rules_.collects_runs &&
                     (rules_.auto_fill == kAutoFillNone || rules_.auto_fill == kAutoFillInert);

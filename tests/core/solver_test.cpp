@@ -286,13 +286,14 @@ TEST(SearchRules, ASplitPaysOnlyWhenAnotherCardCanGoOntoTheCardItUncovers) {
   }
 }
 
+constexpr PlayMove press{PlayKind::kStockPress, kStockPile, 0, kStockPile};
+constexpr PlayMove redeal{PlayKind::kRedeal, kStockPile, 0, kStockPile};
+
 // Where one card turns at a press and the waste may be redealt without end,
 // every split of the stock and waste can reach every other with nothing else
 // changing, so the search keys them as one position, unless a card that
 // turns up would go home on its own.
 TEST(SearchKey, ATurnOneStockWithEndlessRedealsIsOneCycle) {
-  const PlayMove press{PlayKind::kStockPress, kStockPile, 0, kStockPile};
-  const PlayMove redeal{PlayKind::kRedeal, kStockPile, 0, kStockPile};
   const DealtGame game = DealGame("Klondike", GameNo::Number(1), true);
   const SearchRules order(game.rules);
   ASSERT_TRUE(order.StockCycles(game.start));
@@ -309,8 +310,6 @@ TEST(SearchKey, ATurnOneStockWithEndlessRedealsIsOneCycle) {
 // the waste sizes short of it are one stretch, keyed alike and ranked by the
 // presses from its first; the press that sends the card home leaves it.
 TEST(SearchKey, ACardGoingHomeEndsTheStretchOfAStock) {
-  const PlayMove press{PlayKind::kStockPress, kStockPile, 0, kStockPile};
-  const PlayMove redeal{PlayKind::kRedeal, kStockPile, 0, kStockPile};
   const DealtGame game = DealGame("Klondike", GameNo::Number(1), false);
   const SearchRules order(game.rules);
   // The deal leaves aces in the stock.
