@@ -29,10 +29,13 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   const BuildDirection way = RuleOfBuildCode(r.tableau_order).direction;
   const bool one_way = (way == BuildDirection::kDown || way == BuildDirection::kUp) &&
                        RuleOfBuildCode(r.group_order).direction == way && !r.tableau_wrap;
-  splits_must_pay_ = one_way && r.group_moves && !r.limits_groups &&
+  runs_lift_whole_ = one_way && r.group_moves && !r.limits_groups &&
                      !(r.free_cells && r.piles[kReserve] > 0) && !r.collects_runs &&
                      (r.auto_fill == kAutoFillNone || r.auto_fill == kAutoFillInert) &&
                      r.stock_press != kStockDealRow && r.redeal_kind == kRedealWaste;
+  // Autoplay may send home the card a split uncovers, or the card it builds
+  // on, while the split is put off, and the line without it may then be stuck.
+  splits_must_pay_ = runs_lift_whole_ && !r.autoplay;
   for (int t = 0; t < r.piles[kTableau]; ++t)
     piles_[piles_in_play_++] = static_cast<std::uint8_t>(t);
   tableau_piles_ = piles_in_play_;

@@ -40,19 +40,22 @@ class SearchRules {
   // no move counts as one.
   bool SplitsRun(const Position& pos, const PlayMove& m) const;
   // For a move that SplitsRun: whether a search of every move must still try
-  // it. Where runs are built one way, any run may be lifted whole wherever
-  // it lies, the stock turns to a waste and nothing is redealt or filled
-  // from the tableau, a split changes nothing but the card it uncovers,
-  // which may now take a card or go home. Putting the split off until just
-  // before that move changes no move between (one that lifts the uncovered
-  // card could lift the run on it too, as no card of that run takes it), so
-  // a split is worth trying only when a card other than the one lifted off
-  // can go onto the uncovered card at once (from any stock or waste depth,
-  // as those may be turned to later). True for every split where the rules
-  // differ.
+  // it. Where RunsLiftWhole and nothing moves home on its own, a split
+  // changes nothing but the card it uncovers, which may now take a card or
+  // go home. Putting the split off until just before that move changes no
+  // move between (one that lifts the uncovered card could lift the run on it
+  // too, as no card of that run takes it), so a split is worth trying only
+  // when a card other than the one lifted off can go onto the uncovered card
+  // at once (from any stock or waste depth, as those may be turned to
+  // later). True for every split where the rules differ.
   bool SplitPays(const Position& pos, const PlayMove& m) const;
   // True when SplitPays may leave a split out.
   bool SplitsMustPay() const { return splits_must_pay_; }
+  // Runs are built one way, any run may be lifted whole wherever it lies,
+  // the stock turns to a waste and nothing is redealt or filled from the
+  // tableau: splits are few and a search of every move costs little more
+  // than a pruned one.
+  bool RunsLiftWhole() const { return runs_lift_whole_; }
   // How promising a position looks, higher first: cards home, cards that the
   // foundations take next lying shallow, few cards out of sequence, face
   // down or still to be dealt in rows, and room to move.
@@ -98,6 +101,7 @@ class SearchRules {
   bool foundations_alike_ = false;
   bool tableau_alike_ = false;
   bool safe_moves_ = false;
+  bool runs_lift_whole_ = false;
   // SplitPays may leave a split out.
   bool splits_must_pay_ = false;
   // One card turned at a press, with unlimited redeals of the waste: where

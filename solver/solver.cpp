@@ -97,11 +97,11 @@ class TakingTurns {
     // way of breaking ties may find a win at once: beside a search that runs
     // to the end of the pruned moves (then one of every move takes its
     // place), short searches that break ties another way follow one another.
-    // Where a split must pay at once (see SearchRules::SplitPays), every
-    // move costs little more than the pruned ones, and the long depth-first
+    // Where runs lift whole (see SearchRules::RunsLiftWhole), every move
+    // costs little more than the pruned ones, and the long depth-first
     // search tries every move from the start.
     std::int64_t slice = 20'000;
-    const bool every_move = order_.SplitsMustPay();
+    const bool every_move = order_.RunsLiftWhole();
     auto deep =
         std::make_unique<DepthFirst>(rules_, order_, deep_limits_, !every_move, start_, nodes_);
     for (;; slice *= 2) {

@@ -284,6 +284,13 @@ TEST(SearchRules, ASplitPaysOnlyWhenAnotherCardCanGoOntoTheCardItUncovers) {
     ASSERT_TRUE(order.SplitsRun(p, split));
     EXPECT_EQ(order.SplitPays(p, split), c.pays) << c.other_pile << " " << c.other_down;
   }
+  // Where autoplay sends home every card that fits, a split keeps the card
+  // it builds on from going home, which no later split can undo.
+  const DealtGame autoplayed = DealGame("Klondike", GameNo::Number(1), false);
+  const SearchRules autoplay_order(autoplayed.rules);
+  EXPECT_TRUE(autoplay_order.RunsLiftWhole());
+  EXPECT_FALSE(autoplay_order.SplitsMustPay());
+  EXPECT_TRUE(autoplay_order.SplitPays(table(2, true), split));
 }
 
 constexpr PlayMove press{PlayKind::kStockPress, kStockPile, 0, kStockPile};
