@@ -29,11 +29,18 @@ struct Frame {
 // stop after a slice of positions and go on where it stopped when called again.
 class DepthFirst {
  public:
-  // A salt other than 0 breaks ties between children of nearly equal score
-  // another way, so that a search started again goes another way.
+  // A salt other than 0 adds to each child's score a number below 2 to the
+  // power spread, drawn from the salt and the child: with a small spread it
+  // breaks ties between children of nearly equal score another way, with a
+  // large one it orders them nearly at random, so that a search started
+  // again goes another way.
   DepthFirst(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits,
-             bool pruned, Clock::time_point start, std::int64_t& nodes, std::uint64_t salt = 0)
-      : children_(rules, order, limits, pruned, start, nodes), rules_(rules), salt_(salt) {}
+             bool pruned, Clock::time_point start, std::int64_t& nodes, std::uint64_t salt = 0,
+             int spread = 3)
+      : children_(rules, order, limits, pruned, start, nodes),
+        rules_(rules),
+        salt_(salt),
+        spread_(spread) {}
 
   // Runs until a win, the end of the reachable positions, a limit, or
   // (limit "slice") the positions of all searches reach until (0: no slice).
@@ -84,7 +91,9 @@ class DepthFirst {
     children_.SetOtherBytes(OtherBytes());
     const auto outcome = children_.Of(pos, settled, out, [&](const Child& c) {
       const int jitter =
-          salt_ == 0 ? 0 : static_cast<int>(((c.key ^ salt_) * 0x9E3779B97F4A7C15ull) >> 61);
+          salt_ == 0
+              ? 0
+              : static_cast<int>(((c.key ^ salt_) * 0x9E3779B97F4A7C15ull) >> (64 - spread_));
       nodes_list_.push_back(Node{c.pos, c.via, c.score + jitter, c.settled, c.split});
       return true;
     });
@@ -109,6 +118,7 @@ class DepthFirst {
   Children children_;
   const Rulebook& rules_;
   std::uint64_t salt_;
+  int spread_;
   bool started_ = false;
   std::vector<Frame> stack_;
   std::vector<Node> nodes_list_;

@@ -94,9 +94,10 @@ class TakingTurns {
 
   SolveResult Run() {
     // Depth-first search tends to lose itself in a few deals, and another
-    // way of breaking ties may find a win at once: beside a search that runs
+    // order of the moves may find a win at once: beside a search that runs
     // to the end of the pruned moves (then one of every move takes its
-    // place), short searches that break ties another way follow one another.
+    // place), short searches that order the moves nearly at random follow
+    // one another.
     // Where runs lift whole (see SearchRules::RunsLiftWhole), every move
     // costs little more than the pruned ones, and the long depth-first
     // search tries every move from the start.
@@ -126,6 +127,11 @@ class TakingTurns {
   // sequence (1 1 2 1 1 2 4 ...), which wastes little whatever the budget
   // that finds a win.
   static constexpr std::int64_t kShortUnit = 100'000;
+  // The short searches order the children nearly at random (see DepthFirst):
+  // the numbers added to the scores, below 1,024, outweigh the moves'
+  // priorities and most differences of score. Where the score leads the long
+  // searches astray, one of them soon goes another way.
+  static constexpr int kShortSpread = 10;
 
   std::size_t ShortBytes() const { return limits_.max_bytes / 8; }
 
@@ -153,7 +159,7 @@ class TakingTurns {
       if (!short_ || nodes_ >= short_end_) {
         ++shorts_;
         short_ = std::make_unique<DepthFirst>(rules_, order_, short_limits_, !full_, start_, nodes_,
-                                              shorts_);
+                                              shorts_, kShortSpread);
         short_end_ = nodes_ + Luby(shorts_) * kShortUnit;
       }
       SolveResult r = short_->Run(root_, std::min(until, short_end_));

@@ -65,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, WonDeal,
 // card it uncovered, so its runs are split in two freely (game 5 is won
 // only so).
 INSTANTIATE_TEST_SUITE_P(SplitRuns, WonDeal, ::testing::Values(Deal{"Canister", 5}), Name);
+// A deal where every search led by the score gets lost (none wins within
+// 3 million positions), and moves tried nearly at random soon win.
+INSTANTIATE_TEST_SUITE_P(ScoreLeadsAstray, WonDeal,
+                         ::testing::Values(Deal{"Beleaguered Castle", 44}), Name);
 
 // With autoplay off the rules differ: the script switches autoplay off first
 // and makes every foundation move itself.
