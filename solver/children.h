@@ -51,6 +51,13 @@ inline int HomeCards(const Position& pos) {
   return home;
 }
 
+// A number below 2 to the power spread (1 to 63), drawn from a position's
+// key and a salt, to add to its score so that a search orders positions of
+// nearly equal score another way.
+inline int Jitter(std::uint64_t key, std::uint64_t salt, int spread) {
+  return static_cast<int>(((key ^ salt) * 0x9E3779B97F4A7C15ull) >> (64 - spread));
+}
+
 // A child the search has not seen before.
 struct Child {
   const Position& from;  // the position the move was made in

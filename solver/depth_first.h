@@ -90,10 +90,7 @@ class DepthFirst {
     const int first = static_cast<int>(nodes_list_.size());
     children_.SetOtherBytes(OtherBytes());
     const auto outcome = children_.Of(pos, settled, out, [&](const Child& c) {
-      const int jitter =
-          salt_ == 0
-              ? 0
-              : static_cast<int>(((c.key ^ salt_) * 0x9E3779B97F4A7C15ull) >> (64 - spread_));
+      const int jitter = salt_ == 0 ? 0 : Jitter(c.key, salt_, spread_);
       nodes_list_.push_back(Node{c.pos, c.via, c.score + jitter, c.settled, c.split});
       return true;
     });

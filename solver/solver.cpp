@@ -132,6 +132,11 @@ class TakingTurns {
   // priorities and most differences of score. Where the score leads the long
   // searches astray, one of them soon goes another way.
   static constexpr int kShortSpread = 10;
+  // The best-first search adds to each score a number below 32 (a card and a
+  // half home) drawn from the position: among the many positions of nearly
+  // equal score it goes on from one drawn at random, not from the newest,
+  // which would lead it down one line as a depth-first search goes.
+  static constexpr int kBestSpread = 5;
 
   std::size_t ShortBytes() const { return limits_.max_bytes / 8; }
 
@@ -246,7 +251,7 @@ class TakingTurns {
   // Starts a best-first search, of the pruned moves or of every move.
   void StartBest(bool pruned) {
     best_ = std::make_unique<BestFirst>(rules_, order_, deep_limits_, pruned, start_, nodes_,
-                                        limits_.max_bytes / 16 / sizeof(Position));
+                                        limits_.max_bytes / 16 / sizeof(Position), 1, kBestSpread);
     best_bytes_ = 0;
   }
 
