@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFamily, WonDeal,
                                            Deal{"La Belle Lucie", 2}, Deal{"Lucas", 1},
                                            Deal{"Florentine Patience", 1}, Deal{"Freecell", 1},
                                            Deal{"Klondike", 1}, Deal{"Simple Simon", 1},
-                                           Deal{"Yukon", 2}, Deal{"Sir Tommy", 70}),
+                                           Deal{"Yukon", 2}, Deal{"Sir Tommy", 40}),
                          Name);
 
 // Canister builds runs up or down: a card lifted off may come back under the
