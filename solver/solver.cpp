@@ -96,8 +96,8 @@ class TakingTurns {
     // Depth-first search tends to lose itself in a few deals, and another
     // order of the moves may find a win at once: beside a search that runs
     // to the end of the pruned moves (then one of every move takes its
-    // place), short searches that order the moves nearly at random follow
-    // one another.
+    // place), short searches that order the moves another way (every other
+    // one nearly at random) follow one another.
     // Where runs lift whole (see SearchRules::RunsLiftWhole), every move
     // costs little more than the pruned ones, and the long depth-first
     // search tries every move from the start.
@@ -127,11 +127,13 @@ class TakingTurns {
   // sequence (1 1 2 1 1 2 4 ...), which wastes little whatever the budget
   // that finds a win.
   static constexpr std::int64_t kShortUnit = 100'000;
-  // The short searches order the children nearly at random (see DepthFirst):
-  // the numbers added to the scores, below 1,024, outweigh the moves'
-  // priorities and most differences of score. Where the score leads the long
-  // searches astray, one of them soon goes another way.
-  static constexpr int kShortSpread = 10;
+  // Every other short search orders the children nearly at random (see
+  // DepthFirst): the numbers added to the scores, below 1,024, outweigh the
+  // moves' priorities and most differences of score, so that where the score
+  // leads the long searches astray one of them soon goes another way. The
+  // others break only near ties another way (numbers below 8), which wins
+  // more often where the score leads well but one tie-break wanders.
+  static constexpr int kShortSpreads[] = {10, 3};
   // The best-first search adds to each score a number below 32 (a card and a
   // half home) drawn from the position: among the many positions of nearly
   // equal score it goes on from one drawn at random, not from the newest,
@@ -164,7 +166,7 @@ class TakingTurns {
       if (!short_ || short_left_ <= 0) {
         ++shorts_;
         short_ = std::make_unique<DepthFirst>(rules_, order_, short_limits_, !full_, start_, nodes_,
-                                              shorts_, kShortSpread);
+                                              shorts_, kShortSpreads[shorts_ % 2]);
         short_left_ = Luby(shorts_) * kShortUnit;
       }
       // The budget counts the short search's own positions, not those the
