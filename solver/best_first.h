@@ -36,7 +36,7 @@ class BestFirst {
   // It keeps at most max_open positions to try (0: as many as a quarter of
   // its memory holds) and drops the worse half when it has more. A spread
   // other than 0 adds to each position's score a number below 2 to the power
-  // spread, drawn from the salt and the position.
+  // spread, drawn from the salt and the position (see Jitter).
   BestFirst(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits, bool pruned,
             Clock::time_point start, std::int64_t& nodes, std::size_t max_open = 0,
             std::uint64_t salt = 0, int spread = 0)
@@ -71,7 +71,7 @@ class BestFirst {
       const auto outcome = children_.Of(pos, top.settled, out, [&](const Child& c) {
         return Keep(c.pos,
                     Link{top.link, c.via, c.split, static_cast<std::int16_t>(pos.Size(kWastePile))},
-                    c.score + (spread_ == 0 ? 0 : Jitter(c.key, salt_, spread_)), c.settled);
+                    c.score + Jitter(c.key, salt_, spread_), c.settled);
       });
       if (outcome == Children::Outcome::kWon) {
         Line(top.link, out.solution);

@@ -51,10 +51,11 @@ inline int HomeCards(const Position& pos) {
   return home;
 }
 
-// A number below 2 to the power spread (1 to 63), drawn from a position's
+// A number below 2 to the power spread (0 to 30), drawn from a position's
 // key and a salt, to add to its score so that a search orders positions of
-// nearly equal score another way.
+// nearly equal score another way; 0 for a spread of 0.
 inline int Jitter(std::uint64_t key, std::uint64_t salt, int spread) {
+  if (spread == 0) return 0;
   return static_cast<int>(((key ^ salt) * 0x9E3779B97F4A7C15ull) >> (64 - spread));
 }
 

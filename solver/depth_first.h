@@ -29,14 +29,14 @@ struct Frame {
 // stop after a slice of positions and go on where it stopped when called again.
 class DepthFirst {
  public:
-  // A salt other than 0 adds to each child's score a number below 2 to the
-  // power spread, drawn from the salt and the child: with a small spread it
-  // breaks ties between children of nearly equal score another way, with a
-  // large one it orders them nearly at random, so that a search started
-  // again goes another way.
+  // A spread other than 0 adds to each child's score a number below 2 to the
+  // power spread, drawn from the salt and the child (see Jitter): a small
+  // spread breaks ties between children of nearly equal score another way, a
+  // large one orders them nearly at random, so that a search started again
+  // with another salt goes another way.
   DepthFirst(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits,
              bool pruned, Clock::time_point start, std::int64_t& nodes, std::uint64_t salt = 0,
-             int spread = 3)
+             int spread = 0)
       : children_(rules, order, limits, pruned, start, nodes),
         rules_(rules),
         salt_(salt),
@@ -90,8 +90,8 @@ class DepthFirst {
     const int first = static_cast<int>(nodes_list_.size());
     children_.SetOtherBytes(OtherBytes());
     const auto outcome = children_.Of(pos, settled, out, [&](const Child& c) {
-      const int jitter = salt_ == 0 ? 0 : Jitter(c.key, salt_, spread_);
-      nodes_list_.push_back(Node{c.pos, c.via, c.score + jitter, c.settled, c.split});
+      nodes_list_.push_back(
+          Node{c.pos, c.via, c.score + Jitter(c.key, salt_, spread_), c.settled, c.split});
       return true;
     });
     if (outcome == Children::Outcome::kWon) {
