@@ -33,9 +33,7 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
                      !(r.free_cells && r.piles[kReserve] > 0) && !r.collects_runs &&
                      (r.auto_fill == kAutoFillNone || r.auto_fill == kAutoFillInert) &&
                      r.stock_press != kStockDealRow && r.redeal_kind == kRedealWaste;
-  // Autoplay may send home the card a split uncovers, or the card it builds
-  // on, while the split is put off, and the line without it may then be stuck.
-  splits_must_pay_ = runs_lift_whole_ && !r.autoplay;
+  splits_must_pay_ = runs_lift_whole_;
   for (int t = 0; t < r.piles[kTableau]; ++t)
     piles_[piles_in_play_++] = static_cast<std::uint8_t>(t);
   tableau_piles_ = piles_in_play_;
@@ -77,6 +75,40 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
       }
     }
   }
+  if (splits_must_pay_ && r.autoplay) FillHomeBefore();
+}
+
+void SearchRules::FillHomeBefore() {
+  // A card goes home onto one of the cards a foundation takes it on, which
+  // went home before it, and so did every card that went home before each of
+  // those. Starting from nothing, each round adds what every way home has in
+  // common; no round adds a card that some way home does without.
+  const Rulebook& r = rules_;
+  std::array<std::bitset<kMaxCards>, kMaxCards> onto{};  // per card: what it goes home on
+  for (int card = 0; card < r.cards; ++card) {
+    if (r.faces[card].rank == r.goal_base) continue;  // starts a foundation
+    for (int f = 0; f < r.piles[kFoundation]; ++f) {
+      for (int lower = 0; lower < r.cards; ++lower) {
+        if (home_next_[f][lower][card]) onto[card].set(static_cast<std::size_t>(lower));
+      }
+    }
+  }
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (int card = 0; card < r.cards; ++card) {
+      if (onto[card].none()) continue;
+      std::bitset<kMaxCards> before;
+      before.set();
+      for (int lower = 0; lower < r.cards; ++lower) {
+        if (!onto[card][lower]) continue;
+        std::bitset<kMaxCards> way = home_before_[lower];
+        before &= way.set(static_cast<std::size_t>(lower));
+      }
+      if (before == home_before_[card]) continue;
+      home_before_[card] = before;
+      grew = true;
+    }
+  }
 }
 
 std::bitset<kMaxCards> SearchRules::Wanted(const Position& pos) const {
@@ -107,6 +139,21 @@ bool SearchRules::SplitsRun(const Position& pos, const PlayMove& m) const {
 bool SearchRules::SplitPays(const Position& pos, const PlayMove& m) const {
   if (!splits_must_pay_) return true;
   const int under = pos.Size(m.from) - m.count - 1;
+  if (rules_.autoplay && !pos.Empty(m.to)) {
+    // The run covers the card it goes onto, which autoplay could send home
+    // while the split is put off; it cannot while a card that must go home
+    // before it lies beneath it, or beneath the split (which stays put until
+    // the split is made).
+    const std::bitset<kMaxCards>& before =
+        home_before_[static_cast<std::size_t>(pos.Top(m.to).card)];
+    const auto beneath = [&](int pile, int end) {
+      for (int i = 0; i < end; ++i) {
+        if (before[static_cast<std::size_t>(pos.CardAt(pile, i))]) return true;
+      }
+      return false;
+    };
+    if (!beneath(m.to, pos.Size(m.to) - 1) && !beneath(m.from, under)) return true;
+  }
   const int uncovered = pos.CardAt(m.from, under);
   const int lifted = pos.CardAt(m.from, under + 1);
   std::bitset<kMaxCards> takes = builds_on_[static_cast<std::size_t>(uncovered)];

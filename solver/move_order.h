@@ -40,14 +40,17 @@ class SearchRules {
   // no move counts as one.
   bool SplitsRun(const Position& pos, const PlayMove& m) const;
   // For a move that SplitsRun: whether a search of every move must still try
-  // it. Where RunsLiftWhole and nothing moves home on its own, a split
-  // changes nothing but the card it uncovers, which may now take a card or
-  // go home. Putting the split off until just before that move changes no
-  // move between (one that lifts the uncovered card could lift the run on it
-  // too, as no card of that run takes it), so a split is worth trying only
-  // when a card other than the one lifted off can go onto the uncovered card
-  // at once (from any stock or waste depth, as those may be turned to
-  // later). True for every split where the rules differ.
+  // it. Where RunsLiftWhole, a split changes nothing but the card it
+  // uncovers, which may now take a card or go home, and the card it covers.
+  // Putting the split off until just before the first move that touches one
+  // of them changes no move between (one that lifts the uncovered card could
+  // lift the run on it too, as no card of that run takes it), so a split is
+  // worth trying only when a card other than the one lifted off can go onto
+  // the uncovered card at once (from any stock or waste depth, as those may
+  // be turned to later). With autoplay on, the covered card could go home
+  // meanwhile, and the split then never be made: a split also pays unless a
+  // card that must go home first lies beneath the covered card or beneath the
+  // split. True for every split where the rules differ.
   bool SplitPays(const Position& pos, const PlayMove& m) const;
   // True when SplitPays may leave a split out.
   bool SplitsMustPay() const { return splits_must_pay_; }
@@ -90,6 +93,8 @@ class SearchRules {
   std::uint64_t PileKey(const Position& pos, int pile) const;
   // The cards the foundations take next.
   std::bitset<kMaxCards> Wanted(const Position& pos) const;
+  // Fills home_before_ from home_next_ (where autoplay sends cards home).
+  void FillHomeBefore();
 
   const Rulebook& rules_;
   // The piles in play, tableau first, then the reserves, then the others.
@@ -115,6 +120,8 @@ class SearchRules {
   std::array<std::bitset<kMaxCards>, kMaxCards> runs_on_{};
   // Per foundation and top card: the cards it takes next; at kMaxCards, when empty.
   std::array<std::array<std::bitset<kMaxCards>, kMaxCards + 1>, kMaxFoundation> home_next_{};
+  // Per card: the cards that are home whenever it is, whatever the way.
+  std::array<std::bitset<kMaxCards>, kMaxCards> home_before_{};
 };
 
 }  // namespace marquell

@@ -262,14 +262,21 @@ TEST(SearchRules, ASplitPaysOnlyWhenAnotherCardCanGoOntoTheCardItUncovers) {
   }
   ASSERT_EQ(twins.size(), 1u);
   const int beside = twins[0];
+  // A card of beside's suit that must go home before it.
+  int before = 0;
+  while (r.faces[before].suit != r.faces[beside].suit ||
+         r.faces[before].rank != r.faces[beside].rank - 2) {
+    ++before;
+  }
   // Every card in the stock; then under and lifted on pile 0, beside on 1,
   // other on 2 (face down or up, or left in the stock), the rest face down
-  // on pile 6.
-  const auto table = [&](int other_pile, bool other_down) {
+  // on pile 6; before face down beneath under or beside, or with the rest.
+  const auto table = [&](int other_pile, bool other_down, int before_pile = 6) {
     Position p = game.start;
     for (int pile = 0; pile < kPositionPiles; ++pile) {
       if (pile != kStockPile) p.MoveRun(pile, kStockPile, p.Size(pile), true);
     }
+    if (before_pile != 6) Take(p, before, before_pile, true);
     Take(p, under, 0, false);
     Take(p, lifted, 0, false);
     Take(p, beside, 1, false);
@@ -289,12 +296,25 @@ TEST(SearchRules, ASplitPaysOnlyWhenAnotherCardCanGoOntoTheCardItUncovers) {
     EXPECT_EQ(order.SplitPays(p, split), c.pays) << c.other_pile << " " << c.other_down;
   }
   // Where autoplay sends home every card that fits, a split keeps the card
-  // it builds on from going home, which no later split can undo.
+  // it goes onto from going home, which no later split can undo: it pays
+  // unless a card that must go home first lies beneath that card, or
+  // beneath the split, which stays put until it is made.
   const DealtGame autoplayed = DealGame("Klondike", GameNo::Number(1), false);
   const SearchRules autoplay_order(autoplayed.rules);
   EXPECT_TRUE(autoplay_order.RunsLiftWhole());
-  EXPECT_FALSE(autoplay_order.SplitsMustPay());
-  EXPECT_TRUE(autoplay_order.SplitPays(table(2, true), split));
+  EXPECT_TRUE(autoplay_order.SplitsMustPay());
+  struct AutoplayCase {
+    int before_pile;
+    bool other_in_stock;
+    bool pays;
+  };
+  for (const AutoplayCase c : {AutoplayCase{6, false, true}, AutoplayCase{1, false, false},
+                               AutoplayCase{0, false, false}, AutoplayCase{1, true, true}}) {
+    const Position p = table(c.other_in_stock ? kStockPile : 2, true, c.before_pile);
+    ASSERT_TRUE(autoplay_order.SplitsRun(p, split));
+    EXPECT_EQ(autoplay_order.SplitPays(p, split), c.pays)
+        << c.before_pile << " " << c.other_in_stock;
+  }
 }
 
 constexpr PlayMove press{PlayKind::kStockPress, kStockPile, 0, kStockPile};
