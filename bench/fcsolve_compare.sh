@@ -4,6 +4,10 @@
 # mean wall-clock time per deal (one process per deal on both sides, so that
 # start-up counts alike; our solver's own time is shown too).
 #   bench/fcsolve_compare.sh [DEALS] [FIRST GAME NUMBER] [VARIANT]
+# LIMIT (seconds a deal, default 60) stops both solvers alike: a deal either
+# leaves unsolved counts as unknown, and only verdicts both reach are compared.
+# AUTOPLAY=off solves ours with autoplay off, as fc-solve chooses every move
+# to the foundations itself.
 # Installs the Debian package freecell-solver-bin when fc-solve is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,10 +19,11 @@ if ! command -v fc-solve >/dev/null; then
   apt-get install -y freecell-solver-bin >/dev/null 2>&1 ||
     { apt-get update >/dev/null && apt-get install -y freecell-solver-bin >/dev/null; }
 fi
-python3 - "$cli" "$variant" "$first" "$deals" <<'PY'
+python3 - "$cli" "$variant" "$first" "$deals" "${LIMIT:-60}" "${AUTOPLAY:-}" <<'PY'
 import json, statistics, subprocess, sys, time
 
 cli, variant, first, deals = sys.argv[1], sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+limit, autoplay = float(sys.argv[5]), sys.argv[6]
 # fc-solve's name of the game, and the presets to try (the fastest is compared).
 games = {"Freecell": "freecell", "Baker's Game": "bakers_game", "Eight Off": "eight_off",
          "Beleaguered Castle": "beleaguered_castle", "Streets and Alleys": "streets_and_alleys",
@@ -48,28 +53,36 @@ def board(dealt):
 
 def wall(cmd, stdin=None):
     t = time.perf_counter()
-    out = subprocess.run(cmd, input=stdin, capture_output=True, text=True).stdout
+    try:
+        out = subprocess.run(cmd, input=stdin, capture_output=True, text=True,
+                             timeout=limit + 5).stdout
+    except subprocess.TimeoutExpired:
+        out = ""
     return out, time.perf_counter() - t
 
 ours, fcs = [], {name: [] for name in presets}
 ours_solver = []
 disagree = []
+unknown = {"ours": 0, **{name: 0 for name in presets}}
 for n in range(first, first + deals):
     dealt = json.loads(subprocess.run([cli, "deal", variant, str(n), "--json"], capture_output=True,
                                       text=True, check=True).stdout)["dealt"]
     text, cells, piles = board(dealt)
-    out, t = wall([cli, "solve", variant, str(n), "--json", "--timeout", "60"])
+    args = ["--autoplay", autoplay] if autoplay else []
+    out, t = wall([cli, "solve", variant, str(n), "--json", "--timeout", str(limit)] + args)
     r = json.loads(out)
+    unknown["ours"] += r["verdict"] == "unknown"
     ours.append(t)
     ours_solver.append(r["seconds"])
     for name, args in presets.items():
         cmd = ["fc-solve", "--game", games[variant], "--freecells-num", str(cells),
                "--stacks-num", str(piles)] + args + ["-"]
         out, t = wall(cmd, text)
-        fcs[name].append(t)
+        fcs[name].append(min(t, limit))
         verdict = "won" if "This game is solveable" in out else (
             "lost" if "I could not solve" in out else "unknown")
-        if verdict != r["verdict"]:
+        unknown[name] += verdict == "unknown"
+        if "unknown" not in (verdict, r["verdict"]) and verdict != r["verdict"]:
             disagree.append((n, name, r["verdict"], verdict))
     if n % 50 == 0:
         print(f"{variant}: {n - first + 1}/{deals} deals", file=sys.stderr, flush=True)
@@ -89,6 +102,7 @@ print(f"fc-solve start-up (a board already won): {1000 * startup:.1f} ms")
 print(f"fastest fc-solve preset: {fastest}, {1000 * search:.1f} ms a deal less its start-up")
 print(f"whole processes: ours takes {statistics.mean(ours) / statistics.mean(fcs[fastest]):.2f}x "
       f"its time; solvers alone: ours takes {statistics.mean(ours_solver) / search:.2f}x its time")
+print("unknown (limit reached): " + ", ".join(f"{k} {v}" for k, v in unknown.items()))
 print(f"verdicts that differ: {len(disagree)}")
 for d in disagree[:20]:
     print("  game %d, fc-solve %s: ours %s, fc-solve %s" % d)

@@ -61,7 +61,6 @@ inline int Jitter(std::uint64_t key, std::uint64_t salt, int spread) {
 
 // A child the search has not seen before.
 struct Child {
-  const Position& from;  // the position the move was made in
   Position pos;
   PlayMove via;
   std::int16_t split;  // see AppendMoves
@@ -94,6 +93,7 @@ class Children {
   Outcome Of(const Position& pos, bool settled, SolveResult& out, Keep&& keep) {
     // Where a card the foundations take keeps it from cycling, the moves of
     // every waste size the presses reach (see SearchRules::StretchOf).
+    has_pending_ = false;  // left by a search that stopped
     const SearchRules::Stretch stretch = order_.StretchOf(pos);
     // A cycling stock is one position whatever its split, so the position's
     // moves include the waste's moves at every split.
@@ -143,7 +143,7 @@ class Children {
       const Outcome o = TryTurned(pos, settled, 1, cards, false, out, keep);
       if (o != Outcome::kGoOn) return o;
     }
-    return Outcome::kGoOn;
+    return Flush(out, keep);
   }
 
   // Tries the waste's drops at each waste size from first to last but the
@@ -240,7 +240,9 @@ class Children {
     return "";
   }
 
-  // Makes move m from pos and hands the child to keep when it is new.
+  // Makes move m from pos; the child goes to keep, when it is new, on the
+  // next call or at Flush, so that the visited set's slot for its key is
+  // fetched from memory meanwhile.
   template <class Keep>
   Outcome Try(const Position& pos, bool settled, PlayMove m, std::int16_t split, SolveResult& out,
               Keep& keep) {
@@ -255,7 +257,8 @@ class Children {
     Position child = settled ? ApplySettled(rules_, pos, m) : Apply(rules_, pos, m);
     if (unlimited_redeals_) child.SetRedealsUsed(0);
     ++nodes_;
-    sent_home_ = stretching_ && HomeCards(child) != HomeCards(pos);
+    const bool sent_home = HomeCards(child) != HomeCards(pos);
+    sent_home_ = stretching_ && sent_home;
     if (IsWon(rules_, child)) {
       out.verdict = Verdict::kWon;
       won_via_ = m;
@@ -265,20 +268,55 @@ class Children {
     if ((nodes_ & 1023) == 0 && (out.limit = LimitReached())[0] != '\0') return Outcome::kStop;
     int rank;
     const std::uint64_t key = order_.Key(child, rank);
-    const VisitedSet::Added added = rank < 0 ? visited_.Add(key, Budget(other_bytes_))
-                                             : visited_.AddRanked(key, rank, Budget(other_bytes_));
+    visited_.Prefetch(key);
+    const Outcome o = Flush(out, keep);
+    if (o != Outcome::kGoOn) return o;
+    pending_ = Pending{child, m, split, key, rank, order_.Priority(pos, m), sent_home};
+    has_pending_ = true;
+    return Outcome::kGoOn;
+  }
+
+  // Hands the child Try made last to keep when it is new.
+  template <class Keep>
+  Outcome Flush(SolveResult& out, Keep& keep) {
+    if (!has_pending_) return Outcome::kGoOn;
+    has_pending_ = false;
+    const Pending& p = pending_;
+    const VisitedSet::Added added = p.rank < 0
+                                        ? visited_.Add(p.key, Budget(other_bytes_))
+                                        : visited_.AddRanked(p.key, p.rank, Budget(other_bytes_));
     if (added == VisitedSet::Added::kFull) {
       out.limit = "memory";
       return Outcome::kStop;
     }
-    if (added == VisitedSet::Added::kNew) {
-      const int score = order_.Score(child) + order_.Priority(pos, m);
-      if (!keep(Child{pos, child, m, split, key, score, m.kind != PlayKind::kRedeal})) {
-        out.limit = "memory";
-        return Outcome::kStop;
-      }
+    if (added != VisitedSet::Added::kNew || (finds_stuck_ && NowStuck(p))) return Outcome::kGoOn;
+    const int score = order_.Score(p.pos) + p.priority;
+    if (!keep(Child{p.pos, p.via, p.split, p.key, score, p.via.kind != PlayKind::kRedeal})) {
+      out.limit = "memory";
+      return Outcome::kStop;
     }
     return Outcome::kGoOn;
+  }
+
+  // A child made and not yet handed on.
+  struct Pending {
+    Position pos;
+    PlayMove via;
+    std::int16_t split;
+    std::uint64_t key;
+    int rank;
+    int priority;    // of the move (see SearchRules::Priority)
+    bool sent_home;  // the move sent cards home
+  };
+
+  // Whether the move to a child left a card stuck (see SearchRules::Stuck),
+  // its parent having none: only a card going home for good can take the
+  // last way out from a card anywhere; otherwise only the cards dropped on
+  // a tableau pile lie on other cards than before.
+  bool NowStuck(const Pending& p) const {
+    if (order_.HomeStays() && p.sent_home) return order_.Stuck(p.pos);
+    return p.via.kind == PlayKind::kDrop && PileOfIndex(p.via.to).cell == kTableau &&
+           order_.Stuck(p.pos, p.via.to);
   }
 
   const Rulebook& rules_;
@@ -287,9 +325,9 @@ class Children {
   bool pruning_;
   bool safe_moves_;
   bool splits_must_pay_ = order_.SplitsMustPay();
+  bool finds_stuck_ = order_.FindsStuck();
   bool unlimited_redeals_ = rules_.redeals == kUnlimitedRedeals;
-  bool back_home_ = rules_.autoplay && !rules_.collects_runs &&
-                    (rules_.auto_fill == kAutoFillNone || rules_.auto_fill == kAutoFillInert);
+  bool back_home_ = order_.HomeStays();
   Clock::time_point start_;
   bool pruned_ = false;
   std::int64_t& nodes_;  // shared by the searches of one Solve
@@ -300,6 +338,8 @@ class Children {
   bool stretching_ = false, sent_home_ = false;
   PlayMove won_via_{};
   std::int16_t won_split_ = -1;
+  Pending pending_{};
+  bool has_pending_ = false;
 };
 
 }  // namespace marquell::solving

@@ -75,7 +75,20 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
       }
     }
   }
-  if (splits_must_pay_ && r.autoplay) FillHomeBefore();
+  // A tableau card leaves its pile only onto another tableau pile or home,
+  // and autoplay sends back home a card taken off.
+  finds_stuck_ =
+      !r.collects_runs && !r.free_cells && (r.redeal_kind == kRedealWaste || r.redeals == 0);
+  home_stays_ = r.autoplay && !r.collects_runs &&
+                (r.auto_fill == kAutoFillNone || r.auto_fill == kAutoFillInert);
+  if (finds_stuck_ || (splits_must_pay_ && r.autoplay)) FillHomeBefore();
+  for (int card = 0; card < r.cards; ++card) {
+    for (int lower = 0; lower < r.cards; ++lower) {
+      goes_on_[card][lower] = lower != card && r.FitsTableau(lower, card);
+    }
+    fills_empty_[card] = !r.only_from_stock_or_waste && r.empty_num != kEmptyTakesNothing &&
+                         (r.empty_num == kEmptyTakesAny || r.faces[card].rank == r.empty_num);
+  }
 }
 
 void SearchRules::FillHomeBefore() {
@@ -109,6 +122,43 @@ void SearchRules::FillHomeBefore() {
       grew = true;
     }
   }
+}
+
+bool SearchRules::Stuck(const Position& pos, int only) const {
+  // The cards home for good.
+  std::bitset<kMaxCards> home;
+  for (int f = 0; home_stays_ && f < rules_.piles[kFoundation]; ++f) {
+    const int pile = kFirstFoundationPile + f;
+    for (int i = 0; i < pos.Size(pile); ++i)
+      home.set(static_cast<std::size_t>(pos.CardAt(pile, i)));
+  }
+  for (int t = only < 0 ? 0 : only; t < (only < 0 ? tableau_piles_ : only + 1); ++t) {
+    // A card leaves its pile alone or lifted with cards beneath it, the
+    // bottom one face up and each lying on the one below as a run does:
+    // beneath is what lies beneath the card, beneath_run what lies beneath
+    // the lowest face-up card of its run, and run_goes whether some face-up
+    // card of the run beneath it can go anywhere.
+    std::bitset<kMaxCards> beneath, beneath_run;
+    bool run_face_up = false, run_goes = false;
+    for (int i = 0; i < pos.Size(t); ++i) {
+      const int card = pos.CardAt(t, i);
+      const std::size_t c = static_cast<std::size_t>(card);
+      if (i == 0 || !rules_.group_moves || !rules_.FitsGroup(pos.CardAt(t, i - 1), card)) {
+        run_face_up = run_goes = false;
+      }
+      const bool goes = fills_empty_[c] || (goes_on_[c] & ~(home | beneath)).any();
+      if (!goes && !run_goes && (home_before_[c] & (run_face_up ? beneath_run : beneath)).any()) {
+        return true;
+      }
+      if (!pos.FaceDownAt(t, i)) {
+        if (!run_face_up) beneath_run = beneath;
+        run_face_up = true;
+        run_goes = run_goes || goes;
+      }
+      beneath.set(c);
+    }
+  }
+  return false;
 }
 
 std::bitset<kMaxCards> SearchRules::Wanted(const Position& pos) const {

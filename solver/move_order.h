@@ -85,6 +85,18 @@ class SearchRules {
   // Key, and for a position with a stretch, how far its waste size lies from
   // the stretch's first (-1 without one).
   std::uint64_t Key(const Position& pos, int& rank) const;
+  // A card that must go home after a card beneath it, so must leave its pile
+  // first, where no card it builds on can come to the top: each is beneath
+  // it, or home for good (autoplay sends back a card taken off), and no empty
+  // pile takes it. Lifted with cards beneath it, it leaves on one of them:
+  // so long as none of those can go anywhere either, the card never leaves,
+  // and the position is lost. only: the one tableau pile to look at (-1:
+  // every one).
+  bool Stuck(const Position& pos, int only = -1) const;
+  // True when Stuck can find a position lost.
+  bool FindsStuck() const { return finds_stuck_; }
+  // True when a card home stays home: autoplay sends one taken off back.
+  bool HomeStays() const { return home_stays_; }
   // True when a first search may keep to the safe move of a position that has one.
   bool HasSafeMoves() const { return safe_moves_; }
 
@@ -93,7 +105,7 @@ class SearchRules {
   std::uint64_t PileKey(const Position& pos, int pile) const;
   // The cards the foundations take next.
   std::bitset<kMaxCards> Wanted(const Position& pos) const;
-  // Fills home_before_ from home_next_ (where autoplay sends cards home).
+  // Fills home_before_ from home_next_.
   void FillHomeBefore();
 
   const Rulebook& rules_;
@@ -122,6 +134,15 @@ class SearchRules {
   std::array<std::array<std::bitset<kMaxCards>, kMaxCards + 1>, kMaxFoundation> home_next_{};
   // Per card: the cards that are home whenever it is, whatever the way.
   std::array<std::bitset<kMaxCards>, kMaxCards> home_before_{};
+  // Stuck applies: a tableau card leaves its pile only onto another tableau
+  // pile or home.
+  bool finds_stuck_ = false;
+  // Autoplay sends a card taken off a foundation straight back.
+  bool home_stays_ = false;
+  // Per card: the cards it may be dropped on in the tableau.
+  std::array<std::bitset<kMaxCards>, kMaxCards> goes_on_{};
+  // Per card: whether an empty tableau pile takes it from the tableau.
+  std::bitset<kMaxCards> fills_empty_;
 };
 
 }  // namespace marquell

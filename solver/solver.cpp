@@ -101,6 +101,10 @@ class TakingTurns {
     // Where runs lift whole (see SearchRules::RunsLiftWhole), every move
     // costs little more than the pruned ones, and the long depth-first
     // search tries every move from the start.
+    if (order_.FindsStuck() && order_.Stuck(root_)) {
+      r_.verdict = Verdict::kLost;
+      return Result();
+    }
     std::int64_t slice = 20'000;
     const bool every_move = order_.RunsLiftWhole();
     auto deep =

@@ -51,6 +51,10 @@ class VisitedSet {
     return Added::kNew;
   }
 
+  // Starts fetching the slot where the search for key begins, to be added
+  // a little later.
+  void Prefetch(std::uint64_t key) const { __builtin_prefetch(&slots_[Slot(key)]); }
+
   // Grows the table now so that n more hashes will fit; false when it
   // cannot grow within budget bytes.
   bool Reserve(std::size_t n, std::size_t budget) {

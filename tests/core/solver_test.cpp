@@ -89,6 +89,19 @@ TEST(Solver, WinsWithAutoplayOff) {
   }
 }
 
+// Klondike 34 deals the jack of hearts face up on the ace of hearts, with
+// both black queens beneath them: the jack can never leave its pile, so the
+// ace never goes home. The solver says so before it searches (a search of
+// every move takes some 70 million positions).
+TEST(Solver, FindsADealLostFromTheStart) {
+  for (bool autoplay_off : {false, true}) {
+    const DealtGame game = DealGame("Klondike", GameNo::Number(34), autoplay_off);
+    const SolveResult r = Solve(game.rules, game.start, Limits());
+    EXPECT_EQ(r.verdict, Verdict::kLost) << "autoplay off: " << autoplay_off;
+    EXPECT_EQ(r.nodes, 0) << "autoplay off: " << autoplay_off;
+  }
+}
+
 // Every position reachable from the start, by exact position: true when one
 // of them is won.
 bool AnyWinReachable(const Rulebook& rules, const Position& start) {
@@ -314,6 +327,84 @@ TEST(SearchRules, ASplitPaysOnlyWhenAnotherCardCanGoOntoTheCardItUncovers) {
     ASSERT_TRUE(autoplay_order.SplitsRun(p, split));
     EXPECT_EQ(autoplay_order.SplitPays(p, split), c.pays)
         << c.before_pile << " " << c.other_in_stock;
+  }
+}
+
+// A card that must leave its pile before a card beneath it can go home, and
+// that no card can come to take: the position is lost whatever is played.
+TEST(SearchRules, ACardThatCanNeverLeaveItsPileLosesTheDeal) {
+  const DealtGame game = DealGame("Klondike", GameNo::Number(1), false);
+  const Rulebook& r = game.rules;
+  const SearchRules order(r);
+  ASSERT_TRUE(order.FindsStuck());
+  const auto find = [&](int rank, int suit) {
+    int c = 0;
+    while (r.faces[c].rank != rank || r.faces[c].suit != suit) ++c;
+    return c;
+  };
+  // The five must leave its pile before the two of its suit beneath it goes
+  // home; it goes on either six of the other colour, each on either seven
+  // of the five's colour.
+  const int five = find(4, 0), two = find(1, 0);
+  const auto on = [&](int card) {
+    std::vector<int> targets;
+    for (int c = 0; c < r.cards; ++c) {
+      if (r.FitsTableau(c, card)) targets.push_back(c);
+    }
+    return targets;
+  };
+  const std::vector<int> sixes = on(five);
+  ASSERT_EQ(sixes.size(), 2u);
+  const std::vector<int> sevens = on(sixes[1]);
+  ASSERT_EQ(sevens.size(), 2u);
+  const int own_seven = r.faces[sevens[0]].suit == 0 ? sevens[0] : sevens[1];
+  const int other_seven = sevens[0] + sevens[1] - own_seven;
+  struct Down {
+    int card;
+    bool face_down;
+  };
+  struct Case {
+    const char* table;
+    std::vector<int> home;   // each card's suit goes home up to it
+    std::vector<Down> pile;  // pile 0 bottom to top: the two, ..., the five
+    bool lost;
+    bool lost_without_autoplay;  // a card may come back off a foundation
+  };
+  const std::vector<Case> cases = {
+      {"both sixes home", {sixes[0], sixes[1]}, {{two, true}, {five, false}}, true, false},
+      {"a six still to come", {sixes[0]}, {{two, true}, {five, false}}, false, false},
+      {"on a six that can go nowhere",
+       {sixes[0], other_seven},
+       {{two, true}, {own_seven, true}, {sixes[1], false}, {five, false}},
+       true,
+       false},
+      {"on a six with a seven to come",
+       {sixes[0]},
+       {{two, true}, {own_seven, true}, {sixes[1], false}, {five, false}},
+       false,
+       false},
+      {"both sixes beneath",
+       {},
+       {{two, true}, {sixes[0], true}, {sixes[1], true}, {five, false}},
+       true,
+       true},
+  };
+  const DealtGame manual = DealGame("Klondike", GameNo::Number(1), true);
+  const SearchRules manual_order(manual.rules);
+  for (const Case& c : cases) {
+    Position p = game.start;
+    for (int pile = 0; pile < kPositionPiles; ++pile) {
+      if (pile != kStockPile) p.MoveRun(pile, kStockPile, p.Size(pile), true);
+    }
+    for (std::size_t f = 0; f < c.home.size(); ++f) {
+      for (int rank = 0; rank <= r.faces[c.home[f]].rank; ++rank) {
+        Take(p, find(rank, r.faces[c.home[f]].suit), kFirstFoundationPile + static_cast<int>(f),
+             false);
+      }
+    }
+    for (const Down d : c.pile) Take(p, d.card, 0, d.face_down);
+    EXPECT_EQ(order.Stuck(p), c.lost) << c.table;
+    EXPECT_EQ(manual_order.Stuck(p), c.lost_without_autoplay) << c.table;
   }
 }
 
