@@ -309,14 +309,13 @@ class Children {
     bool sent_home;  // the move sent cards home
   };
 
-  // Whether the move to a child left a card stuck (see SearchRules::Stuck),
-  // its parent having none: only a card going home for good can take the
-  // last way out from a card anywhere; otherwise only the cards dropped on
-  // a tableau pile lie on other cards than before.
+  // Whether the move to a child left cards stuck (see SearchRules::Stuck),
+  // its parent having none: only a card going home for good, or cards laid
+  // on a tableau pile, can take the last way out from a card.
   bool NowStuck(const Pending& p) const {
-    if (order_.HomeStays() && p.sent_home) return order_.Stuck(p.pos);
-    return p.via.kind == PlayKind::kDrop && PileOfIndex(p.via.to).cell == kTableau &&
-           order_.Stuck(p.pos, p.via.to);
+    return ((order_.HomeStays() && p.sent_home) ||
+            (p.via.kind == PlayKind::kDrop && PileOfIndex(p.via.to).cell == kTableau)) &&
+           order_.Stuck(p.pos);
   }
 
   const Rulebook& rules_;

@@ -124,41 +124,55 @@ void SearchRules::FillHomeBefore() {
   }
 }
 
-bool SearchRules::Stuck(const Position& pos, int only) const {
+bool SearchRules::Stuck(const Position& pos) const {
   // The cards home for good.
   std::bitset<kMaxCards> home;
   for (int f = 0; home_stays_ && f < rules_.piles[kFoundation]; ++f) {
     const int pile = kFirstFoundationPile + f;
-    for (int i = 0; i < pos.Size(pile); ++i)
+    for (int i = 0; i < pos.Size(pile); ++i) {
       home.set(static_cast<std::size_t>(pos.CardAt(pile, i)));
-  }
-  for (int t = only < 0 ? 0 : only; t < (only < 0 ? tableau_piles_ : only + 1); ++t) {
-    // A card leaves its pile alone or lifted with cards beneath it, the
-    // bottom one face up and each lying on the one below as a run does:
-    // beneath is what lies beneath the card, beneath_run what lies beneath
-    // the lowest face-up card of its run, and run_goes whether some face-up
-    // card of the run beneath it can go anywhere.
-    std::bitset<kMaxCards> beneath, beneath_run;
-    bool run_face_up = false, run_goes = false;
-    for (int i = 0; i < pos.Size(t); ++i) {
-      const int card = pos.CardAt(t, i);
-      const std::size_t c = static_cast<std::size_t>(card);
-      if (i == 0 || !rules_.group_moves || !rules_.FitsGroup(pos.CardAt(t, i - 1), card)) {
-        run_face_up = run_goes = false;
-      }
-      const bool goes = fills_empty_[c] || (goes_on_[c] & ~(home | beneath)).any();
-      if (!goes && !run_goes && (home_before_[c] & (run_face_up ? beneath_run : beneath)).any()) {
-        return true;
-      }
-      if (!pos.FaceDownAt(t, i)) {
-        if (!run_face_up) beneath_run = beneath;
-        run_face_up = true;
-        run_goes = run_goes || goes;
-      }
-      beneath.set(c);
     }
   }
-  return false;
+  // Starting from every tableau card, takes out each card that has a way to
+  // leave its pile while the others stay, until none has: those left could
+  // each leave only after another of them.
+  std::bitset<kMaxCards> stay;
+  for (int t = 0; t < tableau_piles_; ++t) {
+    for (int i = 0; i < pos.Size(t); ++i) stay.set(static_cast<std::size_t>(pos.CardAt(t, i)));
+  }
+  for (bool changed = true; changed && stay.any();) {
+    changed = false;
+    // The cards beneath one that stays: they stay covered.
+    std::bitset<kMaxCards> covered;
+    for (int t = 0; t < tableau_piles_; ++t) {
+      int top = pos.Size(t) - 1;
+      while (top >= 0 && !stay[static_cast<std::size_t>(pos.CardAt(t, top))]) --top;
+      for (int i = 0; i < top; ++i) covered.set(static_cast<std::size_t>(pos.CardAt(t, i)));
+    }
+    const std::bitset<kMaxCards> gone = home | covered;
+    for (int t = 0; t < tableau_piles_; ++t) {
+      // A card leaves alone or lifted with cards beneath it, the bottom one
+      // face up and each lying on the one below as a run does: run_moves
+      // says whether a face-up card of its run beneath it can go anywhere.
+      bool run_moves = false;
+      for (int i = 0; i < pos.Size(t); ++i) {
+        const int card = pos.CardAt(t, i);
+        const std::size_t c = static_cast<std::size_t>(card);
+        if (i == 0 || !rules_.group_moves || !rules_.FitsGroup(pos.CardAt(t, i - 1), card)) {
+          run_moves = false;
+        }
+        const bool moves = fills_empty_[c] || (goes_on_[c] & ~gone).any();
+        // It goes home only once the cards that go before it have, and
+        // none of those is covered.
+        if (stay[c] && (moves || run_moves || (home_before_[c] & covered).none())) {
+          stay.reset(c);
+          changed = true;
+        }
+        if (!pos.FaceDownAt(t, i) && moves) run_moves = true;
+      }
+    }
+  }
+  return stay.any();
 }
 
 std::bitset<kMaxCards> SearchRules::Wanted(const Position& pos) const {

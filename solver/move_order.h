@@ -85,14 +85,18 @@ class SearchRules {
   // Key, and for a position with a stretch, how far its waste size lies from
   // the stretch's first (-1 without one).
   std::uint64_t Key(const Position& pos, int& rank) const;
-  // A card that must go home after a card beneath it, so must leave its pile
-  // first, where no card it builds on can come to the top: each is beneath
-  // it, or home for good (autoplay sends back a card taken off), and no empty
-  // pile takes it. Lifted with cards beneath it, it leaves on one of them:
-  // so long as none of those can go anywhere either, the card never leaves,
-  // and the position is lost. only: the one tableau pile to look at (-1:
-  // every one).
-  bool Stuck(const Position& pos, int only = -1) const;
+  // Cards that can never leave their piles, so that the position is lost:
+  // each must leave before a card that goes home before it can (one beneath
+  // it or beneath another of them), and every card it could be laid on lies
+  // beneath it or beneath another of them, or is home for good (autoplay
+  // sends back a card taken off); no empty pile takes it, and no card of its
+  // run beneath it, with which it could be lifted, can go anywhere. Whichever
+  // of them left first would need another to have left before it. Alone: the
+  // jack of hearts on the ace of hearts with both black queens beneath. Two:
+  // the four of hearts on the ace of hearts, one black five beneath it and
+  // the other beneath the six of hearts, whose black sevens lie beneath the
+  // six and beneath the four.
+  bool Stuck(const Position& pos) const;
   // True when Stuck can find a position lost.
   bool FindsStuck() const { return finds_stuck_; }
   // True when a card home stays home: autoplay sends one taken off back.

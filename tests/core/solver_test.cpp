@@ -89,16 +89,21 @@ TEST(Solver, WinsWithAutoplayOff) {
   }
 }
 
-// Klondike 34 deals the jack of hearts face up on the ace of hearts, with
-// both black queens beneath them: the jack can never leave its pile, so the
-// ace never goes home. The solver says so before it searches (a search of
-// every move takes some 70 million positions).
-TEST(Solver, FindsADealLostFromTheStart) {
-  for (bool autoplay_off : {false, true}) {
-    const DealtGame game = DealGame("Klondike", GameNo::Number(34), autoplay_off);
-    const SolveResult r = Solve(game.rules, game.start, Limits());
-    EXPECT_EQ(r.verdict, Verdict::kLost) << "autoplay off: " << autoplay_off;
-    EXPECT_EQ(r.nodes, 0) << "autoplay off: " << autoplay_off;
+// Deals lost from the start: Klondike 34 deals the jack of hearts on the
+// ace of hearts, with both black queens beneath them, so the jack can never
+// leave its pile and the ace never goes home; Klondike 90 deals the four of
+// hearts on the ace of hearts, over the five of clubs and the seven of
+// spades, and the six of hearts over the five of spades and the seven of
+// clubs, so neither can leave before the other. The solver says so before
+// it searches (a search of every move takes 68 and 16 million positions).
+TEST(Solver, FindsDealsLostFromTheStart) {
+  for (const int number : {34, 90}) {
+    for (bool autoplay_off : {false, true}) {
+      const DealtGame game = DealGame("Klondike", GameNo::Number(number), autoplay_off);
+      const SolveResult r = Solve(game.rules, game.start, Limits());
+      EXPECT_EQ(r.verdict, Verdict::kLost) << number << " autoplay off: " << autoplay_off;
+      EXPECT_EQ(r.nodes, 0) << number << " autoplay off: " << autoplay_off;
+    }
   }
 }
 
@@ -369,7 +374,14 @@ TEST(SearchRules, ACardThatCanNeverLeaveItsPileLosesTheDeal) {
     std::vector<Down> pile;  // pile 0 bottom to top: the two, ..., the five
     bool lost;
     bool lost_without_autoplay;  // a card may come back off a foundation
+    std::vector<Down> pile1{};   // pile 1 bottom to top
   };
+  // Two cards each waiting for the other: the four of the five's suit on its
+  // ace, and the six of its suit; each lies on one of the other's targets.
+  const int ace = find(0, 0), four = find(3, 0), six = find(5, 0);
+  const int suit1 = r.faces[sixes[0]].suit, suit2 = r.faces[sixes[1]].suit;
+  const std::vector<Down> waits = {
+      {ace, true}, {find(6, suit1), true}, {find(4, suit1), true}, {four, false}};
   const std::vector<Case> cases = {
       {"both sixes home", {sixes[0], sixes[1]}, {{two, true}, {five, false}}, true, false},
       {"a six still to come", {sixes[0]}, {{two, true}, {five, false}}, false, false},
@@ -388,6 +400,18 @@ TEST(SearchRules, ACardThatCanNeverLeaveItsPileLosesTheDeal) {
        {{two, true}, {sixes[0], true}, {sixes[1], true}, {five, false}},
        true,
        true},
+      {"two each waiting for the other",
+       {},
+       waits,
+       true,
+       true,
+       {{find(6, suit2), true}, {find(4, suit2), true}, {six, false}}},
+      {"two, one with a seven to come",
+       {},
+       waits,
+       false,
+       false,
+       {{find(4, suit2), true}, {six, false}}},
   };
   const DealtGame manual = DealGame("Klondike", GameNo::Number(1), true);
   const SearchRules manual_order(manual.rules);
@@ -403,6 +427,7 @@ TEST(SearchRules, ACardThatCanNeverLeaveItsPileLosesTheDeal) {
       }
     }
     for (const Down d : c.pile) Take(p, d.card, 0, d.face_down);
+    for (const Down d : c.pile1) Take(p, d.card, 1, d.face_down);
     EXPECT_EQ(order.Stuck(p), c.lost) << c.table;
     EXPECT_EQ(manual_order.Stuck(p), c.lost_without_autoplay) << c.table;
   }
