@@ -89,6 +89,8 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
     fills_empty_[card] = !r.only_from_stock_or_waste && r.empty_num != kEmptyTakesNothing &&
                          (r.empty_num == kEmptyTakesAny || r.faces[card].rank == r.empty_num);
   }
+  // Where an empty pile takes any card, every card has a way out.
+  finds_stuck_ = finds_stuck_ && fills_empty_.count() < static_cast<std::size_t>(r.cards);
 }
 
 void SearchRules::FillHomeBefore() {
