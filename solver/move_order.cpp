@@ -75,13 +75,8 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
       }
     }
   }
-  // A tableau card leaves its pile only onto another tableau pile or home,
-  // and autoplay sends back home a card taken off.
-  finds_stuck_ =
-      !r.collects_runs && !r.free_cells && (r.redeal_kind == kRedealWaste || r.redeals == 0);
   home_stays_ = r.autoplay && !r.collects_runs &&
                 (r.auto_fill == kAutoFillNone || r.auto_fill == kAutoFillInert);
-  if (finds_stuck_ || (splits_must_pay_ && r.autoplay)) FillHomeBefore();
   for (int card = 0; card < r.cards; ++card) {
     for (int lower = 0; lower < r.cards; ++lower) {
       goes_on_[card][lower] = lower != card && r.FitsTableau(lower, card);
@@ -89,8 +84,12 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
     fills_empty_[card] = !r.only_from_stock_or_waste && r.empty_num != kEmptyTakesNothing &&
                          (r.empty_num == kEmptyTakesAny || r.faces[card].rank == r.empty_num);
   }
-  // Where an empty pile takes any card, every card has a way out.
-  finds_stuck_ = finds_stuck_ && fills_empty_.count() < static_cast<std::size_t>(r.cards);
+  // A tableau card leaves its pile only onto another tableau pile or home;
+  // where an empty pile takes any card, every card has a way out.
+  finds_stuck_ = !r.collects_runs && !r.free_cells &&
+                 (r.redeal_kind == kRedealWaste || r.redeals == 0) &&
+                 fills_empty_.count() < static_cast<std::size_t>(r.cards);
+  if (finds_stuck_ || (splits_must_pay_ && r.autoplay)) FillHomeBefore();
 }
 
 void SearchRules::FillHomeBefore() {
