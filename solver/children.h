@@ -254,6 +254,10 @@ class Children {
       pruned_ = pruned_ || pruning_;
       if (pruning_ || !order_.SplitPays(pos, m)) return Outcome::kGoOn;
     }
+    if (pruning_ && order_.MovesSideways(pos, m)) {
+      pruned_ = true;
+      return Outcome::kGoOn;
+    }
     Position child = settled ? ApplySettled(rules_, pos, m) : Apply(rules_, pos, m);
     if (unlimited_redeals_) child.SetRedealsUsed(0);
     ++nodes_;

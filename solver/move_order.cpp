@@ -245,12 +245,60 @@ bool SearchRules::SplitPays(const Position& pos, const PlayMove& m) const {
     if (!pos.Empty(pile) && any(pile, pos.Size(pile) - 1)) return true;
   }
   for (int t = 0; t < rules_.piles[kTableau]; ++t) {
-    if (t == m.from) continue;
-    int at = pos.Size(t) - 1;
-    while (at > 0 && rules_.FitsGroup(pos.CardAt(t, at - 1), pos.CardAt(t, at))) --at;
-    if (at >= 0 && any(t, at)) return true;
+    if (t != m.from && any(t, LiftableFrom(pos, t))) return true;
   }
   return false;
+}
+
+int SearchRules::LiftableFrom(const Position& pos, int pile) const {
+  int at = pos.Size(pile) - 1;
+  if (at < 0) return 0;
+  while (at > 0 && !pos.FaceDownAt(pile, at - 1) &&
+         rules_.FitsGroup(pos.CardAt(pile, at - 1), pos.CardAt(pile, at))) {
+    --at;
+  }
+  return at;
+}
+
+bool SearchRules::MovesSideways(const Position& pos, const PlayMove& m) const {
+  if (!rules_.group_moves || m.kind != PlayKind::kDrop) return false;
+  if (PileOfIndex(m.from).cell != kTableau || PileOfIndex(m.to).cell != kTableau) return false;
+  // Onto an empty pile the run leaves room for a card beneath it.
+  if (pos.Empty(m.to)) return false;
+  const int under = pos.Size(m.from) - m.count - 1;
+  if (under < 0 || pos.FaceDownAt(m.from, under)) return false;
+  const std::size_t left = static_cast<std::size_t>(pos.CardAt(m.from, under));
+  const int base = pos.CardAt(m.from, under + 1);
+  // Built on it, not in its run (that would be a split), and no better off
+  // where it goes.
+  if (!builds_on_[left][static_cast<std::size_t>(base)] ||
+      runs_on_[left][static_cast<std::size_t>(base)] ||
+      rules_.FitsGroup(pos.Top(m.to).card, base)) {
+    return false;
+  }
+  std::bitset<kMaxCards> takes = builds_on_[left];
+  takes.reset(static_cast<std::size_t>(base));
+  for (int t = 0; t < tableau_piles_; ++t) {
+    if (t == m.from) continue;
+    if (pos.Empty(t)) return false;  // the card left, with its run, could go there
+    for (int i = LiftableFrom(pos, t); i < pos.Size(t); ++i) {
+      if (takes[static_cast<std::size_t>(pos.CardAt(t, i))]) return false;
+    }
+  }
+  // The run the card left lies in: any part of it lifted onto another pile.
+  int low = under;
+  while (low > 0 && !pos.FaceDownAt(m.from, low - 1) &&
+         rules_.FitsGroup(pos.CardAt(m.from, low - 1), pos.CardAt(m.from, low))) {
+    --low;
+  }
+  for (int t = 0; t < tableau_piles_; ++t) {
+    if (t == m.from) continue;
+    const std::size_t top = static_cast<std::size_t>(pos.Top(t).card);
+    for (int i = low; i <= under; ++i) {
+      if (goes_on_[static_cast<std::size_t>(pos.CardAt(m.from, i))][top]) return false;
+    }
+  }
+  return true;
 }
 
 int SearchRules::Score(const Position& pos) const {

@@ -52,6 +52,12 @@ class SearchRules {
   // card that must go home first lies beneath the covered card or beneath the
   // split. True for every split where the rules differ.
   bool SplitPays(const Position& pos, const PlayMove& m) const;
+  // A move that lifts a run off a card it is built on but does not lie on
+  // in a run (where runs are narrower than the builds, as of one suit on any
+  // suit) onto another card that is no better for it, while no card but the
+  // run's could go onto the card it leaves and that card, with its run, could
+  // go nowhere. It frees nothing, so a first search leaves it out.
+  bool MovesSideways(const Position& pos, const PlayMove& m) const;
   // True when SplitPays may leave a split out.
   bool SplitsMustPay() const { return splits_must_pay_; }
   // Runs are built one way, any run may be lifted whole wherever it lies,
@@ -107,6 +113,9 @@ class SearchRules {
  private:
   bool TableauAlike(const Position& pos) const;
   std::uint64_t PileKey(const Position& pos, int pile) const;
+  // The depth in pile of the lowest card of the run on its top, which may be
+  // lifted whole or from any of its cards; 0 for an empty pile.
+  int LiftableFrom(const Position& pos, int pile) const;
   // The cards the foundations take next.
   std::bitset<kMaxCards> Wanted(const Position& pos) const;
   // Fills home_before_ from home_next_.

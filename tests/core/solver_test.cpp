@@ -335,6 +335,68 @@ TEST(SearchRules, ASplitPaysOnlyWhenAnotherCardCanGoOntoTheCardItUncovers) {
   }
 }
 
+// Spiderette builds on any suit but lifts runs of one suit: a seven moved off
+// an eight of another suit onto a third eight frees nothing unless another
+// seven can come onto the eight it leaves, or that eight can go somewhere.
+TEST(SearchRules, ARunMovedSidewaysFreesNothing) {
+  const DealtGame game = DealGame("Spiderette", GameNo::Number(1), false);
+  const Rulebook& r = game.rules;
+  const SearchRules order(r);
+  const auto find = [&](int rank, int suit) {
+    int c = 0;
+    while (r.faces[c].rank != rank || r.faces[c].suit != suit) ++c;
+    return c;
+  };
+  const int eight = find(7, 0), seven = find(6, 1), target = find(7, 2);
+  // The seven on the eight (or on an eight of its own suit) on pile 0, the
+  // target on pile 1; piles 2 to 6 topped face up with kings and queens,
+  // the rest of the cards face down beneath them, but pile 2 topped as the
+  // case says (kings and queens take no seven, and no eight goes on them).
+  struct Case {
+    const char* what;
+    std::vector<int> pile2;  // face-up cards, bottom first; empty: no pile
+    int under_seven;
+    int target;
+    bool sideways;
+  };
+  const int king = find(12, 0);
+  const Case cases[] = {
+      {"nothing freed", {king}, eight, target, true},
+      {"another seven could come", {find(6, 3)}, eight, target, false},
+      {"another seven lies deep", {find(6, 3), find(12, 3)}, eight, target, true},
+      {"another seven lies in a run", {find(7, 3), find(6, 3)}, eight, target, false},
+      {"the eight could go onto a nine", {find(8, 1)}, eight, target, false},
+      {"an empty pile", {}, eight, target, false},
+      {"onto an eight of its suit", {king}, eight, find(7, 1), false},
+      {"off an eight of its suit: a split", {king}, find(7, 1), target, false},
+  };
+  const int tops[] = {find(12, 1), find(12, 2), find(12, 3), find(11, 0)};
+  for (const Case& c : cases) {
+    Position p = game.start;
+    for (int pile = 0; pile < kPositionPiles; ++pile) {
+      if (pile != kStockPile) p.MoveRun(pile, kStockPile, p.Size(pile), true);
+    }
+    Take(p, c.under_seven, 0, false);
+    Take(p, seven, 0, false);
+    Take(p, c.target, 1, false);
+    for (int card : c.pile2) Take(p, card, 2, false);
+    // Four face-down fillers and a top for each of piles 3 to 6.
+    for (int pile = 3; pile < 7; ++pile) {
+      for (int k = 0; k < 4; ++k) {
+        int at = p.Size(kStockPile) - 1;
+        while (std::find(std::begin(tops), std::end(tops), p.CardAt(kStockPile, at)) !=
+               std::end(tops)) {
+          --at;
+        }
+        Take(p, p.CardAt(kStockPile, at), pile, true);
+      }
+      Take(p, tops[pile - 3], pile, false);
+    }
+    const PlayMove move{PlayKind::kDrop, 0, 1, 1};
+    EXPECT_EQ(order.MovesSideways(p, move), c.sideways) << c.what;
+  }
+}
+
 // A card that must leave its pile before a card beneath it can go home, and
 // that no card can come to take: the position is lost whatever is played.
 TEST(SearchRules, ACardThatCanNeverLeaveItsPileLosesTheDeal) {
