@@ -1,5 +1,7 @@
 #include "solver/move_order.h"
 
+#include <algorithm>
+
 namespace marquell {
 
 SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
@@ -245,14 +247,13 @@ bool SearchRules::SplitPays(const Position& pos, const PlayMove& m) const {
     if (!pos.Empty(pile) && any(pile, pos.Size(pile) - 1)) return true;
   }
   for (int t = 0; t < rules_.piles[kTableau]; ++t) {
-    if (t != m.from && any(t, LiftableFrom(pos, t))) return true;
+    if (t != m.from && any(t, RunBottom(pos, t, pos.Size(t) - 1))) return true;
   }
   return false;
 }
 
-int SearchRules::LiftableFrom(const Position& pos, int pile) const {
-  int at = pos.Size(pile) - 1;
-  if (at < 0) return 0;
+int SearchRules::RunBottom(const Position& pos, int pile, int top) const {
+  int at = std::max(top, 0);
   while (at > 0 && !pos.FaceDownAt(pile, at - 1) &&
          rules_.FitsGroup(pos.CardAt(pile, at - 1), pos.CardAt(pile, at))) {
     --at;
@@ -278,21 +279,17 @@ bool SearchRules::MovesSideways(const Position& pos, const PlayMove& m) const {
   }
   std::bitset<kMaxCards> takes = builds_on_[left];
   takes.reset(static_cast<std::size_t>(base));
+  // The run the card left lies in, any part of which could be lifted.
+  const int low = RunBottom(pos, m.from, under);
   for (int t = 0; t < tableau_piles_; ++t) {
     if (t == m.from) continue;
     if (pos.Empty(t)) return false;  // the card left, with its run, could go there
-    for (int i = LiftableFrom(pos, t); i < pos.Size(t); ++i) {
+    // Another card that could come onto it.
+    const int size = pos.Size(t);
+    for (int i = RunBottom(pos, t, size - 1); i < size; ++i) {
       if (takes[static_cast<std::size_t>(pos.CardAt(t, i))]) return false;
     }
-  }
-  // The run the card left lies in: any part of it lifted onto another pile.
-  int low = under;
-  while (low > 0 && !pos.FaceDownAt(m.from, low - 1) &&
-         rules_.FitsGroup(pos.CardAt(m.from, low - 1), pos.CardAt(m.from, low))) {
-    --low;
-  }
-  for (int t = 0; t < tableau_piles_; ++t) {
-    if (t == m.from) continue;
+    // A pile its run could go onto.
     const std::size_t top = static_cast<std::size_t>(pos.Top(t).card);
     for (int i = low; i <= under; ++i) {
       if (goes_on_[static_cast<std::size_t>(pos.CardAt(m.from, i))][top]) return false;

@@ -113,9 +113,10 @@ class SearchRules {
  private:
   bool TableauAlike(const Position& pos) const;
   std::uint64_t PileKey(const Position& pos, int pile) const;
-  // The depth in pile of the lowest card of the run on its top, which may be
-  // lifted whole or from any of its cards; 0 for an empty pile.
-  int LiftableFrom(const Position& pos, int pile) const;
+  // The depth in pile of the lowest face-up card of the run whose top card
+  // lies at depth top (0 for an empty pile): a run may be lifted from any of
+  // its cards up to the pile's top.
+  int RunBottom(const Position& pos, int pile, int top) const;
   // The cards the foundations take next.
   std::bitset<kMaxCards> Wanted(const Position& pos) const;
   // Fills home_before_ from home_next_.

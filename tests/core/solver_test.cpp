@@ -250,6 +250,21 @@ TEST(SearchKey, PilesTheRulesTreatAlikeShareAKey) {
   }
 }
 
+// The start position with every card gathered face down in the stock.
+Position AllInStock(Position p) {
+  for (int pile = 0; pile < kPositionPiles; ++pile) {
+    if (pile != kStockPile) p.MoveRun(pile, kStockPile, p.Size(pile), true);
+  }
+  return p;
+}
+
+// The card of rank and suit (the first, where decks repeat).
+int CardOf(const Rulebook& r, int rank, int suit) {
+  int c = 0;
+  while (r.faces[c].rank != rank || r.faces[c].suit != suit) ++c;
+  return c;
+}
+
 // The position with card taken out of the stock onto pile.
 void Take(Position& p, int card, int pile, bool face_down) {
   int at = p.Size(kStockPile) - 1;
@@ -290,10 +305,7 @@ TEST(SearchRules, ASplitPaysOnlyWhenAnotherCardCanGoOntoTheCardItUncovers) {
   // other on 2 (face down or up, or left in the stock), the rest face down
   // on pile 6; before face down beneath under or beside, or with the rest.
   const auto table = [&](int other_pile, bool other_down, int before_pile = 6) {
-    Position p = game.start;
-    for (int pile = 0; pile < kPositionPiles; ++pile) {
-      if (pile != kStockPile) p.MoveRun(pile, kStockPile, p.Size(pile), true);
-    }
+    Position p = AllInStock(game.start);
     if (before_pile != 6) Take(p, before, before_pile, true);
     Take(p, under, 0, false);
     Take(p, lifted, 0, false);
@@ -342,11 +354,7 @@ TEST(SearchRules, ARunMovedSidewaysFreesNothing) {
   const DealtGame game = DealGame("Spiderette", GameNo::Number(1), false);
   const Rulebook& r = game.rules;
   const SearchRules order(r);
-  const auto find = [&](int rank, int suit) {
-    int c = 0;
-    while (r.faces[c].rank != rank || r.faces[c].suit != suit) ++c;
-    return c;
-  };
+  const auto find = [&](int rank, int suit) { return CardOf(r, rank, suit); };
   const int eight = find(7, 0), seven = find(6, 1), target = find(7, 2);
   // The seven on the eight (or on an eight of its own suit) on pile 0, the
   // target on pile 1; piles 2 to 6 topped face up with kings and queens,
@@ -372,10 +380,7 @@ TEST(SearchRules, ARunMovedSidewaysFreesNothing) {
   };
   const int tops[] = {find(12, 1), find(12, 2), find(12, 3), find(11, 0)};
   for (const Case& c : cases) {
-    Position p = game.start;
-    for (int pile = 0; pile < kPositionPiles; ++pile) {
-      if (pile != kStockPile) p.MoveRun(pile, kStockPile, p.Size(pile), true);
-    }
+    Position p = AllInStock(game.start);
     Take(p, c.under_seven, 0, false);
     Take(p, seven, 0, false);
     Take(p, c.target, 1, false);
@@ -404,11 +409,7 @@ TEST(SearchRules, ACardThatCanNeverLeaveItsPileLosesTheDeal) {
   const Rulebook& r = game.rules;
   const SearchRules order(r);
   ASSERT_TRUE(order.FindsStuck());
-  const auto find = [&](int rank, int suit) {
-    int c = 0;
-    while (r.faces[c].rank != rank || r.faces[c].suit != suit) ++c;
-    return c;
-  };
+  const auto find = [&](int rank, int suit) { return CardOf(r, rank, suit); };
   // The five must leave its pile before the two of its suit beneath it goes
   // home; it goes on either six of the other colour, each on either seven
   // of the five's colour.
@@ -478,10 +479,7 @@ TEST(SearchRules, ACardThatCanNeverLeaveItsPileLosesTheDeal) {
   const DealtGame manual = DealGame("Klondike", GameNo::Number(1), true);
   const SearchRules manual_order(manual.rules);
   for (const Case& c : cases) {
-    Position p = game.start;
-    for (int pile = 0; pile < kPositionPiles; ++pile) {
-      if (pile != kStockPile) p.MoveRun(pile, kStockPile, p.Size(pile), true);
-    }
+    Position p = AllInStock(game.start);
     for (std::size_t f = 0; f < c.home.size(); ++f) {
       for (int rank = 0; rank <= r.faces[c.home[f]].rank; ++rank) {
         Take(p, find(rank, r.faces[c.home[f]].suit), kFirstFoundationPile + static_cast<int>(f),
