@@ -318,7 +318,8 @@ class Children {
   // on a tableau pile, can take the last way out from a card.
   bool NowStuck(const Pending& p) const {
     return ((order_.HomeStays() && p.sent_home) ||
-            (p.via.kind == PlayKind::kDrop && PileOfIndex(p.via.to).cell == kTableau)) &&
+            (p.via.kind == PlayKind::kDrop && PileOfIndex(p.via.to).cell == kTableau) ||
+            (p.via.kind == PlayKind::kStockPress && rules_.stock_press == kStockDealRow)) &&
            order_.Stuck(p.pos);
   }
 

@@ -91,6 +91,12 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   finds_stuck_ = !r.collects_runs && !r.free_cells &&
                  (r.redeal_kind == kRedealWaste || r.redeals == 0) &&
                  fills_empty_.count() < static_cast<std::size_t>(r.cards);
+  // Where only completed runs go home, a tableau card leaves its pile onto
+  // another pile or home in its run; while no pile can ever be emptied,
+  // empty piles take nothing (see Stuck).
+  stuck_runs_ = r.collects_runs && !r.free_cells && r.piles[kReserve] == 0 &&
+                (r.redeal_kind == kRedealWaste || r.redeals == 0);
+  finds_stuck_ = finds_stuck_ || stuck_runs_;
   if (finds_stuck_ || (splits_must_pay_ && r.autoplay)) FillHomeBefore();
 }
 
@@ -127,7 +133,65 @@ void SearchRules::FillHomeBefore() {
   }
 }
 
+bool SearchRules::HomeInPlace(const Position& pos, int pile, int at) const {
+  for (; rules_.faces[pos.CardAt(pile, at)].rank != kKing; --at) {
+    if (at == 0 || !rules_.FitsCompletedRun(pos.CardAt(pile, at), pos.CardAt(pile, at - 1))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SearchRules::StuckRuns(const Position& pos) const {
+  // Cards that could leave their piles, were no pile ever emptied: by pile,
+  // the depth of the highest card that could not (-1 when each could); the
+  // cards beneath it stay covered. As cards are found able to leave, more
+  // cards lie open to be laid on, so the search goes round until nothing
+  // changes. A card found able to leave stays able, so each is tried once,
+  // when the cards above it have gone. Should a pile be cleared, an empty
+  // pile could take any card, and nothing is known.
+  std::array<int, kMaxTableau> stays{};
+  for (int t = 0; t < tableau_piles_; ++t) {
+    if (pos.Empty(t)) return false;
+    stays[t] = pos.Size(t) - 1;
+  }
+  std::bitset<kMaxCards> covered;
+  for (int t = 0; t < tableau_piles_; ++t) {
+    for (int i = 0; i < stays[t]; ++i) covered.set(static_cast<std::size_t>(pos.CardAt(t, i)));
+  }
+  const auto moves = [&](int card) {
+    return (goes_on_[static_cast<std::size_t>(card)] & ~covered).any();
+  };
+  // Whether the card at depth at of pile t could leave: onto an open card,
+  // home in its run, or lifted with a face-up card of its run beneath it
+  // that could go onto one.
+  const auto leaves = [&](int t, int at) {
+    if (moves(pos.CardAt(t, at)) || HomeInPlace(pos, t, at)) return true;
+    for (int below = at; below > 0; --below) {
+      if (pos.FaceDownAt(t, below - 1) ||
+          !rules_.FitsGroup(pos.CardAt(t, below - 1), pos.CardAt(t, below))) {
+        return false;
+      }
+      if (moves(pos.CardAt(t, below - 1))) return true;
+    }
+    return false;
+  };
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (int t = 0; t < tableau_piles_; ++t) {
+      // Each card found able to leave uncovers the one beneath it.
+      while (stays[t] >= 0 && leaves(t, stays[t])) {
+        changed = true;
+        if (--stays[t] >= 0) covered.reset(static_cast<std::size_t>(pos.CardAt(t, stays[t])));
+      }
+      if (stays[t] < 0) return false;
+    }
+  }
+  return true;
+}
+
 bool SearchRules::Stuck(const Position& pos) const {
+  if (stuck_runs_) return StuckRuns(pos);
   // The cards home for good.
   std::bitset<kMaxCards> home;
   for (int f = 0; home_stays_ && f < rules_.piles[kFoundation]; ++f) {

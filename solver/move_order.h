@@ -117,6 +117,12 @@ class SearchRules {
   // lies at depth top (0 for an empty pile): a run may be lifted from any of
   // its cards up to the pile's top.
   int RunBottom(const Position& pos, int pile, int top) const;
+  // Where only completed runs go home: whether the card at depth at of a
+  // pile could go home without leaving it, lying on the cards of its run
+  // down to a king.
+  bool HomeInPlace(const Position& pos, int pile, int at) const;
+  // Stuck where only completed runs go home.
+  bool StuckRuns(const Position& pos) const;
   // The cards the foundations take next.
   std::bitset<kMaxCards> Wanted(const Position& pos) const;
   // Fills home_before_ from home_next_.
@@ -151,6 +157,8 @@ class SearchRules {
   // Stuck applies: a tableau card leaves its pile only onto another tableau
   // pile or home.
   bool finds_stuck_ = false;
+  // Stuck applies where only completed runs go home (see Stuck).
+  bool stuck_runs_ = false;
   // Autoplay sends a card taken off a foundation straight back.
   bool home_stays_ = false;
   // Per card: the cards it may be dropped on in the tableau.

@@ -111,7 +111,9 @@ class TakingTurns {
         std::make_unique<DepthFirst>(rules_, order_, deep_limits_, !every_move, start_, nodes_);
     for (;; slice *= 2) {
       deep_ = deep.get();
-      if (DeepTurn(slice)) return Result();
+      // Once only a search of every move can still win, only the long
+      // depth-first one can prove a loss: it takes twice the others' turn.
+      if (DeepTurn(full_ ? kFullDeepShare * slice : slice)) return Result();
       if (!(exhausted_ && !full_) && ShortTurn(slice)) return Result();
       if (BestTurn(slice)) return Result();
       if (exhausted_ && !full_) {
@@ -143,6 +145,9 @@ class TakingTurns {
   // equal score it goes on from one drawn at random, not from the newest,
   // which would lead it down one line as a depth-first search goes.
   static constexpr int kBestSpread = 5;
+  // The long depth-first search's turn against each other search's, once
+  // the searches try every move.
+  static constexpr std::int64_t kFullDeepShare = 2;
 
   std::size_t ShortBytes() const { return limits_.max_bytes / 8; }
 
