@@ -96,6 +96,8 @@ class Position {
   // Sets the redeals used: a search forgets them where the redeals are unlimited.
   void SetRedealsUsed(i16 n) { redeals_ = n; }
 
+  // The bit of a stored card (see PileBytes) that marks it face down.
+  static constexpr std::uint8_t kFaceDown = 0x80;
   // A pile as stored: a byte per card, bottom to top, the high bit set for a
   // face-down card. For hashing; equal piles have equal bytes.
   std::span<const std::uint8_t> PileBytes(int pile) const {
@@ -110,8 +112,6 @@ class Position {
   }
 
  private:
-  static constexpr std::uint8_t kFaceDown = 0x80;
-
   // Card numbers pile after pile; the high bit marks a face-down card.
   std::array<std::uint8_t, kMaxCards> cards_{};
   std::array<std::uint8_t, kPositionPiles + 1> start_{};

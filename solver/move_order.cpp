@@ -150,6 +150,9 @@ bool SearchRules::StuckRuns(const Position& pos) const {
   // changes. A card found able to leave stays able, so each is tried once,
   // when the cards above it have gone. Should a pile be cleared, an empty
   // pile could take any card, and nothing is known.
+  // While cards remain to be dealt, they lie open to be laid on and give
+  // most cards somewhere to go: the check seldom finds anything for its cost.
+  if (!pos.Empty(kStockPile)) return false;
   std::array<int, kMaxTableau> stays{};
   for (int t = 0; t < tableau_piles_; ++t) {
     if (pos.Empty(t)) return false;
@@ -369,25 +372,27 @@ int SearchRules::Score(const Position& pos) const {
   for (int res = 0; res < rules_.piles[kReserve]; ++res) {
     room += rules_.free_cells && pos.Empty(kFirstReservePile + res);
   }
+  const bool any_wanted = wanted.any();
   int buried = 0, down = 0;
-  for (int t = 0; t < rules_.piles[kTableau]; ++t) {
-    const int size = pos.Size(t);
+  for (int t = 0; t < tableau_piles_; ++t) {
+    const std::span<const std::uint8_t> pile = pos.PileBytes(t);
+    const int size = static_cast<int>(pile.size());
     if (size == 0) {
       room += 2;
       continue;
     }
+    std::size_t below = 0;
     for (int i = 0; i < size; ++i) {
-      const PlacedCard c = pos.At(t, i);
+      const auto card = static_cast<std::size_t>(pile[i] & ~Position::kFaceDown);
       const int above = size - 1 - i;
-      if (c.face_down) {
+      if (pile[i] & Position::kFaceDown) {
         down += 1;
-      } else if (wanted[static_cast<std::size_t>(c.card)]) {
+      } else if (any_wanted && wanted[card]) {
         buried += 2 * above;
       }
       // A card out of sequence holds down every card above it.
-      if (i > 0 && !runs_on_[pos.At(t, i - 1).card][static_cast<std::size_t>(c.card)]) {
-        buried += above + 1;
-      }
+      if (i > 0 && !runs_on_[below][card]) buried += above + 1;
+      below = card;
     }
   }
   // A row dealt from the stock lays cards over the piles; counting the cards

@@ -496,8 +496,10 @@ TEST(SearchRules, ACardThatCanNeverLeaveItsPileLosesTheDeal) {
 // Where only completed runs go home, an empty pile takes any card, so cards
 // are stuck only while no pile can ever be emptied: each ace on a two of
 // another suit, every two under an ace, each three on a four of another suit
-// and the last four face down under a two. No card can leave, and every pile
-// holds one.
+// and the last four face down under a two, the rest of the cards face down
+// beneath a three. No card can leave, and every pile holds one. The check
+// waits for the stock to be out, as cards still to deal give most cards
+// somewhere to go.
 TEST(SearchRules, CardsStuckWhereNoPileCanBeEmptied) {
   const DealtGame game = DealGame("Spiderette", GameNo::Number(1), false);
   const Rulebook& r = game.rules;
@@ -507,19 +509,19 @@ TEST(SearchRules, CardsStuckWhereNoPileCanBeEmptied) {
   struct Case {
     const char* what;
     std::array<int, 4> ace_suits;  // of the aces on the twos of suits 0 to 3
-    bool four_down;                // the four of suit 3 under the first two
+    int rest_pile;                 // where the rest of the cards lie, face down
     bool last_pile;                // pile 6 dealt, or its cards face down under the second two
     bool lost;
   };
   const Case cases[] = {
-      {"stuck", {1, 2, 3, 0}, true, true, true},
-      {"an ace on its own two: lifted with it onto a three", {0, 2, 3, 1}, true, true, false},
-      {"a four in the stock takes a three", {1, 2, 3, 0}, false, true, false},
-      {"an empty pile", {1, 2, 3, 0}, true, false, false},
+      {"stuck", {1, 2, 3, 0}, 6, true, true},
+      {"an ace on its own two: lifted with it onto a three", {0, 2, 3, 1}, 6, true, false},
+      {"cards still to deal", {1, 2, 3, 0}, kStockPile, true, false},
+      {"an empty pile", {1, 2, 3, 0}, 5, false, false},
   };
   for (const Case& c : cases) {
     Position p = AllInStock(game.start);
-    if (c.four_down) Take(p, find(3, 3), 0, true);
+    Take(p, find(3, 3), 0, true);
     if (!c.last_pile) {
       Take(p, find(3, 2), 1, true);
       Take(p, find(2, 3), 1, true);
@@ -528,10 +530,15 @@ TEST(SearchRules, CardsStuckWhereNoPileCanBeEmptied) {
       Take(p, find(1, suit), suit, false);
       Take(p, find(0, c.ace_suits[suit]), suit, false);
     }
-    for (int suit = 0; suit < (c.last_pile ? 3 : 2); ++suit) {
-      Take(p, find(3, suit), 4 + suit, false);
-      Take(p, find(2, suit + 1), 4 + suit, false);
+    // The fours and threes wait on the foundations while the rest goes down.
+    const int fours = c.last_pile ? 3 : 2;
+    for (int suit = 0; suit < fours; ++suit) {
+      Take(p, find(3, suit), kFirstFoundationPile + suit, false);
+      Take(p, find(2, suit + 1), kFirstFoundationPile + suit, false);
     }
+    if (c.rest_pile != kStockPile) p.MoveRun(kStockPile, c.rest_pile, p.Size(kStockPile), true);
+    for (int suit = 0; suit < fours; ++suit)
+      p.MoveRun(kFirstFoundationPile + suit, 4 + suit, 2, false);
     EXPECT_EQ(order.Stuck(p), c.lost) << c.what;
   }
 }
