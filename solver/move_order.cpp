@@ -97,6 +97,7 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   stuck_runs_ = r.collects_runs && !r.free_cells && r.piles[kReserve] == 0 &&
                 (r.redeal_kind == kRedealWaste || r.redeals == 0);
   finds_stuck_ = finds_stuck_ || stuck_runs_;
+  for (int card = 0; card < r.cards; ++card) all_cards_.set(static_cast<std::size_t>(card));
   if (finds_stuck_ || (splits_must_pay_ && r.autoplay)) FillHomeBefore();
 }
 
@@ -158,9 +159,16 @@ bool SearchRules::StuckRuns(const Position& pos) const {
     if (pos.Empty(t)) return false;
     stays[t] = pos.Size(t) - 1;
   }
-  std::bitset<kMaxCards> covered;
+  // Every tableau card but the tops: every card but those of the other
+  // piles (few, once the stock is out) and the tops.
+  std::bitset<kMaxCards> covered = all_cards_;
+  for (int i = tableau_piles_; i < piles_in_play_; ++i) {
+    for (const std::uint8_t b : pos.PileBytes(piles_[i])) {
+      covered.reset(static_cast<std::size_t>(b & ~Position::kFaceDown));
+    }
+  }
   for (int t = 0; t < tableau_piles_; ++t) {
-    for (int i = 0; i < stays[t]; ++i) covered.set(static_cast<std::size_t>(pos.CardAt(t, i)));
+    covered.reset(static_cast<std::size_t>(pos.CardAt(t, stays[t])));
   }
   const auto moves = [&](int card) {
     return (goes_on_[static_cast<std::size_t>(card)] & ~covered).any();

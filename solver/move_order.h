@@ -159,6 +159,8 @@ class SearchRules {
   bool finds_stuck_ = false;
   // Stuck applies where only completed runs go home (see Stuck).
   bool stuck_runs_ = false;
+  // Every card of the game.
+  std::bitset<kMaxCards> all_cards_;
   // Autoplay sends a card taken off a foundation straight back.
   bool home_stays_ = false;
   // Per card: the cards it may be dropped on in the tableau.
