@@ -151,9 +151,10 @@ bool SearchRules::StuckRuns(const Position& pos) const {
   // changes. A card found able to leave stays able, so each is tried once,
   // when the cards above it have gone. Should a pile be cleared, an empty
   // pile could take any card, and nothing is known.
-  // While cards remain to be dealt, they lie open to be laid on and give
-  // most cards somewhere to go: the check seldom finds anything for its cost.
-  if (!pos.Empty(kStockPile)) return false;
+  // While a row or more remains to be dealt, the cards to come lie open to
+  // be laid on and give most cards somewhere to go: the check seldom finds
+  // anything for its cost.
+  if (pos.Size(kStockPile) >= tableau_piles_) return false;
   std::array<int, kMaxTableau> stays{};
   for (int t = 0; t < tableau_piles_; ++t) {
     if (pos.Empty(t)) return false;

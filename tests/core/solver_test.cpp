@@ -498,8 +498,8 @@ TEST(SearchRules, ACardThatCanNeverLeaveItsPileLosesTheDeal) {
 // another suit, every two under an ace, each three on a four of another suit
 // and the last four face down under a two, the rest of the cards face down
 // beneath a three. No card can leave, and every pile holds one. The check
-// waits for the stock to be out, as cards still to deal give most cards
-// somewhere to go.
+// waits until less than a row is left to deal, as the cards of a row give
+// most cards somewhere to go.
 TEST(SearchRules, CardsStuckWhereNoPileCanBeEmptied) {
   const DealtGame game = DealGame("Spiderette", GameNo::Number(1), false);
   const Rulebook& r = game.rules;
@@ -509,14 +509,15 @@ TEST(SearchRules, CardsStuckWhereNoPileCanBeEmptied) {
   struct Case {
     const char* what;
     std::array<int, 4> ace_suits;  // of the aces on the twos of suits 0 to 3
-    int rest_pile;                 // where the rest of the cards lie, face down
-    bool last_pile;                // pile 6 dealt, or its cards face down under the second two
+    int rest_pile;   // where the rest of the cards lie, face down (-1: pile 6 but three)
+    bool last_pile;  // pile 6 dealt, or its cards face down under the second two
     bool lost;
   };
   const Case cases[] = {
       {"stuck", {1, 2, 3, 0}, 6, true, true},
       {"an ace on its own two: lifted with it onto a three", {0, 2, 3, 1}, 6, true, false},
-      {"cards still to deal", {1, 2, 3, 0}, kStockPile, true, false},
+      {"rows still to deal", {1, 2, 3, 0}, kStockPile, true, false},
+      {"three cards still to deal, none a two or a four", {1, 2, 3, 0}, -1, true, true},
       {"an empty pile", {1, 2, 3, 0}, 5, false, false},
   };
   for (const Case& c : cases) {
@@ -536,7 +537,11 @@ TEST(SearchRules, CardsStuckWhereNoPileCanBeEmptied) {
       Take(p, find(3, suit), kFirstFoundationPile + suit, false);
       Take(p, find(2, suit + 1), kFirstFoundationPile + suit, false);
     }
-    if (c.rest_pile != kStockPile) p.MoveRun(kStockPile, c.rest_pile, p.Size(kStockPile), true);
+    if (c.rest_pile < 0) {
+      p.MoveRun(kStockPile, 6, p.Size(kStockPile) - 3, true);
+    } else if (c.rest_pile != kStockPile) {
+      p.MoveRun(kStockPile, c.rest_pile, p.Size(kStockPile), true);
+    }
     for (int suit = 0; suit < fours; ++suit)
       p.MoveRun(kFirstFoundationPile + suit, 4 + suit, 2, false);
     EXPECT_EQ(order.Stuck(p), c.lost) << c.what;
