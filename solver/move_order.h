@@ -101,7 +101,9 @@ class SearchRules {
   // jack of hearts on the ace of hearts with both black queens beneath. Two:
   // the four of hearts on the ace of hearts, one black five beneath it and
   // the other beneath the six of hearts, whose black sevens lie beneath the
-  // six and beneath the four.
+  // six and beneath the four. Where only completed runs go home, an empty
+  // pile takes any card: cards are stuck only while no pile can be emptied,
+  // that is, while every pile holds one of them (see StuckRuns).
   bool Stuck(const Position& pos) const;
   // True when Stuck can find a position lost.
   bool FindsStuck() const { return finds_stuck_; }
