@@ -179,12 +179,8 @@ bool SearchRules::StuckRuns(const Position& pos) const {
   // that could go onto one.
   const auto leaves = [&](int t, int at) {
     if (moves(pos.CardAt(t, at)) || HomeInPlace(pos, t, at)) return true;
-    for (int below = at; below > 0; --below) {
-      if (pos.FaceDownAt(t, below - 1) ||
-          !rules_.FitsGroup(pos.CardAt(t, below - 1), pos.CardAt(t, below))) {
-        return false;
-      }
-      if (moves(pos.CardAt(t, below - 1))) return true;
+    for (int below = RunBottom(pos, t, at); below < at; ++below) {
+      if (moves(pos.CardAt(t, below))) return true;
     }
     return false;
   };
@@ -340,7 +336,8 @@ int SearchRules::RunBottom(const Position& pos, int pile, int top) const {
 bool SearchRules::MovesSideways(const Position& pos, const PlayMove& m) const {
   if (!rules_.group_moves || m.kind != PlayKind::kDrop) return false;
   if (PileOfIndex(m.from).cell != kTableau || PileOfIndex(m.to).cell != kTableau) return false;
-  // Onto an empty pile the run leaves room for a card beneath it.
+  // A run moved onto an empty pile is left to the search: leaving it out
+  // too lost more wins than it saved positions.
   if (pos.Empty(m.to)) return false;
   const int under = pos.Size(m.from) - m.count - 1;
   if (under < 0 || pos.FaceDownAt(m.from, under)) return false;
