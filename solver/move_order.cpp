@@ -82,6 +82,7 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   for (int card = 0; card < r.cards; ++card) {
     for (int lower = 0; lower < r.cards; ++lower) {
       goes_on_[card][lower] = lower != card && r.FitsTableau(lower, card);
+      completes_on_[lower][card] = lower != card && r.FitsCompletedRun(lower, card);
     }
     fills_empty_[card] = !r.only_from_stock_or_waste && r.empty_num != kEmptyTakesNothing &&
                          (r.empty_num == kEmptyTakesAny || r.faces[card].rank == r.empty_num);
@@ -143,14 +144,36 @@ bool SearchRules::HomeInPlace(const Position& pos, int pile, int at) const {
   return true;
 }
 
+bool SearchRules::RunCompletes(int card, const std::bitset<kMaxCards>& stuck) const {
+  // The cards that could lie next in the run, rank by rank down to the ace.
+  std::bitset<kMaxCards> next;
+  next.set(static_cast<std::size_t>(card));
+  for (int rank = rules_.faces[card].rank; rank > kAce; --rank) {
+    std::bitset<kMaxCards> on;
+    for (int c = 0; c < rules_.cards; ++c) {
+      if (next[static_cast<std::size_t>(c)]) on |= completes_on_[static_cast<std::size_t>(c)];
+    }
+    next = on & ~stuck;
+    if (next.none()) return false;
+  }
+  return true;
+}
+
 bool SearchRules::StuckRuns(const Position& pos) const {
   // Cards that could leave their piles, were no pile ever emptied: by pile,
   // the depth of the highest card that could not (-1 when each could); the
   // cards beneath it stay covered. As cards are found able to leave, more
   // cards lie open to be laid on, so the search goes round until nothing
   // changes. A card found able to leave stays able, so each is tried once,
-  // when the cards above it have gone. Should a pile be cleared, an empty
-  // pile could take any card, and nothing is known.
+  // when the cards above it have gone. A card goes home in place only once
+  // every card its run still needs has been found able to leave: the first
+  // of the cards left over to move would have needed another of them to
+  // move before it.
+  // Should a pile be cleared, the first pile to be emptied must have sent
+  // each of its cards home or onto a card of rank above in another pile,
+  // one card to a card: where no pile can, none is ever emptied, and the
+  // cards left over never leave (and if none is left over, the deal cannot
+  // be won either, as no pile empties).
   // While a row or more remains to be dealt, the cards to come lie open to
   // be laid on and give most cards somewhere to go: the check seldom finds
   // anything for its cost.
@@ -160,14 +183,17 @@ bool SearchRules::StuckRuns(const Position& pos) const {
     if (pos.Empty(t)) return false;
     stays[t] = pos.Size(t) - 1;
   }
-  // Every tableau card but the tops: every card but those of the other
-  // piles (few, once the stock is out) and the tops.
-  std::bitset<kMaxCards> covered = all_cards_;
+  // The tableau cards not yet found able to leave: every card but those of
+  // the other piles (few, once the stock is out; the top card of a completed
+  // run may be taken back from the foundations).
+  std::bitset<kMaxCards> stuck = all_cards_;
   for (int i = tableau_piles_; i < piles_in_play_; ++i) {
     for (const std::uint8_t b : pos.PileBytes(piles_[i])) {
-      covered.reset(static_cast<std::size_t>(b & ~Position::kFaceDown));
+      stuck.reset(static_cast<std::size_t>(b & ~Position::kFaceDown));
     }
   }
+  // The cards that nothing can be laid on: every tableau card but the tops.
+  std::bitset<kMaxCards> covered = stuck;
   for (int t = 0; t < tableau_piles_; ++t) {
     covered.reset(static_cast<std::size_t>(pos.CardAt(t, stays[t])));
   }
@@ -178,7 +204,8 @@ bool SearchRules::StuckRuns(const Position& pos) const {
   // home in its run, or lifted with a face-up card of its run beneath it
   // that could go onto one.
   const auto leaves = [&](int t, int at) {
-    if (moves(pos.CardAt(t, at)) || HomeInPlace(pos, t, at)) return true;
+    if (moves(pos.CardAt(t, at))) return true;
+    if (HomeInPlace(pos, t, at) && RunCompletes(pos.CardAt(t, at), stuck)) return true;
     for (int below = RunBottom(pos, t, at); below < at; ++below) {
       if (moves(pos.CardAt(t, below))) return true;
     }
@@ -190,10 +217,60 @@ bool SearchRules::StuckRuns(const Position& pos) const {
       // Each card found able to leave uncovers the one beneath it.
       while (stays[t] >= 0 && leaves(t, stays[t])) {
         changed = true;
+        stuck.reset(static_cast<std::size_t>(pos.CardAt(t, stays[t])));
         if (--stays[t] >= 0) covered.reset(static_cast<std::size_t>(pos.CardAt(t, stays[t])));
       }
-      if (stays[t] < 0) return false;
     }
+  }
+  // Cards that could go home: those of runs that could complete on a king
+  // that may leave its pile or lies outside the tableau.
+  std::bitset<kMaxCards> home_ways;
+  for (int c = 0; c < rules_.cards; ++c) {
+    if (rules_.faces[c].rank == kKing && !stuck[c]) home_ways.set(c);
+  }
+  for (std::bitset<kMaxCards> next = home_ways; next.any();) {
+    std::bitset<kMaxCards> on;
+    for (int c = 0; c < rules_.cards; ++c) {
+      if (next[static_cast<std::size_t>(c)]) on |= completes_on_[static_cast<std::size_t>(c)];
+    }
+    next = on & ~stuck & ~home_ways;
+    home_ways |= next;
+  }
+  for (int t = 0; t < tableau_piles_; ++t) {
+    if (stays[t] < 0 && CouldEmpty(pos, t, ~covered, home_ways)) return false;
+  }
+  return true;
+}
+
+bool SearchRules::CouldEmpty(const Position& pos, int pile, const std::bitset<kMaxCards>& open,
+                             const std::bitset<kMaxCards>& home_ways) const {
+  // The pile's cards that must lie on others once it is empty, and for each
+  // the card it lies on, matched one to one by augmenting paths.
+  std::array<std::uint8_t, kMaxCards> needy{};
+  int count = 0;
+  for (const std::uint8_t b : pos.PileBytes(pile)) {
+    const int card = b & ~Position::kFaceDown;
+    if (!home_ways[static_cast<std::size_t>(card)])
+      needy[count++] = static_cast<std::uint8_t>(card);
+  }
+  std::array<int, kMaxCards> lies_on{};  // per holder: the index of the card on it, or -1
+  lies_on.fill(-1);
+  std::bitset<kMaxCards> seen;
+  const auto place = [&](auto& self, int i) -> bool {
+    const std::bitset<kMaxCards> holders = goes_on_[needy[i]] & open & ~seen;
+    for (int h = 0; h < rules_.cards; ++h) {
+      if (!holders[static_cast<std::size_t>(h)]) continue;
+      seen.set(static_cast<std::size_t>(h));
+      if (lies_on[h] < 0 || self(self, lies_on[h])) {
+        lies_on[h] = i;
+        return true;
+      }
+    }
+    return false;
+  };
+  for (int i = 0; i < count; ++i) {
+    seen.reset();
+    if (!place(place, i)) return false;
   }
   return true;
 }

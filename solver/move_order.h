@@ -123,6 +123,15 @@ class SearchRules {
   // pile could go home without leaving it, lying on the cards of its run
   // down to a king.
   bool HomeInPlace(const Position& pos, int pile, int at) const;
+  // Whether the cards of a completed run could come to lie on card, each of
+  // them a card that is not stuck (one that may leave its pile).
+  bool RunCompletes(int card, const std::bitset<kMaxCards>& stuck) const;
+  // Where only completed runs go home and no pile has yet been emptied:
+  // whether pile could be emptied, every card of it that cannot go home
+  // (outside home_ways) lying on a card of another pile, each on its own,
+  // one of the open cards.
+  bool CouldEmpty(const Position& pos, int pile, const std::bitset<kMaxCards>& open,
+                  const std::bitset<kMaxCards>& home_ways) const;
   // Stuck where only completed runs go home.
   bool StuckRuns(const Position& pos) const;
   // The cards the foundations take next.
@@ -167,6 +176,8 @@ class SearchRules {
   bool home_stays_ = false;
   // Per card: the cards it may be dropped on in the tableau.
   std::array<std::bitset<kMaxCards>, kMaxCards> goes_on_{};
+  // Per card: the cards that lie on it in a completed run.
+  std::array<std::bitset<kMaxCards>, kMaxCards> completes_on_{};
   // Per card: whether an empty tableau pile takes it from the tableau.
   std::bitset<kMaxCards> fills_empty_;
 };

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <sstream>
+#include <string>
+#include <string_view>
 #include <thread>
 #include <unordered_set>
 
@@ -544,6 +547,75 @@ TEST(SearchRules, CardsStuckWhereNoPileCanBeEmptied) {
     }
     for (int suit = 0; suit < fours; ++suit)
       p.MoveRun(kFirstFoundationPile + suit, 4 + suit, 2, false);
+    EXPECT_EQ(order.Stuck(p), c.lost) << c.what;
+  }
+}
+
+// A Spiderette table with the stock out, laid from one line per pile, bottom
+// to top: "QH" face up, "[QH]" face down, and "*" for every card not named,
+// face down.
+Position SpideretteTable(const DealtGame& game, const std::array<const char*, 7>& piles) {
+  const Rulebook& r = game.rules;
+  struct Placed {
+    int pile, card;
+    bool face_down;
+  };
+  std::vector<Placed> placed;
+  int rest = -1;
+  for (int pile = 0; pile < 7; ++pile) {
+    std::istringstream words(piles[pile]);
+    for (std::string w; words >> w;) {
+      if (w == "*") {
+        rest = pile;
+        continue;
+      }
+      const bool down = w.front() == '[';
+      if (down) w = w.substr(1, 2);
+      const int rank = static_cast<int>(std::string_view("A23456789TJQK").find(w[0]));
+      const int suit = static_cast<int>(std::string_view("HSDC").find(w[1]));
+      placed.push_back({pile, CardOf(r, rank, suit), down});
+    }
+  }
+  Position p = AllInStock(game.start);
+  const int aside = kFirstFoundationPile + kMaxFoundation - 1;
+  for (const Placed& c : placed) Take(p, c.card, aside, true);
+  if (rest >= 0) p.MoveRun(kStockPile, rest, p.Size(kStockPile), true);
+  p.MoveRun(aside, kStockPile, p.Size(aside), true);
+  for (const Placed& c : placed) Take(p, c.card, c.pile, c.face_down);
+  return p;
+}
+
+// The stuck check where no pile can be emptied, more closely: a king goes
+// home in place only if its run could come to it, and a pile is emptied only
+// if each of its cards has an open card of its own to lie on.
+TEST(SearchRules, PilesThatCannotBeEmptiedLeaveCardsStuck) {
+  const DealtGame game = DealGame("Spiderette", GameNo::Number(1), false);
+  const SearchRules order(game.rules);
+  // Every ace on a two of another suit, and the other twos beneath aces:
+  // no ace can move while no pile is empty.
+  const char* aces[] = {"2H AS", "2S AD", "2D AC", "2C AH"};
+  struct Case {
+    const char* what;
+    std::array<const char*, 7> piles;
+    bool lost;
+  };
+  const Case cases[] = {
+      {"a king's run in place, but its ace stuck",
+       {aces[0], aces[1], aces[2], aces[3], "KH QH JH", "* KS", "KD"},
+       true},
+      {"the two and the ace free to complete the run",
+       {"2S AD", "2D AC", "2C AS", "AH", "KH QH JH TH 9H 8H 7H 6H 5H 4H 3H", "* KS", "KD 2H"},
+       false},
+      {"two fives and one open six",
+       {aces[0], aces[1], aces[2], aces[3], "KH QH JH", "5S 5C", "* 6D"},
+       true},
+      {"one five and one open six",
+       {aces[0], aces[1], aces[2], aces[3], "KH QH JH", "5C", "* 6D"},
+       false},
+  };
+  for (const Case& c : cases) {
+    const Position p = SpideretteTable(game, c.piles);
+    ASSERT_EQ(p.Size(kStockPile), 0) << c.what;
     EXPECT_EQ(order.Stuck(p), c.lost) << c.what;
   }
 }
