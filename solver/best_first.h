@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "solver/children.h"
+#include "solver/novelty.h"
 
 namespace marquell::solving {
 
@@ -69,9 +70,10 @@ class BestFirst {
       free_.push_back(top.slot);
       children_.SetOtherBytes(OtherBytes());
       const auto outcome = children_.Of(pos, top.settled, out, [&](const Child& c) {
-        return Keep(c.pos,
-                    Link{top.link, c.via, c.split, static_cast<std::int16_t>(pos.Size(kWastePile))},
-                    c.score + Jitter(c.key, salt_, spread_), c.settled);
+        return Keep(
+            c.pos, Link{top.link, c.via, c.split, static_cast<std::int16_t>(pos.Size(kWastePile))},
+            c.score + Jitter(c.key, salt_, spread_) + (novelty_.Novel(c.pos) ? kNovelBonus : 0),
+            c.settled);
       });
       if (outcome == Children::Outcome::kWon) {
         Line(top.link, out.solution);
@@ -94,6 +96,10 @@ class BestFirst {
 
  private:
   static constexpr std::uint32_t kNoParent = ~std::uint32_t{0};
+  // What a position that brings something new (see Novelty) adds to its
+  // score: as much as three cards home, enough to go first among the many
+  // positions of nearly equal score, not enough to outweigh real progress.
+  static constexpr int kNovelBonus = 60;
 
   // How a position was reached.
   struct Link {
@@ -116,7 +122,7 @@ class BestFirst {
 
   std::size_t OtherBytes() const {
     return links_.Bytes() + open_.capacity() * sizeof(Open) + slots_.Bytes() +
-           free_.capacity() * sizeof(std::uint32_t);
+           free_.capacity() * sizeof(std::uint32_t) + novelty_.Bytes();
   }
 
   // Adds a position to the open ones. False when it does not fit in memory.
@@ -166,6 +172,7 @@ class BestFirst {
 
   Children children_;
   const Rulebook& rules_;
+  Novelty novelty_{rules_};
   std::uint64_t salt_;
   int spread_;
   // Every position kept, by id.

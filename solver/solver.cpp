@@ -75,10 +75,10 @@ bool Stopped(const SolveResult& r, const char* limit) { return std::string_view(
 
 // Two searches take turns, each for a slice of positions: depth-first search,
 // quick where good moves look good, and best-first search, which does not lose
-// itself down one line. Both keep to the pruned moves (safe moves, no run
-// split in two) and so reach the same positions: when one has tried them all,
-// only a search of every move can still win, and only it proves a loss; two
-// such searches, one of each kind, then take turns.
+// itself down one line and tries first the positions that bring something new. Both keep to the
+// pruned moves (safe moves, no run split in two) and so reach the same positions: when one has
+// tried them all, only a search of every move can still win, and only it proves a loss; two such
+// searches, one of each kind, then take turns.
 class TakingTurns {
  public:
   TakingTurns(const Rulebook& rules, const Position& root, const SolveLimits& limits,
@@ -115,7 +115,7 @@ class TakingTurns {
       // depth-first one can prove a loss: it takes twice the others' turn.
       if (DeepTurn(full_ ? kFullDeepShare * slice : slice)) return Result();
       if (!(exhausted_ && !full_) && ShortTurn(slice)) return Result();
-      if (BestTurn(slice)) return Result();
+      if (BestTurn(full_ ? slice : kPrunedBestShare * slice)) return Result();
       if (exhausted_ && !full_) {
         full_ = true;
         short_.reset();
@@ -148,6 +148,10 @@ class TakingTurns {
   // The long depth-first search's turn against each other search's, once
   // the searches try every move.
   static constexpr std::int64_t kFullDeepShare = 2;
+  // The best-first search's turn against each other search's while they keep
+  // to the pruned moves: trying new positions first (see Novelty), it finds
+  // most wins the others miss, and a loss is proved only after these turns.
+  static constexpr std::int64_t kPrunedBestShare = 4;
 
   std::size_t ShortBytes() const { return limits_.max_bytes / 8; }
 

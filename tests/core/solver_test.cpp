@@ -18,6 +18,7 @@
 #include "solver/best_first.h"
 #include "solver/depth_first.h"
 #include "solver/move_order.h"
+#include "solver/novelty.h"
 
 namespace marquell::test {
 namespace {
@@ -170,6 +171,42 @@ TEST_P(LostDeal, EachSearchAloneClaimsOnlyTrueLosses) {
 // The best-first search alone, keeping to the pruned moves: its winning
 // lines play to a win, through stock presses and redeals of a cycling stock
 // (Klondike with autoplay off) and rows dealt from the stock (Spiderette).
+// A position is new only for a fact no position of its class (cards face
+// down, cards home) showed before: the same cards again, or their cards in
+// another order of piles, are not; a card on another card is, and so is any
+// position of a class not seen.
+TEST(Novelty, NewFactsWithinEachClassOfProgress) {
+  const DealtGame game = DealGame("Spiderette", GameNo::Number(1), false);
+  solving::Novelty novelty(game.rules);
+  Position start = game.start;
+  EXPECT_TRUE(novelty.Novel(start));
+  EXPECT_FALSE(novelty.Novel(start));
+  // The same piles in another order show the same facts.
+  Position swapped = start;
+  swapped.MoveRun(0, kWastePile, swapped.Size(0), false);
+  swapped.MoveRun(1, 0, swapped.Size(1), false);
+  swapped.SetFace(0, 0, true);
+  swapped.MoveRun(kWastePile, 1, swapped.Size(kWastePile), false);
+  ASSERT_EQ(swapped.Size(0), start.Size(1));
+  EXPECT_FALSE(novelty.Novel(swapped));
+  // The first pile's only card laid on the second pile's top: a new pair.
+  Position moved = start;
+  moved.MoveRun(0, 1, 1, false);
+  EXPECT_TRUE(novelty.Novel(moved));
+  EXPECT_FALSE(novelty.Novel(moved));
+  // The start's facts with a card fewer face down (the last pile's bottom
+  // card back in the stock): another class, so new.
+  Position fewer = start;
+  const int last = 6, above = fewer.Size(last) - 1;
+  fewer.MoveRun(last, kWastePile, above, true);
+  fewer.MoveRun(last, kStockPile, 1, true);
+  fewer.MoveRun(kWastePile, last, above, true);
+  fewer.SetFace(last, above - 1, false);
+  ASSERT_EQ(fewer.Top(last).card, start.Top(last).card);
+  EXPECT_TRUE(novelty.Novel(fewer));
+  EXPECT_FALSE(novelty.Novel(fewer));
+}
+
 TEST(BestFirst, WinningLinesPlayToAWin) {
   for (const Deal d : {Deal{"Freecell", 1}, Deal{"Klondike", 1}, Deal{"Spiderette", 2}}) {
     for (bool autoplay_off : {false, true}) {
