@@ -82,7 +82,9 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   for (int card = 0; card < r.cards; ++card) {
     for (int lower = 0; lower < r.cards; ++lower) {
       goes_on_[card][lower] = lower != card && r.FitsTableau(lower, card);
-      completes_on_[lower][card] = lower != card && r.FitsCompletedRun(lower, card);
+      if (lower != card && r.FitsCompletedRun(lower, card)) {
+        completes_on_[lower].push_back(static_cast<std::uint8_t>(card));
+      }
     }
     fills_empty_[card] = !r.only_from_stock_or_waste && r.empty_num != kEmptyTakesNothing &&
                          (r.empty_num == kEmptyTakesAny || r.faces[card].rank == r.empty_num);
@@ -146,15 +148,22 @@ bool SearchRules::HomeInPlace(const Position& pos, int pile, int at) const {
 
 bool SearchRules::RunCompletes(int card, const std::bitset<kMaxCards>& stuck) const {
   // The cards that could lie next in the run, rank by rank down to the ace.
-  std::bitset<kMaxCards> next;
-  next.set(static_cast<std::size_t>(card));
+  std::array<std::uint8_t, kMaxCards> next{}, after{};
+  next[0] = static_cast<std::uint8_t>(card);
+  int count = 1;
   for (int rank = rules_.faces[card].rank; rank > kAce; --rank) {
-    std::bitset<kMaxCards> on;
-    for (int c = 0; c < rules_.cards; ++c) {
-      if (next[static_cast<std::size_t>(c)]) on |= completes_on_[static_cast<std::size_t>(c)];
+    std::bitset<kMaxCards> added;
+    int found = 0;
+    for (int i = 0; i < count; ++i) {
+      for (const std::uint8_t on : completes_on_[next[i]]) {
+        if (stuck[on] || added[on]) continue;
+        added.set(on);
+        after[found++] = on;
+      }
     }
-    next = on & ~stuck;
-    if (next.none()) return false;
+    if (found == 0) return false;
+    next.swap(after);
+    count = found;
   }
   return true;
 }
@@ -228,13 +237,17 @@ bool SearchRules::StuckRuns(const Position& pos) const {
   for (int c = 0; c < rules_.cards; ++c) {
     if (rules_.faces[c].rank == kKing && !stuck[c]) home_ways.set(c);
   }
-  for (std::bitset<kMaxCards> next = home_ways; next.any();) {
-    std::bitset<kMaxCards> on;
-    for (int c = 0; c < rules_.cards; ++c) {
-      if (next[static_cast<std::size_t>(c)]) on |= completes_on_[static_cast<std::size_t>(c)];
+  std::array<std::uint8_t, kMaxCards> ways{};
+  int count = 0;
+  for (int c = 0; c < rules_.cards; ++c) {
+    if (home_ways[static_cast<std::size_t>(c)]) ways[count++] = static_cast<std::uint8_t>(c);
+  }
+  for (int i = 0; i < count; ++i) {
+    for (const std::uint8_t on : completes_on_[ways[i]]) {
+      if (stuck[on] || home_ways[on]) continue;
+      home_ways.set(on);
+      ways[count++] = on;
     }
-    next = on & ~stuck & ~home_ways;
-    home_ways |= next;
   }
   for (int t = 0; t < tableau_piles_; ++t) {
     if (stays[t] < 0 && CouldEmpty(pos, t, ~covered, home_ways)) return false;

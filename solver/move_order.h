@@ -6,6 +6,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <vector>
 
 #include "rules/legal_moves.h"
 
@@ -177,7 +178,7 @@ class SearchRules {
   // Per card: the cards it may be dropped on in the tableau.
   std::array<std::bitset<kMaxCards>, kMaxCards> goes_on_{};
   // Per card: the cards that lie on it in a completed run.
-  std::array<std::bitset<kMaxCards>, kMaxCards> completes_on_{};
+  std::array<std::vector<std::uint8_t>, kMaxCards> completes_on_{};
   // Per card: whether an empty tableau pile takes it from the tableau.
   std::bitset<kMaxCards> fills_empty_;
 };

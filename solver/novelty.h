@@ -2,8 +2,11 @@
 // first among positions of nearly equal score.
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "rules/legal_moves.h"
@@ -23,30 +26,34 @@ class Novelty {
   // True when pos shows a fact not seen before in its class; the facts it
   // shows count as seen from then on.
   bool Novel(const Position& pos) {
-    int down = 0, home = 0;
+    // The facts, gathered before the class is known.
+    std::array<std::uint16_t, kMaxCards + 1> facts;
+    int count = 0, down = 0, home = 0, empty = 0;
     for (int t = 0; t < rules_.piles[kTableau]; ++t) {
-      for (int i = 0; i < pos.Size(t); ++i) down += pos.FaceDownAt(t, i);
+      const std::span<const std::uint8_t> pile = pos.PileBytes(t);
+      empty += pile.empty();
+      int under = kMaxCards;  // the bare table, or a face-down card
+      for (const std::uint8_t b : pile) {
+        if (b & Position::kFaceDown) {
+          ++down;
+          under = kMaxCards;
+          continue;
+        }
+        const int card = b & ~Position::kFaceDown;
+        facts[count++] = Fact(under, card);
+        under = card;
+      }
     }
     for (int f = 0; f < kMaxFoundation; ++f) home += pos.Size(kFirstFoundationPile + f);
     const std::size_t cls = static_cast<std::size_t>(down) * (kMaxCards + 1) + home;
     if (seen_.size() <= cls) seen_.resize(cls + 1);
-    Facts& facts = seen_[cls];
+    Facts& seen = seen_[cls];
     bool novel = false;
     const auto see = [&](std::size_t fact) {
-      if (!facts[fact]) {
-        facts.set(fact);
-        novel = true;
-      }
+      novel = novel || !seen[fact];
+      seen.set(fact);
     };
-    int empty = 0;
-    for (int t = 0; t < rules_.piles[kTableau]; ++t) {
-      empty += pos.Empty(t);
-      for (int i = 0; i < pos.Size(t); ++i) {
-        if (pos.FaceDownAt(t, i)) continue;
-        const bool bare = i == 0 || pos.FaceDownAt(t, i - 1);
-        see(Fact(bare ? kMaxCards : pos.CardAt(t, i - 1), pos.CardAt(t, i)));
-      }
-    }
+    for (int i = 0; i < count; ++i) see(facts[i]);
     for (int r = 0; r < rules_.piles[kReserve]; ++r) {
       const int pile = kFirstReservePile + r;
       if (!pos.Empty(pile)) see(Fact(kMaxCards + 1, pos.Top(pile).card));
@@ -62,8 +69,8 @@ class Novelty {
   // kMaxCards), a reserve (kMaxCards + 1), or the empty piles (kMaxCards + 2).
   static constexpr std::size_t kUnder = kMaxCards + 3;
   using Facts = std::bitset<kUnder * kMaxCards>;
-  static std::size_t Fact(int under, int card) {
-    return static_cast<std::size_t>(under) * kMaxCards + static_cast<std::size_t>(card);
+  static std::uint16_t Fact(int under, int card) {
+    return static_cast<std::uint16_t>(under * kMaxCards + card);
   }
 
   const Rulebook& rules_;

@@ -115,7 +115,7 @@ class TakingTurns {
       // depth-first one can prove a loss: it takes twice the others' turn.
       if (DeepTurn(full_ ? kFullDeepShare * slice : slice)) return Result();
       if (!(exhausted_ && !full_) && ShortTurn(slice)) return Result();
-      if (BestTurn(full_ ? slice : kPrunedBestShare * slice)) return Result();
+      if (BestTurn(slice)) return Result();
       if (exhausted_ && !full_) {
         full_ = true;
         short_.reset();
@@ -148,10 +148,6 @@ class TakingTurns {
   // The long depth-first search's turn against each other search's, once
   // the searches try every move.
   static constexpr std::int64_t kFullDeepShare = 2;
-  // The best-first search's turn against each other search's while they keep
-  // to the pruned moves: trying new positions first (see Novelty), it finds
-  // most wins the others miss, and a loss is proved only after these turns.
-  static constexpr std::int64_t kPrunedBestShare = 4;
 
   std::size_t ShortBytes() const { return limits_.max_bytes / 8; }
 
