@@ -65,7 +65,7 @@ Streets and Alleys|51.2%|Beleaguered Castle with the aces dealt into the piles.
 Fan|48.8%|Eighteen fans of three, building down in suit, one card at a time, only kings to empty piles, as in the study.
 Canfield|71.2%|Thirteen-card reserve, four piles built down in alternate colours round the corner, stock turned by three, unlimited redeals, as in the study.
 Klondike|90.5%|Our Klondike turns one card with unlimited redeals: compare with the turn-one study. Autoplay (on) sends every card that fits home, which can only lower the rate.
-Spiderette|99.6%|One deck, seven piles, rows dealt from the stock.
+Spiderette|99.6%|One deck, seven piles, rows dealt from the stock (onto empty piles too), runs in suit move together. A completed run goes home at once wherever it lies, and its top card may be taken back; in the study's rules only a pile made of the run alone (the king at its foot) goes home, when the solver chooses. Ours frees the cards beneath a run at once but cannot keep one in play: which way that moves the rate is not known, and our rate is lower.
 Simple Simon|97.5%|Ten piles, no stock, runs in suit move together. Some of our deals have no move at all at the start (game 3): our deals are not the study's.
 ROWS
 } >"$out"

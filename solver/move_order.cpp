@@ -220,6 +220,27 @@ bool SearchRules::StuckRuns(const Position& pos) const {
     }
     return false;
   };
+  // Cards that could go home: those of runs that could complete on a king
+  // that may leave its pile or lies outside the tableau.
+  const auto home_ways = [&] {
+    std::bitset<kMaxCards> ways;
+    std::array<std::uint8_t, kMaxCards> found{};
+    int count = 0;
+    for (int c = 0; c < rules_.cards; ++c) {
+      if (rules_.faces[c].rank == kKing && !stuck[static_cast<std::size_t>(c)]) {
+        ways.set(static_cast<std::size_t>(c));
+        found[count++] = static_cast<std::uint8_t>(c);
+      }
+    }
+    for (int i = 0; i < count; ++i) {
+      for (const std::uint8_t on : completes_on_[found[i]]) {
+        if (stuck[on] || ways[on]) continue;
+        ways.set(on);
+        found[count++] = on;
+      }
+    }
+    return ways;
+  };
   for (bool changed = true; changed;) {
     changed = false;
     for (int t = 0; t < tableau_piles_; ++t) {
@@ -229,28 +250,14 @@ bool SearchRules::StuckRuns(const Position& pos) const {
         stuck.reset(static_cast<std::size_t>(pos.CardAt(t, stays[t])));
         if (--stays[t] >= 0) covered.reset(static_cast<std::size_t>(pos.CardAt(t, stays[t])));
       }
+      // Fewer open cards and ways home than at the end: a pile that could
+      // be emptied now still could then, and the check ends at once.
+      if (stays[t] < 0 && CouldEmpty(pos, t, ~covered, home_ways())) return false;
     }
   }
-  // Cards that could go home: those of runs that could complete on a king
-  // that may leave its pile or lies outside the tableau.
-  std::bitset<kMaxCards> home_ways;
-  for (int c = 0; c < rules_.cards; ++c) {
-    if (rules_.faces[c].rank == kKing && !stuck[c]) home_ways.set(c);
-  }
-  std::array<std::uint8_t, kMaxCards> ways{};
-  int count = 0;
-  for (int c = 0; c < rules_.cards; ++c) {
-    if (home_ways[static_cast<std::size_t>(c)]) ways[count++] = static_cast<std::uint8_t>(c);
-  }
-  for (int i = 0; i < count; ++i) {
-    for (const std::uint8_t on : completes_on_[ways[i]]) {
-      if (stuck[on] || home_ways[on]) continue;
-      home_ways.set(on);
-      ways[count++] = on;
-    }
-  }
+  const std::bitset<kMaxCards> ways = home_ways();
   for (int t = 0; t < tableau_piles_; ++t) {
-    if (stays[t] < 0 && CouldEmpty(pos, t, ~covered, home_ways)) return false;
+    if (stays[t] < 0 && CouldEmpty(pos, t, ~covered, ways)) return false;
   }
   return true;
 }
