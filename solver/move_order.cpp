@@ -244,14 +244,16 @@ bool SearchRules::StuckRuns(const Position& pos) const {
   for (bool changed = true; changed;) {
     changed = false;
     for (int t = 0; t < tableau_piles_; ++t) {
+      if (stays[t] < 0) continue;
       // Each card found able to leave uncovers the one beneath it.
       while (stays[t] >= 0 && leaves(t, stays[t])) {
         changed = true;
         stuck.reset(static_cast<std::size_t>(pos.CardAt(t, stays[t])));
         if (--stays[t] >= 0) covered.reset(static_cast<std::size_t>(pos.CardAt(t, stays[t])));
       }
-      // Fewer open cards and ways home than at the end: a pile that could
-      // be emptied now still could then, and the check ends at once.
+      // Just cleared, with fewer open cards and ways home than at the end: a
+      // pile that could be emptied now still could then, and the check ends
+      // at once; one that could not yet is tried again at the end.
       if (stays[t] < 0 && CouldEmpty(pos, t, ~covered, home_ways())) return false;
     }
   }
