@@ -31,10 +31,16 @@ class ISettingsStore {
                    const std::string& value) = 0;
   // Several keys of one section in one write: a store that writes through to
   // disk replaces them all at once, so a crash leaves all old or all new.
-  virtual void SetMany(const std::string& section,
+  // False when the values could not be written (a full disk, a folder that
+  // cannot be written): they may then still read back in this process, so the
+  // caller writes the old values back.
+  virtual bool SetMany(const std::string& section,
                        const std::vector<std::pair<std::string, std::string>>& values) {
     for (const auto& [key, value] : values) Set(section, key, value);
+    return true;
   }
+  // Takes in what other processes have written since the last read or write.
+  virtual void Refresh() {}
 };
 
 // Local date and time.

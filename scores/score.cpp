@@ -28,6 +28,10 @@ void cScore::Tell(const std::string& text, MsgIcon icon) const { messages_->Show
 
 void cScore::AddScore(i16 won) {
   if (data_.AppDir().empty()) return;
+  // The folder may have been removed while the game ran: it is made again.
+  // Under its lock, a rename or delete in another window is whole, and the
+  // current player is read as it stands after it.
+  const HeldLock held = HoldDataFolder(data_, *files_);
   const std::string player = data_.CurPlayer();
   const std::string path = ScoreFile(data_, player);
   if (path.empty()) {
@@ -44,8 +48,6 @@ void cScore::AddScore(i16 won) {
   r.Moves = data_.CurMoves;
   r.Score = data_.CurScore;
   r.Won = won;
-  // The folder may have been removed while the game ran: make it again.
-  EnsureDataFolders(data_, *files_);
   if (!files_->AppendLine(path, ScoreLine(r))) {
     Tell("The score of this game could not be saved to the file \"" + path + "\".",
          MsgIcon::kCritical);
@@ -68,53 +70,45 @@ i32 cScore::Find(const std::string& name, const NameIds& ids) {
 void cScore::OpenScore(const std::string& player) {
   const std::string path = ScoreFile(data_, player);
   if (path.empty() || !files_->Exists(path)) return;
-  const auto text = files_->ReadAll(path);
-  if (!text) {
-    ++unread_files_;
-    return;
-  }
-  const i32 who = Intern(player, players_, player_ids_);
-  const std::size_t lines = static_cast<std::size_t>(std::count(text->begin(), text->end(), '\n'));
-  // Grow by doubling at least: one file after another must not copy the table each time.
-  if (table_.size() + lines + 1 > table_.capacity())
-    table_.reserve(std::max(table_.size() + lines + 1, table_.capacity() * 2));
-  if (texts_.size() + lines * 20 > texts_.capacity())
-    texts_.reserve(std::max(texts_.size() + lines * 20, texts_.capacity() * 2));
+  i32 who = -1;
   // Consecutive lines are mostly of the same game: look its name up once.
-  std::string_view last_name;
   i32 last_game = -1;
-  ForEachLine(*text, [&](std::string_view line) {
-    auto f = ParseScoreFields(line);
-    // A game the catalogue does not know is not one of the program's lines.
-    if (!f || ((last_game < 0 || f->GName != last_name) &&
-               catalogue_.SidfromName(std::string(f->GName)) == 0)) {
-      ++skipped_lines_;
-      return;
-    }
-    Rec& r = table_.emplace_back();
-    r.date = static_cast<std::uint32_t>(texts_.size());
-    r.date_size = static_cast<std::uint32_t>(f->GDate.size());
-    texts_ += f->GDate;
-    if (f->GNo.IsText()) {
-      const std::string text = f->GNo.Text();
-      r.gno_is_text = true;
-      r.gno_text = static_cast<std::uint32_t>(texts_.size());
-      r.gno_size = static_cast<std::uint32_t>(text.size());
-      texts_ += text;
-    } else {
-      r.gno_number = f->GNo.Number();
-    }
-    r.time = f->Time;
-    r.moves = f->Moves;
-    r.score = f->Score;
-    r.won = f->Won;
-    if (last_game < 0 || f->GName != last_name) {
-      last_game = Intern(f->GName, names_, name_ids_);
-      last_name = f->GName;
-    }
-    r.game = last_game;
-    r.player = who;
-  });
+  const auto same_game = [&](std::string_view name) {
+    return last_game >= 0 && names_[static_cast<std::size_t>(last_game)] == name;
+  };
+  const bool read = files_->ReadLines(
+      path, kMaxLineRead,
+      [&](std::string_view line) {
+        auto f = ParseScoreFields(line);
+        // A game the catalogue does not know is not one of the program's lines.
+        if (!f || (!same_game(f->GName) && catalogue_.SidfromName(std::string(f->GName)) == 0)) {
+          ++skipped_lines_;
+          return;
+        }
+        if (who < 0) who = Intern(player, players_, player_ids_);
+        Rec& r = table_.emplace_back();
+        r.date = static_cast<std::uint32_t>(texts_.size());
+        r.date_size = static_cast<std::uint32_t>(f->GDate.size());
+        texts_ += f->GDate;
+        if (f->GNo.IsText()) {
+          const std::string text = f->GNo.Text();
+          r.gno_is_text = true;
+          r.gno_text = static_cast<std::uint32_t>(texts_.size());
+          r.gno_size = static_cast<std::uint32_t>(text.size());
+          texts_ += text;
+        } else {
+          r.gno_number = f->GNo.Number();
+        }
+        r.time = f->Time;
+        r.moves = f->Moves;
+        r.score = f->Score;
+        r.won = f->Won;
+        if (!same_game(f->GName)) last_game = Intern(f->GName, names_, name_ids_);
+        r.game = last_game;
+        r.player = who;
+      },
+      [&] { ++skipped_lines_; });
+  if (!read) ++unread_files_;
   ResetCaches();
 }
 
@@ -220,14 +214,15 @@ void cScore::OpenFav() {
   fav_skipped_ = 0;
   const std::string path = FavFile(data_);
   if (path.empty() || !files_->Exists(path)) return;
-  const auto text = files_->ReadAll(path);
-  if (!text) return;
-  ForEachLine(*text, [&](std::string_view line) {
-    if (auto f = ParseFavLine(line))
-      favs_.push_back(std::move(*f));
-    else
-      ++fav_skipped_;
-  });
+  files_->ReadLines(
+      path, kMaxLineRead,
+      [&](std::string_view line) {
+        if (auto f = ParseFavLine(line))
+          favs_.push_back(std::move(*f));
+        else
+          ++fav_skipped_;
+      },
+      [&] { ++fav_skipped_; });
 }
 
 bool cScore::ClearFav() {

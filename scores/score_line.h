@@ -27,6 +27,9 @@ std::optional<ScoreFields> ParseScoreFields(std::string_view line);
 inline constexpr std::size_t kMaxDateField = 64;
 inline constexpr std::size_t kMaxGameNumberText = 64;
 inline constexpr std::size_t kMaxGameNameField = 64;
+// Longer than any score or favourites line the program writes: a longer line
+// is skipped as it is read, without being held.
+inline constexpr std::size_t kMaxLineRead = 1024;
 
 // A line without its line end. nullopt when the fields are not all there in
 // their forms, or a field lies outside what the program ever writes (time

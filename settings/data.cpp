@@ -95,7 +95,7 @@ std::string cData::GetPlayer(int i) const {
 
 int cData::TotalPlayers() const { return static_cast<int>(PlayerList().size()); }
 
-void cData::SetPlayerList(const std::vector<std::string>& names,
+bool cData::SetPlayerList(const std::vector<std::string>& names,
                           const std::optional<std::string>& current) {
   std::vector<std::pair<std::string, std::string>> values;
   for (int i = 1; i <= kPlayerSlots; ++i) {
@@ -103,13 +103,13 @@ void cData::SetPlayerList(const std::vector<std::string>& names,
     values.emplace_back(std::to_string(i), k < names.size() ? names[k] : std::string());
   }
   if (current) values.emplace_back("100", *current);
-  store_.SetMany(kUsers, values);
+  return store_.SetMany(kUsers, values);
 }
 
-void cData::SetPlayer(int i, const std::string& name, i16 cur_pl) {
+bool cData::SetPlayer(int i, const std::string& name, i16 cur_pl) {
   std::vector<std::string> names = PlayerList();
   const auto k = static_cast<std::size_t>(i - 1);
-  if (i < 1 || (name.empty() && k >= names.size())) return;
+  if (i < 1 || (name.empty() && k >= names.size())) return true;
   if (name.empty()) {
     names.erase(names.begin() + static_cast<std::ptrdiff_t>(k));
   } else if (k >= names.size()) {
@@ -117,7 +117,7 @@ void cData::SetPlayer(int i, const std::string& name, i16 cur_pl) {
   } else {
     names[k] = name;
   }
-  SetPlayerList(names, cur_pl == kTrue ? std::optional<std::string>(name) : std::nullopt);
+  return SetPlayerList(names, cur_pl == kTrue ? std::optional<std::string>(name) : std::nullopt);
 }
 
 std::string cData::GetRecent(int i) const {

@@ -16,6 +16,8 @@ namespace marquell {
 // Product constants, handed to InitCD.
 inline constexpr const char* kProductName = "Marquell";
 inline constexpr const char* kProductVersion = "5.0";
+// The number of digits of game numbers until the player chooses another.
+inline constexpr i16 kDefaultRangeIndex = 15;
 
 class cData {
  public:
@@ -78,7 +80,7 @@ class cData {
   void SetShowMoves(i16 v) { WriteOption("ShowMoves", v); }
   i16 BGIndex() const { return ReadOption("BGIndex", 1007); }
   void SetBGIndex(i16 v) { WriteOption("BGIndex", v); }
-  i16 RangeIndex() const { return ReadOption("RangeIndex", 15); }
+  i16 RangeIndex() const { return ReadOption("RangeIndex", kDefaultRangeIndex); }
   void SetRangeIndex(i16 v) { WriteOption("RangeIndex", v); }
   i16 DeckIndex() const { return ReadOption("DeckIndex", 531); }
   void SetDeckIndex(i16 v) { WriteOption("DeckIndex", v); }
@@ -101,13 +103,14 @@ class cData {
   std::string GetPlayer(int i) const;
   int TotalPlayers() const;
   // Writes the whole list (slots 1..n, the rest empty) and, when given, the
-  // current player, in one settings write.
-  void SetPlayerList(const std::vector<std::string>& names,
+  // current player, in one settings write. False when the store could not be
+  // written.
+  bool SetPlayerList(const std::vector<std::string>& names,
                      const std::optional<std::string>& current = std::nullopt);
   // Stores name as the i-th player (i = TotalPlayers() + 1 adds one; an empty
   // name removes the i-th, closing the gap); with cur_pl -1 it also becomes the
-  // current player. The list is written whole.
-  void SetPlayer(int i, const std::string& name, i16 cur_pl);
+  // current player. The list is written whole; false when it could not be.
+  bool SetPlayer(int i, const std::string& name, i16 cur_pl);
 
   // Recent games, section "Recent", keys "1" (newest) to "5".
   std::string GetRecent(int i) const;

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "settings/files.h"
+#include "settings/lines.h"
 
 namespace marquell {
 namespace fs = std::filesystem;
@@ -49,9 +50,10 @@ bool WriteAll(int fd, std::string_view text) {
 }
 
 // Opens a regular file only: O_NONBLOCK keeps a FIFO or a device in its place
-// from blocking the open, and the check after it refuses them.
+// from blocking the open, and the check after it refuses them; O_NOFOLLOW
+// refuses a symbolic link in its place.
 int OpenRegular(const std::string& path, int flags, mode_t mode = 0) {
-  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode);
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, mode);
   if (fd < 0) return -1;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -96,6 +98,23 @@ std::optional<std::string> DiskFileSystem::ReadAll(const std::string& path) cons
   }
   out.resize(got);
   return out;
+}
+
+bool DiskFileSystem::ReadLines(const std::string& path, std::size_t max_line, const LineFn& line,
+                               const std::function<void()>& too_long) const {
+  Fd fd(OpenRegular(path, O_RDONLY));
+  if (fd.get() < 0) return false;
+  LineSplitter split(max_line, std::cref(line), std::cref(too_long));
+  std::string piece(std::size_t{1} << 16, '\0');
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), piece.data(), piece.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    split.Feed(std::string_view(piece.data(), static_cast<std::size_t>(n)));
+  }
+  split.Finish();
+  return true;
 }
 
 // Appends under an exclusive advisory lock with O_APPEND, so that two
@@ -171,6 +190,39 @@ bool DiskFileSystem::Rename(const std::string& from, const std::string& to) {
 
 bool DiskFileSystem::Link(const std::string& from, const std::string& to) {
   return ::link(from.c_str(), to.c_str()) == 0;
+}
+
+bool DiskFileSystem::SameFile(const std::string& a, const std::string& b) const {
+  struct stat sa {
+  }, sb{};
+  return ::lstat(a.c_str(), &sa) == 0 && ::lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+std::vector<std::string> DiskFileSystem::List(const std::string& folder) const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    names.push_back(it->path().filename().string());
+  return names;
+}
+
+// flock on the folder itself: no lock file is left behind, and a lock dies
+// with the process that held it.
+HeldLock DiskFileSystem::LockFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      ::close(fd);
+      return nullptr;
+    }
+  }
+  return HeldLock(new int(fd), [](void* p) {
+    const int* held = static_cast<int*>(p);
+    ::close(*held);
+    delete held;
+  });
 }
 
 }  // namespace marquell

@@ -2,21 +2,41 @@
 // on them.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace marquell {
 
+// A held lock: the lock is released when the last copy goes.
+using HeldLock = std::shared_ptr<void>;
+
 class IFileSystem {
  public:
+  using LineFn = std::function<void(std::string_view line)>;
+
   virtual ~IFileSystem() = default;
   virtual bool Exists(const std::string& path) const = 0;
   virtual bool IsFolder(const std::string& path) const = 0;
   // Creates the last level of path only.
   virtual bool MakeFolder(const std::string& path) = 0;
+  // ReadAll, ReadLines and AppendLine (the score and favourites files) open
+  // only a regular file and never follow a symbolic link: a link, a FIFO or a
+  // device in the file's place is refused, so nothing is read or written
+  // through it.
   // The whole content; nullopt when the file cannot be read.
   virtual std::optional<std::string> ReadAll(const std::string& path) const = 0;
+  // Reads the file a piece at a time and calls line() for every line that is
+  // not blank, without its line end (CR LF, LF or a lone CR; a UTF-8 byte-order
+  // mark before the first line is not part of it). A line longer than max_line
+  // bytes is never held: too_long() is called for it instead. False when the
+  // file cannot be read.
+  virtual bool ReadLines(const std::string& path, std::size_t max_line, const LineFn& line,
+                         const std::function<void()>& too_long) const = 0;
   // Appends one line (the text with its line end), starting it on a line of its
   // own when the file does not end with one, and syncs it to disk. The file is
   // created when missing. Other processes appending at the same time each add
@@ -31,6 +51,14 @@ class IFileSystem {
   // Gives a file a second name (both then name the same file); fails when the
   // new name is taken or the file system has no such links.
   virtual bool Link(const std::string& from, const std::string& to) = 0;
+  // True when both names lead to one file (a second name made by Link).
+  virtual bool SameFile(const std::string& a, const std::string& b) const = 0;
+  // The names of the entries of a folder; empty when it cannot be read.
+  virtual std::vector<std::string> List(const std::string& folder) const = 0;
+  // Waits for an exclusive lock on an existing folder, shared with other
+  // processes, and holds it until the result goes; nullptr when it cannot be
+  // taken. Locks do not nest.
+  virtual HeldLock LockFolder(const std::string& folder) = 0;
 };
 
 // The real file system.
@@ -40,11 +68,16 @@ class DiskFileSystem : public IFileSystem {
   bool IsFolder(const std::string& path) const override;
   bool MakeFolder(const std::string& path) override;
   std::optional<std::string> ReadAll(const std::string& path) const override;
+  bool ReadLines(const std::string& path, std::size_t max_line, const LineFn& line,
+                 const std::function<void()>& too_long) const override;
   bool AppendLine(const std::string& path, std::string_view line) override;
   bool Replace(const std::string& path, std::string_view text) override;
   bool Remove(const std::string& path) override;
   bool Rename(const std::string& from, const std::string& to) override;
   bool Link(const std::string& from, const std::string& to) override;
+  bool SameFile(const std::string& a, const std::string& b) const override;
+  std::vector<std::string> List(const std::string& folder) const override;
+  HeldLock LockFolder(const std::string& folder) override;
 };
 
 enum class MsgIcon { kInformation, kQuestion, kCritical };

@@ -35,6 +35,13 @@ bool EnsureDataFolders(const cData& data, IFileSystem& files) {
   return files.IsFolder(app);
 }
 
+HeldLock HoldDataFolder(cData& data, IFileSystem& files) {
+  HeldLock held;
+  if (EnsureDataFolders(data, files)) held = files.LockFolder(data.AppDir());
+  data.Store().Refresh();
+  return held;
+}
+
 bool IsSafeFileName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (const char ch : name) {

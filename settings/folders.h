@@ -12,6 +12,12 @@ namespace marquell {
 // folder afterwards.
 bool EnsureDataFolders(const cData& data, IFileSystem& files);
 
+// Makes the data folders, waits for the data folder's lock and reads the
+// settings afresh. Every change of the player list and every game recorded
+// hold it, so a change made in another window is whole, and seen, before
+// this one starts. nullptr without a data folder.
+HeldLock HoldDataFolder(cData& data, IFileSystem& files);
+
 // True when name can be a file name in the data folder on every desktop system:
 // not empty, not "." or "..", no path separator, no control character and none
 // of : * ? " < > |, no trailing dot or blank, and not a device name (CON, PRN,

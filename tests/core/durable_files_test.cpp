@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <future>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -176,10 +177,11 @@ class DyingStore : public ISettingsStore {
     budget_.Spend();
     disk_.Set(s, k, v);
   }
-  void SetMany(const std::string& s,
+  bool SetMany(const std::string& s,
                const std::vector<std::pair<std::string, std::string>>& values) override {
     budget_.Spend();
     for (const auto& [k, v] : values) disk_.Set(s, k, v);
+    return true;
   }
 
  private:
@@ -251,6 +253,9 @@ class PlayerCrash : public ::testing::Test {
   }
 
   static constexpr const char* kHistory = "\"12/1/26\",\"Yukon\",1,10,1,1,1\r\n";
+  static constexpr const char* kNewGame = "\"12/2/26\",\"Spider\",2,20,2,2,0\r\n";
+  void NextStartAndPlay(const std::string& name);
+  std::map<std::string, std::string> Folder();
   TempDir tmp;
   MemoryStore disk;
   DiskFileSystem real_files;
@@ -285,6 +290,103 @@ TEST_F(PlayerCrash, RenameKilledAtAnyPointKeepsTheHistoryUnderTheListedName) {
       EXPECT_EQ(History("B"), "") << "the old name is gone";
       break;
     }
+  }
+}
+
+// The next start of the program over what a killed one left: the score files
+// are tidied, then a player of the given name is added (unless listed) and
+// ends one game.
+void PlayerCrash::NextStartAndPlay(const std::string& name) {
+  cData data(disk);
+  data.InitCD("Marquell", "5.0");
+  data.SetDataRoot(tmp.path());
+  RecordingMessages messages;
+  Players players(data, real_files, messages);
+  players.TidyScoreFiles();
+  if (players.SlotOf(name) == 0) {
+    ASSERT_TRUE(players.SubmitName("", name));
+  }
+  ASSERT_TRUE(real_files.AppendLine(ScoreFile(data, name), kNewGame));
+}
+
+// Every file of the data folder by name, with its text.
+std::map<std::string, std::string> PlayerCrash::Folder() {
+  cData data(disk);
+  data.InitCD("Marquell", "5.0");
+  data.SetDataRoot(tmp.path());
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(data.AppDir()))
+    out[e.path().filename().string()] = ReadFile(e.path().string());
+  return out;
+}
+
+TEST_F(PlayerCrash, AfterARenameKilledAnywhereNoGameCountsTwice) {
+  for (int writes = 0;; ++writes) {
+    const bool finished =
+        RunKilledAfter(writes, [](Players& p) { ASSERT_TRUE(p.SubmitName("B", "Bea")); });
+    const std::string kept = Listed()[1];
+    const std::string other = kept == "B" ? "Bea" : "B";
+    NextStartAndPlay(other);
+    SCOPED_TRACE("killed after " + std::to_string(writes) + " writes");
+    EXPECT_EQ(History(kept), kHistory);
+    EXPECT_EQ(History(other), kNewGame) << "the new player starts with their own game only";
+    // No file of the folder holds the old games but the renamed player's.
+    for (const auto& [file, text] : Folder()) {
+      if (file != kept + ".sre") {
+        EXPECT_EQ(text.find(kHistory), std::string::npos) << file;
+      }
+    }
+    if (finished) break;
+  }
+}
+
+TEST_F(PlayerCrash, AfterADeleteKilledAnywhereANewPlayerOfTheNameStartsAfresh) {
+  for (int writes = 0;; ++writes) {
+    const bool finished = RunKilledAfter(writes, [](Players& p) { ASSERT_TRUE(p.Delete("B")); });
+    const bool still_listed = Listed().size() == 3;
+    NextStartAndPlay("B");
+    SCOPED_TRACE("killed after " + std::to_string(writes) + " writes");
+    const auto folder = Folder();
+    if (still_listed) {
+      EXPECT_EQ(History("B"), std::string(kHistory) + kNewGame);
+    } else {
+      EXPECT_EQ(History("B"), kNewGame);
+      // The deleted player's games were set aside, not inherited, when the
+      // delete was cut short before the file went.
+      if (!finished) {
+        EXPECT_EQ(folder.count("B.sre.unlisted") ? folder.at("B.sre.unlisted") : "", kHistory);
+      }
+    }
+    if (finished) {
+      EXPECT_EQ(folder.count("B.sre.unlisted"), 0u);
+      break;
+    }
+  }
+}
+
+TEST_F(PlayerCrash, TidyingKilledAnywhereLosesNothingAndEndsTheSame) {
+  const std::map<std::string, std::string> want{
+      {"B.sre", kHistory},
+      {"D.sre.unlisted", "an older set-aside file\r\n"},
+      {"D.sre.unlisted-2", "D's games\r\n"},
+  };
+  for (int writes = 0;; ++writes) {
+    const bool finished = RunKilledAfter(writes, [this](Players& p) {
+      // A second name of B's file (a rename cut short), the file of a
+      // deleted player, and an earlier set-aside file in the way.
+      const std::string dir = tmp.path() + "/Orvane/Marquell 5.0/";
+      ASSERT_EQ(link((dir + "B.sre").c_str(), (dir + "Bea.sre").c_str()), 0);
+      WriteFile(dir + "D.sre", "D's games\r\n");
+      WriteFile(dir + "D.sre.unlisted", "an older set-aside file\r\n");
+      p.TidyScoreFiles();
+    });
+    SCOPED_TRACE("killed after " + std::to_string(writes) + " writes");
+    NextStartAndPlay("A");
+    auto folder = Folder();
+    EXPECT_EQ(folder["A.sre"], kNewGame);
+    folder.erase("A.sre");
+    EXPECT_EQ(folder, want);
+    if (finished) break;
   }
 }
 

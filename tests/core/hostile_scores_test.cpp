@@ -1,10 +1,13 @@
 // Score files the program did not write: crafted numbers, huge fields, other
 // line ends, a byte-order mark, a name holding a line break, and a data folder
 // removed while a game runs.
+#include <algorithm>
 #include <chrono>
 
 #include "score_fixture.h"
 #include "scores/format.h"
+#include "scores/score_line.h"
+#include "settings/lines.h"
 
 namespace marquell::test {
 namespace {
@@ -54,6 +57,54 @@ TEST_F(HostileScores, HugeFieldsAndUnknownGamesAreSkippedQuickly) {
   EXPECT_EQ(score.ScoreTop(), 1);
   EXPECT_EQ(score.SkippedLines(), 4);
   EXPECT_EQ(score.GetScore(1).GName, "Yukon");
+}
+
+TEST(LineSplitter, PiecesOfAnySizeGiveTheLinesOfTheWholeText) {
+  const std::string texts[] = {
+      "ab\r\ncd\r\n",
+      "ab\ncd",
+      "ab\rcd\r",
+      "\xEF\xBB\xBF"
+      "ab\r\n\r\n \t\r\ncd",
+      "",
+      "0123456789\r\nab\r\n012345678\r\n",
+      "ab\r",
+      "\r\n\r\n",
+  };
+  for (const std::string& text : texts) {
+    for (std::size_t size = 1; size <= text.size() + 1; ++size) {
+      std::vector<std::string> lines;
+      int too_long = 0;
+      LineSplitter split(
+          9, [&](std::string_view l) { lines.emplace_back(l); }, [&] { ++too_long; });
+      for (std::size_t at = 0; at < text.size(); at += size)
+        split.Feed(std::string_view(text).substr(at, size));
+      split.Finish();
+      std::vector<std::string> want;
+      int want_long = 0;
+      ForEachLine(text, [&](std::string_view l) {
+        if (l.size() > 9)
+          ++want_long;
+        else
+          want.emplace_back(l);
+      });
+      EXPECT_EQ(lines, want) << "text \"" << text << "\" in pieces of " << size;
+      EXPECT_EQ(too_long, want_long) << "text \"" << text << "\" in pieces of " << size;
+    }
+  }
+}
+
+TEST_F(HostileScores, AnOverLongLineIsSkippedWhereverItStands) {
+  const std::string good = "\"12/1/26\",\"Yukon\",1,10,1,1,1";
+  const std::string huge(3 << 20, 'x');
+  for (const std::string& text : {huge + "\r\n" + good, good + "\r\n" + huge,
+                                  good + "\n" + huge + "\r" + good + "\r\n" + huge + "\n"}) {
+    WriteFile(File("Player1"), text);
+    score.OpenAllScore();
+    EXPECT_EQ(score.ScoreTop(), static_cast<i32>(std::count(text.begin(), text.end(), 'Y')));
+    EXPECT_EQ(score.SkippedLines(),
+              static_cast<i32>((text.size() - score.ScoreTop() * good.size()) / huge.size()));
+  }
 }
 
 TEST_F(HostileScores, EveryLineEndAndAByteOrderMarkRead) {

@@ -1,5 +1,7 @@
 #include "settings/players.h"
 
+#include <functional>
+
 #include "score_fixture.h"
 
 namespace marquell::test {
@@ -122,14 +124,14 @@ TEST_F(PlayersTest, RenameThatCannotMoveTheFileKeepsTheOldName) {
   data.SetCurPlayer("Ann");
   End("Klondike", GameNo::Number(1), 1, 1, 1, 1);
   const std::string lines = ReadFile(File("Ann"));
-  WriteFile(File("Anna"), "stray\r\n");  // another file already has the name
+  std::filesystem::create_directory(File("Anna"));  // a folder has the name
   EXPECT_FALSE(players.SubmitName("Ann", "Anna"));
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_NE(messages.shown[0].text.find(File("Ann")), std::string::npos);
   EXPECT_EQ(List(), std::vector<std::string>{"Ann"});
   EXPECT_EQ(data.CurPlayer(), "Ann");
   EXPECT_EQ(ReadFile(File("Ann")), lines);
-  EXPECT_EQ(ReadFile(File("Anna")), "stray\r\n");
+  EXPECT_TRUE(std::filesystem::is_directory(File("Anna")));
 }
 
 TEST_F(PlayersTest, DeletingClosesTheGapAndDeletesTheFile) {
@@ -155,6 +157,77 @@ TEST_F(PlayersTest, DeleteThatCannotRemoveTheFileKeepsThePlayer) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_NE(messages.shown[0].text.find(File("B")), std::string::npos);
   EXPECT_EQ(List(), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(PlayersTest, ASettingsStoreThatCannotBeWrittenChangesNothing) {
+  struct Case {
+    const char* what;
+    std::function<bool(Players&)> change;
+  };
+  const Case cases[] = {
+      {"add", [](Players& p) { return p.SubmitName("", "Dan"); }},
+      {"rename the current player", [](Players& p) { return p.SubmitName("Ann", "Anna"); }},
+      {"rename without a file", [](Players& p) { return p.SubmitName("Cy", "Cyd"); }},
+      {"delete", [](Players& p) { return p.Delete("Bob"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store.FailWrites(false);
+    data.SetPlayerList({"Ann", "Bob", "Cy"}, std::string("Ann"));
+    WriteFile(File("Ann"), "Ann's games\r\n");
+    WriteFile(File("Bob"), "Bob's games\r\n");
+    messages.shown.clear();
+    store.FailWrites(true);
+    EXPECT_FALSE(c.change(players));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("settings cannot be written"), std::string::npos);
+    EXPECT_EQ(List(), (std::vector<std::string>{"Ann", "Bob", "Cy"}));
+    EXPECT_EQ(data.CurPlayer(), "Ann");
+    EXPECT_EQ(ReadFile(File("Ann")), "Ann's games\r\n");
+    EXPECT_EQ(ReadFile(File("Bob")), "Bob's games\r\n");
+    for (const char* gone : {"Anna", "Cyd", "Dan"})
+      EXPECT_FALSE(std::filesystem::exists(File(gone)));
+  }
+}
+
+TEST_F(PlayersTest, ALinkInPlaceOfAScoreOrFavouritesFileIsRefused) {
+  Add({"Player1"});
+  const std::string target = tmp.path() + "/elsewhere.txt";
+  WriteFile(target, "not the program's\n");
+  std::filesystem::create_symlink(target, File("Player1"));
+  std::filesystem::create_symlink(target, FavFile(data));
+  End("Klondike", GameNo::Number(1), 1, 1, 1, 1);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.shown[0].text.find(File("Player1")), std::string::npos);
+  EXPECT_FALSE(score.AddFav("Klondike", GameNo::Number(2)));
+  EXPECT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(ReadFile(target), "not the program's\n");
+  // Nor is anything read through them.
+  WriteFile(target, "\"12/1/26\",\"Yukon\",1,10,1,1,1\r\nKlondike,5\r\n");
+  score.OpenAllScore();
+  EXPECT_EQ(score.ScoreTop(), 0);
+  EXPECT_EQ(score.UnreadFiles(), 1);
+  score.OpenFav();
+  EXPECT_EQ(score.FavTop(), 0);
+}
+
+TEST_F(PlayersTest, StaleScoreFilesAreSetAsideBeforeAPlayerIsAdded) {
+  Add({"Ann"});
+  WriteFile(File("Bob"), "a deleted Bob's games\r\n");
+  WriteFile(File("Bob") + ".unlisted", "an earlier one\r\n");
+  ASSERT_TRUE(players.SubmitName("", "Bob"));
+  EXPECT_FALSE(std::filesystem::exists(File("Bob")));
+  EXPECT_EQ(ReadFile(File("Bob") + ".unlisted-2"), "a deleted Bob's games\r\n");
+  EXPECT_EQ(ReadFile(File("Bob") + ".unlisted"), "an earlier one\r\n");
+  // A rename onto a stale name takes the player's own file, not the stale one.
+  WriteFile(File("Cat"), "a deleted Cat's games\r\n");
+  data.SetCurPlayer("Ann");
+  End("Klondike", GameNo::Number(1), 1, 1, 1, 1);
+  ASSERT_TRUE(players.SubmitName("Ann", "Cat"));
+  score.OpenAllScore();
+  EXPECT_EQ(score.GetPlayerStat("Cat").Played, 1);
+  EXPECT_EQ(ReadFile(File("Cat") + ".unlisted"), "a deleted Cat's games\r\n");
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(PlayersTest, HostileStoredNamesAreNeverReadOrWritten) {
