@@ -72,11 +72,20 @@ int Export(const std::string& file, bool force) {
   std::error_code ec;
   const std::filesystem::path path = std::filesystem::absolute(file, ec);
   const std::string where = ec ? file : path.string();
-  // The report never replaces the program's own files, and replaces another
+  // The report never replaces the program's own files (the settings file and
+  // the data files, with the temporary names they are written under, all in
+  // the program's two folders), with or without --force, and replaces another
   // existing file only when asked to.
-  if (!u.data.AppDir().empty() && IsInside(path, u.data.AppDir())) {
+  const std::string settings_folder =
+      std::filesystem::path(u.store.FileName()).parent_path().string();
+  if (!u.data.AppCompDir().empty() && IsInside(path, u.data.AppCompDir())) {
     std::cerr << "marquell-cli: \"" << where
               << "\" is in the program's data folder; export to a file elsewhere\n";
+    return 1;
+  }
+  if (!settings_folder.empty() && IsInside(path, settings_folder)) {
+    std::cerr << "marquell-cli: \"" << where
+              << "\" is in the program's settings folder; export to a file elsewhere\n";
     return 1;
   }
   if (!force &&

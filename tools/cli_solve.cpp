@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "cli_game_number.h"
 #include "cli_state.h"
 #include "deal_solver.h"
 #include "variants/catalogue.h"
@@ -23,7 +24,8 @@ int Usage() {
                "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
                "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
                "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n"
-               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n";
+               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
+               "  --timeout 0 and --max-nodes 0 set no limit.\n";
   return kUsage;
 }
 
@@ -91,12 +93,17 @@ bool KnownVariant(const std::string& name) {
   return false;
 }
 
+// FROM and TO of a survey: game numbers that are whole.
 bool ParseGameNumber(const std::string& text, std::int64_t& out) {
-  if (!GameNo::IsNumericText(text) || text.size() > 18) {
-    std::cerr << "marquell-cli: game number \"" << text << "\" is not a number\n";
+  const std::optional<GameNo> no = GameNumberArgument(text);
+  if (!no) return false;
+  const double v = no->Value();
+  if (v != std::floor(v)) {
+    std::cerr << "marquell-cli: a survey runs from one whole game number to another, not from \""
+              << text << "\"\n";
     return false;
   }
-  out = std::stoll(text);
+  out = static_cast<std::int64_t>(v);
   return true;
 }
 
@@ -113,11 +120,9 @@ int SolveCommand(const std::vector<std::string>& args) {
   if (!ParseOptions(args, false, o) || o.positional.size() != 2) return Usage();
   const std::string& variant = o.positional[0];
   if (!KnownVariant(variant)) return kUsage;
-  if (!GameNo::IsNumericText(o.positional[1])) {
-    std::cerr << "marquell-cli: game number \"" << o.positional[1] << "\" is not a number\n";
-    return kUsage;
-  }
-  const GameNo no = GameNo::Typed(o.positional[1]);
+  const std::optional<GameNo> parsed = GameNumberArgument(o.positional[1]);
+  if (!parsed) return kUsage;
+  const GameNo& no = *parsed;
   const DealtGame game = DealGame(variant, no, o.autoplay_off);
   const SolveResult r = Solve(game.rules, game.start, o.limits);
   std::vector<std::string> script;

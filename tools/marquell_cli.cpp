@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_game_number.h"
 #include "cli_play.h"
 #include "cli_scores.h"
 #include "cli_solve.h"
@@ -27,7 +28,11 @@ int Usage() {
                "  marquell-cli play \"<variant>\" <game number> [--json] < SCRIPT\n"
                "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
                "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
-               "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n";
+               "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n"
+               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
+               "  --timeout 0 and --max-nodes 0 set no limit.\n"
+               "  Game numbers lie between 0 and "
+            << MaxGameNo(kDefaultRangeIndex) << ", both excluded.\n";
   return kUsage;
 }
 
@@ -52,12 +57,9 @@ bool ParseGame(const std::string& variant, const std::string& number, GameNo& ou
               << "\" (marquell-cli variants lists them)\n";
     return false;
   }
-  if (!GameNo::IsNumericText(number)) {
-    std::cerr << "marquell-cli: game number \"" << number << "\" is not a number\n";
-    return false;
-  }
-  out = GameNo::Typed(number);
-  return true;
+  const std::optional<GameNo> no = GameNumberArgument(number);
+  if (no) out = *no;
+  return no.has_value();
 }
 
 std::string ShuffleJson(Engine& e) {

@@ -78,6 +78,47 @@ if(NOT ann_after STREQUAL ann_before)
   message(FATAL_ERROR "export changed a score file")
 endif()
 
+# Nor the settings file, its folder or the temporary names written there,
+# however the path is spelt: through a link, with "..", with or without --force.
+file(READ "${conf}" conf_before)
+file(CREATE_LINK "${conf}" "${WORK}/link-to-settings" SYMBOLIC)
+file(CREATE_LINK "${WORK}/config/Orvane" "${WORK}/link-to-settings-folder" SYMBOLIC)
+foreach(own "${conf}" "${WORK}/config/Orvane/../Orvane/Marquell 5.0.conf"
+            "${WORK}/link-to-settings" "${WORK}/link-to-settings-folder/Marquell 5.0.conf"
+            "${WORK}/config/Orvane/Marquell 5.0.conf.lock"
+            "${WORK}/config/Orvane/Marquell 5.0.conf.Ab1234" "${WORK}/config/Orvane")
+  foreach(force "" "--force")
+    run_cli(out err code export "${own}" ${force})
+    if(NOT code EQUAL 1 OR NOT err MATCHES "settings folder")
+      message(FATAL_ERROR "export to ${own} ${force} gave ${code}: ${out}${err}")
+    endif()
+  endforeach()
+endforeach()
+foreach(own "${WORK}/data/Orvane" "${WORK}/data/Orvane/other.txt")
+  run_cli(out err code export "${own}" --force)
+  if(NOT code EQUAL 1 OR NOT err MATCHES "data folder")
+    message(FATAL_ERROR "export to ${own} gave ${code}: ${out}${err}")
+  endif()
+endforeach()
+file(READ "${conf}" conf_after)
+if(NOT conf_after STREQUAL conf_before)
+  message(FATAL_ERROR "export changed the settings file:\n${conf_after}")
+endif()
+file(GLOB strays "${WORK}/config/Orvane/*")
+if(NOT strays STREQUAL "${conf}")
+  message(FATAL_ERROR "export left files in the settings folder: ${strays}")
+endif()
+
+# An over-long line is skipped as it is read.
+file(WRITE "${dir}/Bob.sre" "\"12/16/26 10:00:00\",\"Spider\",7,3600,1,5,0\r\n")
+string(REPEAT "K" 100000 long)
+file(APPEND "${dir}/Bob.sre" "\"12/16/26\",\"${long}\",1,1,1,1,1\r\n"
+  "\"12/17/26 10:00:00\",\"Spider\",8,10,1,5,1\r\n")
+run_cli(out err code stats)
+if(NOT code EQUAL 0 OR NOT out MATCHES "Games Played : 4" OR NOT err MATCHES "2 score lines")
+  message(FATAL_ERROR "stats over a long line gave ${code}: ${out}${err}")
+endif()
+
 run_cli(out err code export "${WORK}/no/such/folder/report.txt")
 if(NOT code EQUAL 1 OR NOT err MATCHES "could not be exported")
   message(FATAL_ERROR "export to a missing folder gave ${code}: ${out}${err}")
