@@ -16,8 +16,9 @@ namespace marquell {
 // message that names the range.
 inline std::optional<GameNo> GameNumberArgument(const std::string& text) {
   if (GameNumberAccepted(text, kDefaultRangeIndex)) return GameNo::Typed(text);
-  std::cerr << "marquell-cli: game number \"" << text << "\" is refused: give a number between 0 and "
-            << MaxGameNo(kDefaultRangeIndex) << ", both excluded\n";
+  std::cerr << "marquell-cli: game number \"" << text
+            << "\" is refused: give a number between 0 and " << MaxGameNo(kDefaultRangeIndex)
+            << ", both excluded\n";
   return std::nullopt;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "scores/format.h"
 #include "settings/folders.h"
+#include "settings/players.h"
 #include "ui/about_box.h"
 #include "ui/art/art.h"
 #include "ui/sound/sound_output.h"
@@ -54,7 +55,10 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
   table_->SetZoomToFit(store_.Get("Data", kZoomKey).value_or("1") != "0");
   LayoutTable();
   ApplyAppearance();
-  if (!data_root.isEmpty()) EnsureDataFolders(d, files_);
+  if (!data_root.isEmpty()) {
+    EnsureDataFolders(d, files_);
+    Players(d, files_, messages_).TidyScoreFiles();
+  }
   setWindowTitle(Q(d.ProdName()));
 
   tmr_main_.setInterval(100);

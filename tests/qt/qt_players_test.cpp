@@ -151,8 +151,9 @@ TEST_F(QtPlayersTest, ChangesThatTheSettingsFileCannotTakeChangeNothing) {
               refused += !p.players.SubmitName("", "Cy");
               refused += !p.players.Delete("Bob");
               // The window goes on showing what is stored.
-              const bool shows_stored = p.data.PlayerList() == std::vector<std::string>{"Ann", "Bob"} &&
-                                        p.data.CurPlayer() == "Ann";
+              const bool shows_stored =
+                  p.data.PlayerList() == std::vector<std::string>{"Ann", "Bob"} &&
+                  p.data.CurPlayer() == "Ann";
               // Room again: the next change is written.
               const rlimit room{RLIM_INFINITY, RLIM_INFINITY};
               setrlimit(RLIMIT_FSIZE, &room);
@@ -163,8 +164,8 @@ TEST_F(QtPlayersTest, ChangesThatTheSettingsFileCannotTakeChangeNothing) {
   const auto [names, current] = Stored();
   EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bob", "Cy"}));
   EXPECT_EQ(current, "Ann");
-  EXPECT_EQ(Folder(), (std::map<std::string, std::string>{{"Ann.sre", kHistory},
-                                                          {"Bob.sre", kHistory}}));
+  EXPECT_EQ(Folder(),
+            (std::map<std::string, std::string>{{"Ann.sre", kHistory}, {"Bob.sre", kHistory}}));
   EXPECT_NE(settings_before, ReadText(SettingsFile()));
 }
 
