@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,7 @@ class LineSplitter {
     while (!piece.empty()) {
       if (after_cr_ && piece.front() == '\n') piece.remove_prefix(1);
       after_cr_ = false;
-      const std::size_t end = piece.find_first_of("\r\n");
+      const std::size_t end = LineEnd(piece);
       Hold(piece.substr(0, end));
       if (end == std::string_view::npos) return;
       after_cr_ = piece[end] == '\r';
@@ -55,6 +56,15 @@ class LineSplitter {
     }
     held_.clear();
     over_ = false;
+  }
+
+  // The first CR or LF: memchr for each, the second only as far as the first.
+  static std::size_t LineEnd(std::string_view piece) {
+    const char* lf = static_cast<const char*>(std::memchr(piece.data(), '\n', piece.size()));
+    const std::size_t upto = lf ? static_cast<std::size_t>(lf - piece.data()) : piece.size();
+    const char* cr = static_cast<const char*>(std::memchr(piece.data(), '\r', upto));
+    if (cr) return static_cast<std::size_t>(cr - piece.data());
+    return lf ? upto : std::string_view::npos;
   }
 
   static constexpr std::size_t kBom = 3;
