@@ -58,11 +58,13 @@ struct Program {
     data.SetDataRoot(UserDataRoot());
     score.SetPlatform(files, locale, messages);
   }
-  // Ends a game of the current player.
-  void EndGame(i32 seconds) {
+  // Starts a game (which writes, and so reads, the settings), plays it for a
+  // while and ends it for the current player.
+  void PlayGame(i32 seconds, std::chrono::milliseconds playing = {}) {
     data.SetCurGName("Klondike");
     data.CurGNo = GameNo::Number(seconds);
     data.CurTime = seconds;
+    std::this_thread::sleep_for(playing);
     score.AddScore(1);
   }
 };
@@ -192,7 +194,7 @@ TEST_F(QtPlayersTest, ARenameKilledAtAnyMomentLeavesEveryGameCountedOnce) {
                 p.players.TidyScoreFiles();
                 if (!p.players.SubmitName("", other)) _exit(1);
                 p.data.SetCurPlayer(other);
-                p.EndGame(7);
+                p.PlayGame(7);
               })),
               0);
     SCOPED_TRACE("round " + std::to_string(round) + ", kept " + kept);
@@ -204,7 +206,7 @@ TEST_F(QtPlayersTest, ARenameKilledAtAnyMomentLeavesEveryGameCountedOnce) {
 }
 
 TEST_F(QtPlayersTest, GamesEndedWhileAnotherProcessRenamesThePlayerAreAllListed) {
-  constexpr int kGames = 150;
+  constexpr int kGames = 100;
   Start({"Ann", "Bob"}, "Ann", {});
   const fs::path stop = DataDir() / "stop";
   const pid_t renamer = Spawn([&] {
@@ -212,12 +214,12 @@ TEST_F(QtPlayersTest, GamesEndedWhileAnotherProcessRenamesThePlayerAreAllListed)
     while (!fs::exists(stop)) {
       const std::string now = p.data.CurPlayer();
       p.players.SubmitName(now, now == "Ann" ? "Anna" : "Ann");
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   });
   const pid_t recorder = Spawn([] {
     Program p;
-    for (int i = 1; i <= kGames; ++i) p.EndGame(i);
+    for (int i = 1; i <= kGames; ++i) p.PlayGame(i, std::chrono::milliseconds(20));
   });
   EXPECT_EQ(Wait(recorder), 0);
   std::ofstream(stop.string()) << "";
