@@ -130,6 +130,9 @@ void MainWindow::BuildMenus() {
   m_time_->setObjectName("mTime");
   m_moves_ = bar->addAction(QString());
   m_moves_->setObjectName("mMoves");
+  SetEmptyCaptionName(m_score_, QStringLiteral("Score, not shown"));
+  SetEmptyCaptionName(m_time_, QStringLiteral("Time, not shown"));
+  SetEmptyCaptionName(m_moves_, QStringLiteral("Moves, not shown"));
 }
 
 void MainWindow::BuildToolbar() {

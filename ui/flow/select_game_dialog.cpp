@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -76,6 +77,11 @@ SelectGameDialog::SelectGameDialog(const cData& data, VariantPreviews& previews,
   player_->setCurrentIndex(0);
   if (const int i = player_->findText(Q(data.CurPlayer()), Qt::MatchExactly); i >= 0)
     player_->setCurrentIndex(i);
+
+  // A tree view tells assistive technology it has the focus whenever its
+  // current item changes, shown or not: the trees are filled quietly.
+  const QSignalBlocker quiet_all(all_->selectionModel());
+  const QSignalBlocker quiet_groups(groups_->selectionModel());
 
   // All games: every variant under one root, sorted by name.
   auto* root = new QTreeWidgetItem(all_, QStringList("All Games"));

@@ -37,7 +37,10 @@ class TableAccessible;
 TableAccessible* Of(TableView* table);
 
 // A part of the table: a pile, or a card of one. Reads the table as it is
-// whenever asked. Each part has two identities used in turn (see Renew).
+// whenever asked. Each part has two identities used in turn (see Renew); the
+// one not in use has no place on the screen, so that a screen reader which
+// takes objects of the same name and place for one does not take the two
+// identities for one.
 class TablePart : public QAccessibleInterface {
  public:
   TablePart(TableView* table, bool pile, int index)
@@ -81,7 +84,9 @@ class CardAccessible : public TablePart {
     Engine* e = engine();
     return e ? CardName(*e, Index()) : QString();
   }
-  QRect rect() const override { return isValid() ? Global(table_->CardRect(Index())) : QRect(); }
+  QRect rect() const override {
+    return isValid() && Current() ? Global(table_->CardRect(Index())) : QRect();
+  }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override {
     QAccessible::State s;
@@ -138,7 +143,7 @@ class PileAccessible : public TablePart {
   }
   QRect rect() const override {
     Engine* e = engine();
-    if (!e) return {};
+    if (!e || !Current()) return {};
     const cArray& a = e->Array();
     QRectF r =
         table_->ViewRect(a.SlotX(pile_.cell, pile_.pile, 0), a.SlotY(pile_.cell, pile_.pile, 0));

@@ -607,6 +607,32 @@ class KeysTest : public QObject {
         qPrintable(w.Status()));
   }
 
+  // Every item of the menu bar and of the recent-games menu says what it is
+  // to a screen reader, its caption empty or not; so does the toolbar.
+  void MenuItemsAndTheToolbarAreNamed() {
+    Window w(false);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w.w->menuBar());
+    QVERIFY(bar);
+    QStringList unnamed;
+    for (int i = 0; i < bar->childCount(); ++i) {
+      QAccessibleInterface* item = bar->child(i);
+      if (item->role() != QAccessible::Separator && item->text(QAccessible::Name).isEmpty())
+        unnamed << QString::number(i);
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    QCOMPARE(bar->child(bar->childCount() - 1)->text(QAccessible::Name),
+             QString("Moves, not shown"));
+    QAccessibleInterface* recent =
+        QAccessible::queryAccessibleInterface(w.w->findChild<QMenu*>("mnuRecent"));
+    QCOMPARE(recent->child(0)->text(QAccessible::Name), QString("No recent games"));
+    w.w->StartGame("Klondike", GameNo::Number(1));
+    w.w->UpdateCommands();
+    QCOMPARE(recent->child(0)->text(QAccessible::Name), QString("1 Klondike"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.w->findChild<QToolBar*>("Toolbar1"))
+                 ->text(QAccessible::Name),
+             QString("Toolbar"));
+  }
+
   // The focus and lifted frames are drawn in whole pixels of one colour
   // around the run, and never over the corner index of a face-up card, in
   // the fixed table and fitted to two window sizes.
