@@ -125,6 +125,7 @@ void MainWindow::StartGame(const std::string& name, const GameNo& number) {
   engine_->StartGame(name, number);
   dealing_ = false;
   dealt_moves_ = engine_->Trans().GetTransID();
+  table_->SayDealt();
   table_->update();
   UpdateCommands();
   UpdateToolbar();

@@ -5,6 +5,7 @@
 #include <QToolBar>
 
 #include "ui/art/art.h"
+#include "ui/keys/action_accessible.h"
 #include "ui/main_window.h"
 
 namespace marquell::ui {
@@ -43,6 +44,8 @@ void MainWindow::BuildMenus() {
   for (int k = 1; k <= 5; ++k) {
     QAction* a = recent->addAction(QString());
     a->setObjectName(QString("actRecent%1").arg(k));
+    SetEmptyCaptionName(a, k == 1 ? QStringLiteral("No recent games")
+                                  : QStringLiteral("Recent game %1, none").arg(k));
     connect(a, &QAction::triggered, this, [this, k] { PlayRecent(k); });
     a_recent_[k - 1] = a;
   }
@@ -116,17 +119,24 @@ void MainWindow::BuildMenus() {
   help->addSeparator();
   on(Act(help, "actAbout", "About..."), &MainWindow::ShowAbout);
 
-  for (int i = 0; i < 3; ++i) bar->addAction(QString())->setObjectName(QString("mSpace%1").arg(i));
+  for (int i = 0; i < 3; ++i) {
+    QAction* space = bar->addAction(QString());
+    space->setObjectName(QString("mSpace%1").arg(i));
+    MarkAsSpacing(space);
+  }
   m_score_ = bar->addAction(QString());
   m_score_->setObjectName("mScore");
   m_time_ = bar->addAction(QString());
   m_time_->setObjectName("mTime");
   m_moves_ = bar->addAction(QString());
   m_moves_->setObjectName("mMoves");
+  SetEmptyCaptionName(m_score_, QStringLiteral("Score, not shown"));
+  SetEmptyCaptionName(m_time_, QStringLiteral("Time, not shown"));
+  SetEmptyCaptionName(m_moves_, QStringLiteral("Moves, not shown"));
 }
 
 void MainWindow::BuildToolbar() {
-  toolbar_ = addToolBar("Toolbar1");
+  toolbar_ = addToolBar("Toolbar");
   toolbar_->setObjectName("Toolbar1");
   toolbar_->setMovable(false);
   toolbar_->setFloatable(false);

@@ -112,6 +112,8 @@ class TableView : public QWidget, public ITableSurface {
   void Say(const QString& text);
   // Says the moves logged since the last call, whatever made them.
   void SayNewMoves();
+  // Says the game just dealt, with what autoplay sent home from the deal.
+  void SayDealt();
   // A new game: the log starts afresh, the focus goes to the first pile.
   void ForgetMoves();
 

@@ -190,16 +190,17 @@ void TableView::KeyActivate() {
   if (f.pile.cell == kStock && !liftable) {
     // A press on the stock's top card deals, a click on its empty place redeals.
     const int pic = e.Array().GetTopPicID(kStock, 0);
+    // The focus stays on the stock, on its new top card, where the words go.
     if (pic >= 0) {
       const int moves = e.Trans().GetTransID();
       e.Play().PressCard(pic, kCardWidth / 2.0, kCardHeight / 2.0);
       e.Play().ReleaseCard(pic);
+      if (e.Data().GameRunning == kTrue) focus_ = Settle(e, Arrive(e, f.pile));
       if (e.Trans().GetTransID() == moves) Say(QStringLiteral("Nothing to deal."));
       SayNewMoves();
     } else if (!e.Views().stock_marker.Visible || !ClickMarker()) {
       Say(QStringLiteral("The stock is empty and cannot be redealt."));
     }
-    focus_ = Settle(e, Arrive(e, f.pile));
     update();
     return;
   }
@@ -240,6 +241,8 @@ void TableView::KeyDrop() {
   lifted_pic_ = -1;
   const bool moved = DragOnto(pic, to);
   if (!engine_) return;
+  // The focus follows the run to its pile before the move is said there.
+  if (moved && e.Data().GameRunning == kTrue) focus_ = Settle(e, Arrive(e, to));
   SayNewMoves();
   if (e.Data().GameRunning != kTrue) return;
   if (!moved) {
@@ -248,9 +251,7 @@ void TableView::KeyDrop() {
     lifted_pic_ = pic;
     CheckLift();
     Say(RefusalSaid(e, from.pile, count, to));
-    return;
   }
-  focus_ = Settle(e, Arrive(e, to));
 }
 
 // What a drag does: press, the card carried over the pile's next free slot,
@@ -299,7 +300,29 @@ void TableView::PutBack() {
 void TableView::Say(const QString& text) {
   said_ = text;
   if (on_say) on_say(text);
+  // Said after a move of any kind: the focus and the lift as the table is now.
+  if (engine_ && engine_->Data().GameRunning == kTrue) {
+    CheckLift();
+    focus_ = Settle(*engine_, focus_);
+    update();
+  }
   NotifyTableSaid(this);
+}
+
+void TableView::SayDealt() {
+  if (!engine_ || engine_->Data().GameRunning != kTrue) return;
+  const cData& d = engine_->Data();
+  const cTrans& log = engine_->Trans();
+  if (&log != said_log_) {
+    said_log_ = &log;
+    said_moves_ = 0;
+  }
+  const QString moves = MovesSaid(*engine_, said_moves_, log.GetTransID());
+  said_moves_ = log.GetTransID();
+  const QString dealt =
+      QStringLiteral("%1, game %2, dealt.")
+          .arg(QString::fromStdString(d.CurGName()), QString::fromStdString(d.CurGNo.Text()));
+  Say(moves.isEmpty() ? dealt : dealt + QLatin1Char(' ') + moves);
 }
 
 void TableView::SayNewMoves() {
@@ -324,6 +347,7 @@ void TableView::ForgetMoves() {
   said_log_ = &engine_->Trans();
   said_moves_ = engine_->Trans().GetTransID();
   focus_ = Settle(*engine_, focus_);
+  NotifyTableChanged(this);
 }
 
 }  // namespace marquell::ui

@@ -23,6 +23,11 @@ GameOverDialog::GameOverDialog(const GameOverFigures& f, QWidget* parent)
     : QDialog(parent), list_(new QListWidget(this)), chart_(new ChartView(this)) {
   setObjectName("frmFinish");
   setWindowTitle("Congrats");
+  // What a screen reader says as the dialog opens, after its caption.
+  setAccessibleDescription(QStringLiteral("Game won: %1, game %2. Time %3, %4 moves, score %5.")
+                               .arg(Q(f.game), Q(f.number), Q(FormatElapsed(f.time)))
+                               .arg(f.moves)
+                               .arg(f.score));
   setWindowIcon(art::ProgramIcon());
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

@@ -53,6 +53,7 @@ NumberDialog::NumberDialog(const cData& data, std::int64_t proposed, QWidget* pa
   prompt->setObjectName("lblName");
   auto* range = new QLabel(RangeText(data.RangeIndex()), this);
   range->setObjectName("lblRange");
+  number_->setAccessibleName(prompt->text() + ' ' + range->text());
 
   const Catalogue& cat = GameCatalogue();
   QStringList names;
@@ -76,7 +77,18 @@ NumberDialog::NumberDialog(const cData& data, std::int64_t proposed, QWidget* pa
   auto* frame = new QGroupBox(this);
   frame->setObjectName("Frame1");
   auto* inner = new QVBoxLayout(frame);
+  // A combo box is named by its label on Linux (its own name is its value).
+  auto* game_label = new QLabel("Game:", frame);
+  game_label->setObjectName("lblGame");
+  game_label->setBuddy(games_);
+  auto* player_label = new QLabel("Player:", frame);
+  player_label->setObjectName("lblPlayer");
+  player_label->setBuddy(players_);
+  games_->setAccessibleName("Game");
+  players_->setAccessibleName("Player");
+  inner->addWidget(game_label);
   inner->addWidget(games_);
+  inner->addWidget(player_label);
   inner->addWidget(players_);
   inner->addSpacing(6);
   inner->addWidget(prompt);

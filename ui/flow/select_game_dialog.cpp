@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -69,12 +70,18 @@ SelectGameDialog::SelectGameDialog(const cData& data, VariantPreviews& previews,
 
   // Players: the first, then the current one.
   player_->setObjectName("imcPlayer");
+  player_->setAccessibleName("Player");
   player_->setIconSize(QSize(16, 16));
   const QIcon person = flow_icons::Player();
   for (int i = 1; i <= data.TotalPlayers(); ++i) player_->addItem(person, Q(data.GetPlayer(i)));
   player_->setCurrentIndex(0);
   if (const int i = player_->findText(Q(data.CurPlayer()), Qt::MatchExactly); i >= 0)
     player_->setCurrentIndex(i);
+
+  // A tree view tells assistive technology it has the focus whenever its
+  // current item changes, shown or not: the trees are filled quietly.
+  const QSignalBlocker quiet_all(all_->selectionModel());
+  const QSignalBlocker quiet_groups(groups_->selectionModel());
 
   // All games: every variant under one root, sorted by name.
   auto* root = new QTreeWidgetItem(all_, QStringList("All Games"));
@@ -111,6 +118,8 @@ SelectGameDialog::SelectGameDialog(const cData& data, VariantPreviews& previews,
     }
   }
 
+  all_->setAccessibleName("All Games");
+  groups_->setAccessibleName("Game Groups");
   tabs_->setObjectName("SSTab1");
   tabs_->addTab(all_, "All Games");
   tabs_->addTab(groups_, "Groups");
@@ -157,6 +166,11 @@ SelectGameDialog::SelectGameDialog(const cData& data, VariantPreviews& previews,
   buttons_row->addWidget(rules_);
   buttons_row->addStretch(1);
   auto* frame_layout = new QVBoxLayout(frame);
+  // A combo box is named by its label on Linux (its own name is its value).
+  auto* player_label = new QLabel("Player:", frame);
+  player_label->setObjectName("lblPlayer");
+  player_label->setBuddy(player_);
+  frame_layout->addWidget(player_label);
   frame_layout->addWidget(player_);
   frame_layout->addLayout(buttons_row);
   frame_layout->addWidget(area, 1);
@@ -224,6 +238,9 @@ void SelectGameDialog::ShowSelection() {
   if (!item || !item->data(0, kSidRole).isValid()) return;
   if (name_->text() == item->text(0) && !picture_->pixmap().isNull()) return;
   name_->setText(item->text(0));
+  // The caption stays the product's name; a screen reader hears the choice.
+  setAccessibleName(QStringLiteral("Select Game: %1").arg(item->text(0)));
+  picture_->setAccessibleName(QStringLiteral("Picture of %1").arg(item->text(0)));
   picture_->setPixmap(previews_.Preview(item->text(0).toStdString(), kPreviewSize,
                                         picture_->devicePixelRatioF(), look_));
 }

@@ -30,8 +30,36 @@ QString Destination(Engine& e, int cell, int pile) {
   }
 }
 
-// One player action: the log entries first..last (a group, or one move).
-QString ActionSaid(Engine& e, int first, int last) {
+// The card that entry i turned face up: the one under the card it moved,
+// found by its next move in the log, or where it lies now.
+int TurnedUp(Engine& e, int i) {
+  const cTrans& t = e.Trans();
+  const TransRec& r = t.Entry(i);
+  for (int j = i + 1; j <= t.GetTransID(); ++j) {
+    const TransRec& n = t.Entry(j);
+    if (n.SCell == kTableau && n.SPile == r.SPile && n.SPos == r.SPos - 1) return n.PicID;
+  }
+  return e.Array().GetPicID(kTableau, r.SPile, r.SPos - 1);
+}
+
+// The cards a deal from the stock put down: "Seven of Hearts"; for several,
+// each in turn, the waste's new top last ("Four of Spades, Two of Clubs on
+// top").
+QString DealtCards(Engine& e, int first, int last) {
+  const cTrans& t = e.Trans();
+  QStringList names;
+  for (int i = first; i <= last; ++i) {
+    const OrvCard& c = e.Views().cards[t.Entry(i).PicID];
+    names << CardName(c.Suit, c.Num);
+  }
+  QString said = names.join(QStringLiteral(", "));
+  if (names.size() > 1 && t.Entry(last).DCell == kWaste) said += QStringLiteral(" on top");
+  return said;
+}
+
+// One player action: the log entries first..last (a group, or one move);
+// forward, what it turned face up as well.
+QString ActionSaid(Engine& e, int first, int last, bool forward) {
   const cTrans& t = e.Trans();
   bool deal = true, redeal = true;
   for (int i = first; i <= last; ++i) {
@@ -41,7 +69,9 @@ QString ActionSaid(Engine& e, int first, int last) {
     redeal = redeal && r.DCell == kStock && r.SCell != kStock;
   }
   const int n = last - first + 1;
-  if (deal) return QStringLiteral("Deal %1 from the stock").arg(Cards(n));
+  if (deal) {
+    return QStringLiteral("Deal %1 from the stock: %2").arg(Cards(n), DealtCards(e, first, last));
+  }
   if (redeal) return QStringLiteral("Redeal: %1 back to the stock").arg(Cards(n));
   QStringList parts;
   for (int i = first; i <= last; ++i) {
@@ -50,18 +80,26 @@ QString ActionSaid(Engine& e, int first, int last) {
     const OrvCard& c = e.Views().cards[r.PicID];
     QString s = CardName(c.Suit, c.Num);
     if (r.mCards > 0) s += QStringLiteral(" with %1 more").arg(Cards(r.mCards));
-    parts << s + QStringLiteral(" to ") + Destination(e, r.DCell, r.DPile);
+    s += QStringLiteral(" to ") + Destination(e, r.DCell, r.DPile);
+    if (forward && r.tMod == kMoveUncovered) {
+      const int up = TurnedUp(e, i);
+      if (up >= 0) {
+        const OrvCard& u = e.Views().cards[up];
+        s += QStringLiteral(", %1 turned up").arg(CardName(u.Suit, u.Num));
+      }
+    }
+    parts << s;
   }
   return parts.join(QStringLiteral(", "));
 }
 
 // The actions of the entries after `from` up to `to` (from < to).
-QStringList ActionsSaid(Engine& e, int from, int to) {
+QStringList ActionsSaid(Engine& e, int from, int to, bool forward) {
   QStringList out;
   int first = from + 1;
   for (int i = from + 1; i <= to; ++i) {
     if (e.Trans().Entry(i).Multi == 1 && i < to) continue;
-    const QString s = ActionSaid(e, first, i);
+    const QString s = ActionSaid(e, first, i, forward);
     if (!s.isEmpty()) out << s;
     first = i + 1;
   }
@@ -119,7 +157,8 @@ QString PileSummary(Engine& e, PileRef pile) {
 
 QString MovesSaid(Engine& e, int from, int to) {
   if (to == from) return {};
-  QStringList actions = to > from ? ActionsSaid(e, from, to) : ActionsSaid(e, to, from);
+  QStringList actions =
+      to > from ? ActionsSaid(e, from, to, true) : ActionsSaid(e, to, from, false);
   // A long stretch (undo all, a replay, a cascade of automatic moves) is
   // said by its first actions and how many more followed.
   constexpr int kMost = 8;

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QTabWidget>
@@ -125,9 +126,13 @@ std::optional<int> TagOf(const QTreeWidgetItem* item) {
   return v.toInt();
 }
 
+// Before the dialog shows: a tree view tells assistive technology that it has
+// the focus whenever its current item changes, shown or not, so the choice is
+// made with the view's signals held.
 void Select(QTreeWidget* tree, QTreeWidgetItem* item) {
   if (!item) return;
   for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+  const QSignalBlocker quiet(tree->selectionModel());
   tree->setCurrentItem(item);
   tree->scrollToItem(item, QAbstractItemView::PositionAtCenter);
 }

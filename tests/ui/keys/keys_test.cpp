@@ -23,6 +23,7 @@
 #include "ui/flow/game_over_dialog.h"
 #include "ui/help/help_windows.h"
 #include "ui/keys/key_focus.h"
+#include "ui/keys/table_accessible.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
 #include "variants/catalogue.h"
@@ -119,6 +120,53 @@ QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& pr
   }
   return nullptr;
 }
+
+// What the table sends to assistive technology while this lives: every event,
+// with the name and description its object had when the event was sent.
+struct Heard {
+  struct Event {
+    QAccessible::Event type;
+    QAccessibleInterface* iface;
+    QString name, description;
+    bool selected_changed;
+  };
+  explicit Heard(TableView* table) : table_(table) {
+    Events().clear();
+    ListenToTable(table, &Record);
+  }
+  ~Heard() { ListenToTable(table_, nullptr); }
+  static std::vector<Event>& Events() {
+    static std::vector<Event> events;
+    return events;
+  }
+  static void Record(QAccessibleEvent* e) {
+    QAccessibleInterface* i = e->accessibleInterface();
+    const bool selected = e->type() == QAccessible::StateChanged &&
+                          static_cast<QAccessibleStateChangeEvent*>(e)->changedStates().selected;
+    Events().push_back({e->type(), i, i ? i->text(QAccessible::Name) : QString(),
+                        i ? i->text(QAccessible::Description) : QString(), selected});
+  }
+  // An event since `from` that tells a screen reader about `iface` with
+  // these words: an announcement of them, or a focus event with them as its
+  // description on an object other than the one focused before (a reader
+  // skips a focus event for the object it is on).
+  static bool Told(std::size_t from, QAccessibleInterface* iface, const QString& words) {
+    QAccessibleInterface* before = nullptr;
+    for (std::size_t k = 0; k < from; ++k)
+      if (Events()[k].type == QAccessible::Focus) before = Events()[k].iface;
+    for (std::size_t k = from; k < Events().size(); ++k) {
+      const Event& e = Events()[k];
+      if (e.iface != iface) continue;
+      if (e.type == QAccessible::Focus && e.description == words && iface != before) return true;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+      if (e.type == QAccessible::Announcement) return true;
+#endif
+    }
+    return false;
+  }
+  static std::size_t Now() { return Events().size(); }
+  TableView* table_;
+};
 
 // Buttons of a window that show a picture only and have no accessible name.
 QStringList Unnamed(QWidget* window) {
@@ -424,17 +472,20 @@ class KeysTest : public QObject {
     QVERIFY(GoTo(w, PileRef{kTableau, 6}, -1));
     QTest::keyClick(w.t(), Qt::Key_Return);
     QCOMPARE(e.Views().cards[e.Array().GetTopPicID(kTableau, 6)].Num, top3.Num);
-    QCOMPARE(table->text(QAccessible::Description), Name(top3) + " to tableau 7.");
-    QCOMPARE(w.Status(), Name(top3) + " to tableau 7.");
+    const QString moved = Name(top3) + " to tableau 7, " +
+                          Name(e.Views().cards[e.Array().GetTopPicID(kTableau, 3)]) + " turned up.";
+    QCOMPARE(table->text(QAccessible::Description), moved);
+    QCOMPARE(w.Status(), moved);
     QVERIFY(pile->text(QAccessible::Name).startsWith("Tableau 4, 3 cards, 2 face down, top: "));
 
     // A card dealt from the stock, by the mouse as well.
     const int stock = e.Array().GetTopPicID(kStock, 0);
     QTest::mouseClick(w.t(), Qt::LeftButton, {}, w.t()->CardRect(stock).center().toPoint());
-    QCOMPARE(table->text(QAccessible::Description), QString("Deal 1 card from the stock."));
+    const QString dealt = "Deal 1 card from the stock: " + Name(e.Views().cards[stock]) + ".";
+    QCOMPARE(table->text(QAccessible::Description), dealt);
     // Undo says what it took back.
     w.w->Undo();
-    QCOMPARE(table->text(QAccessible::Description), QString("Undone: Deal 1 card from the stock."));
+    QCOMPARE(table->text(QAccessible::Description), "Undone: " + dealt);
     // The status items on request.
     w.w->ClockStep();
     QTest::keyClick(w.t(), Qt::Key_S);
@@ -443,11 +494,143 @@ class KeysTest : public QObject {
     // A long stretch is said by its first eight actions and a count.
     QVERIFY(GoTo(w, PileRef{kStock, 0}, e.Array().GetTop(kStock, 0)));
     for (int i = 0; i < 10; ++i) QTest::keyClick(w.t(), Qt::Key_Return);
-    QCOMPARE(table->text(QAccessible::Description), QString("Deal 1 card from the stock."));
+    QVERIFY(table->text(QAccessible::Description).startsWith("Deal 1 card from the stock: "));
     w.w->UndoAll();
     const QString said = table->text(QAccessible::Description);
     QVERIFY2(said.startsWith("Undone: ") && said.endsWith(" more moves.") && said.count(". ") == 8,
              qPrintable(said));
+  }
+
+  // Every result of an action reaches the object a screen reader follows,
+  // the focused card or pile: its description holds the words said and it
+  // is announced with them; piles send their new names and lifted cards
+  // their selected state.
+  void MovesAreToldOnTheFocusedObject() {
+    Window w(false);
+    Heard heard(w.t());
+    w.w->StartGame("Klondike", GameNo::Number(1));
+    Engine& e = w.e();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(w.t());
+    QVERIFY(table->text(QAccessible::Description).startsWith("Klondike, game 1, dealt."));
+    auto focused = [&] { return table->focusChild(); };
+    auto expect_told = [&](std::size_t from, const QString& words) {
+      QAccessibleInterface* now = focused();
+      QVERIFY(now);
+      QCOMPARE(now->text(QAccessible::Description), words);
+      QCOMPARE(w.Status(), words);
+      QVERIFY2(Heard::Told(from, now, words), qPrintable(words));
+    };
+
+    // Lift the top card of tableau 4: told, and the card is selected.
+    const int moved = e.Array().GetTopPicID(kTableau, 3);
+    const int under = e.Array().GetPicID(kTableau, 3, 2);
+    const QString card = Name(e.Views().cards[moved]);
+    QVERIFY(GoTo(w, PileRef{kTableau, 3}, 3));
+    std::size_t from = Heard::Now();
+    QTest::keyClick(w.t(), Qt::Key_Return);
+    expect_told(from, card + " lifted: choose a pile and press Enter; Escape puts it back.");
+    QVERIFY(focused()->state().selected);
+    auto selected_sent = [&](std::size_t since) {
+      for (std::size_t k = since; k < Heard::Now(); ++k)
+        if (Heard::Events()[k].selected_changed && Heard::Events()[k].name == card) return true;
+      return false;
+    };
+    QVERIFY(selected_sent(from));
+
+    // A refused drop: the focus stays on the card of the pile that refused,
+    // which is told again with the reason.
+    const TableModel m = e.Play().Model();
+    int target = -1;
+    for (int p = 0; p < 6 && target < 0; ++p)
+      if (p != 3 && !AcceptsDrop(m.book, m.pos, 3, 1, p)) target = p;
+    QVERIFY(target >= 0);
+    QVERIFY(GoTo(w, PileRef{kTableau, static_cast<i16>(target)}, -1));
+    const QString target_top = Name(e.Views().cards[e.Array().GetTopPicID(kTableau, target)]);
+    from = Heard::Now();
+    QTest::keyClick(w.t(), Qt::Key_Return);
+    expect_told(from, QString("Tableau %1 does not take the %2 on the %3.")
+                          .arg(target + 1)
+                          .arg(card, target_top));
+    QCOMPARE(focused()->text(QAccessible::Name), target_top);
+
+    // The drop: the focus goes with the card, told with what it uncovered;
+    // the pile it left (known to the reader) sends its new name, the card its
+    // state.
+    QVERIFY(ChildNamed(table, "Tableau 4,"));
+    QVERIFY(GoTo(w, PileRef{kTableau, 6}, -1));
+    from = Heard::Now();
+    QTest::keyClick(w.t(), Qt::Key_Return);
+    const QString uncovered = Name(e.Views().cards[under]);
+    expect_told(from, card + " to tableau 7, " + uncovered + " turned up.");
+    QCOMPARE(focused()->text(QAccessible::Name), card);
+    QVERIFY(!focused()->state().selected);
+    QVERIFY(selected_sent(from));
+    const QString pile4 = "Tableau 4, 3 cards, 2 face down, top: " + uncovered;
+    bool renamed = false;
+    for (std::size_t k = from; k < Heard::Now(); ++k)
+      renamed |=
+          Heard::Events()[k].type == QAccessible::NameChanged && Heard::Events()[k].name == pile4;
+    QVERIFY2(renamed, qPrintable(pile4));
+
+    // Moving on leaves the words behind: the next card has no description.
+    QTest::keyClick(w.t(), Qt::Key_Left);
+    QVERIFY(focused()->text(QAccessible::Description).isEmpty());
+
+    // A deal from the stock names the card turned onto the waste.
+    QVERIFY(GoTo(w, PileRef{kStock, 0}, e.Array().GetTop(kStock, 0)));
+    from = Heard::Now();
+    QTest::keyClick(w.t(), Qt::Key_Return);
+    const QString dealt = Name(e.Views().cards[e.Array().GetTopPicID(kWaste, 0)]);
+    expect_told(from, "Deal 1 card from the stock: " + dealt + ".");
+  }
+
+  // What autoplay sends home from the deal is said with the deal, not with
+  // the player's first move.
+  void AutoplayAtTheDealIsSaidWithIt() {
+    Window w(true);
+    int game = 1;
+    for (; game <= 60; ++game) {
+      w.w->StartGame("Klondike", GameNo::Number(game));
+      if (w.e().Trans().GetTransID() > 0) break;
+    }
+    QVERIFY2(game <= 60, "no deal among the first 60 sends a card home");
+    const QString said = w.t()->LastSaid();
+    QVERIFY2(said.startsWith(QString("Klondike, game %1, dealt. ").arg(game)) &&
+                 said.contains(" to the foundation."),
+             qPrintable(said));
+    QCOMPARE(w.Status(), said);
+    const int stock = w.e().Array().GetTopPicID(kStock, 0);
+    QVERIFY(GoTo(w, PileRef{kStock, 0}, w.e().Array().GetTop(kStock, 0)));
+    QTest::keyClick(w.t(), Qt::Key_Return);
+    QVERIFY2(
+        w.Status().startsWith("Deal 1 card from the stock: " + Name(w.e().Views().cards[stock])),
+        qPrintable(w.Status()));
+  }
+
+  // Every item of the menu bar and of the recent-games menu says what it is
+  // to a screen reader, its caption empty or not; so does the toolbar.
+  void MenuItemsAndTheToolbarAreNamed() {
+    Window w(false);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w.w->menuBar());
+    QVERIFY(bar);
+    QStringList unnamed;
+    for (int i = 0; i < bar->childCount(); ++i) {
+      QAccessibleInterface* item = bar->child(i);
+      if (item->role() != QAccessible::Separator && item->text(QAccessible::Name).isEmpty())
+        unnamed << QString::number(i);
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    QCOMPARE(bar->child(bar->childCount() - 1)->text(QAccessible::Name),
+             QString("Moves, not shown"));
+    QAccessibleInterface* recent =
+        QAccessible::queryAccessibleInterface(w.w->findChild<QMenu*>("mnuRecent"));
+    QCOMPARE(recent->child(0)->text(QAccessible::Name), QString("No recent games"));
+    w.w->StartGame("Klondike", GameNo::Number(1));
+    w.w->UpdateCommands();
+    QCOMPARE(recent->child(0)->text(QAccessible::Name), QString("1 Klondike"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.w->findChild<QToolBar*>("Toolbar1"))
+                 ->text(QAccessible::Name),
+             QString("Toolbar"));
   }
 
   // The focus and lifted frames are drawn in whole pixels of one colour
