@@ -119,6 +119,10 @@ void cArray::PlaceCard(int pic, int dcell, int dpile, int dpos, MoveKind kind, i
   OrvCard& view = views.cards[pic];
   const Point slot = Slot(dcell, dpile, dpos);
   const int x = slot.x, y = slot.y;
+  // A dealt card, and a hidden view coming into sight, show the face they
+  // land with from the first frame: the view may still hold the face it had
+  // in the last game.
+  if (kind == kMoveDeal || !view.Visible) view.FaceMode = face_down ? 1 : 0;
   views.BringToFront(pic);
   view.Visible = true;
   if (speed >= 1) {

@@ -61,6 +61,7 @@ void Engine::StartGame(const std::string& name, const GameNo& game_no) {
   ConfigureVariant(name);
   data_.CurGNo = game_no;
   data_.SetCurGName(name);
+  platform_.dialogs.GameNamed();
   data_.CurTime = 0;
   data_.CurMoves = 0;
   data_.CurScore = 0;

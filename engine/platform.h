@@ -72,6 +72,9 @@ class IDialogs {
   virtual ~IDialogs() = default;
   // The game-over dialog, opened modally by the win check. It ends the game as won.
   virtual void ShowGameOver() = 0;
+  // A new game's variant and number are set and its deal follows: the window
+  // names the game in its caption from here on.
+  virtual void GameNamed() {}
   // A new game has been dealt and marked running; its first autoplay follows.
   // The window updates its caption and recent list here.
   virtual void GameStarted() {}

@@ -119,6 +119,12 @@ void MainWindow::ApplyAppearance() {
 
 void MainWindow::StartGame(const std::string& name, const GameNo& number) {
   if (dealing_) return;
+  // Nothing of the game being replaced stays: its hint, the solution being
+  // played, the offer to undo to a winnable position, what was said and the
+  // Winnable label.
+  CancelHint();
+  table_->Say(QString());
+  lbl_winnable_->clear();
   engine_->Replayer().StopReplay();
   SyncReplayTimers();
   dealing_ = true;
@@ -372,9 +378,9 @@ void MainWindow::RefreshRecentMenu() {
 
 // ---- Engine requests and closing ---------------------------------------------------------
 
+void MainWindow::GameNamed() { setWindowTitle(Q(engine_->Caption())); }
+
 void MainWindow::GameStarted() {
-  lbl_winnable_->clear();
-  setWindowTitle(Q(engine_->Caption()));
   table_->ForgetMoves();
   RefreshRecentMenu();
 }

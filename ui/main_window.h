@@ -120,6 +120,7 @@ class MainWindow : public QMainWindow, public IDialogs {
 
   // IDialogs.
   void ShowGameOver() override;
+  void GameNamed() override;
   void GameStarted() override;
 
  protected:

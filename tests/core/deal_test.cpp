@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "variants/catalogue.h"
 
 namespace marquell::test {
 namespace {
@@ -271,6 +272,47 @@ TEST(SinkKings, TwoPassesBringUpToTwoKingsDown) {
     const auto pile = t.Pile(kTableau, 0);
     for (std::size_t k = 1; k < pile.size(); ++k)
       EXPECT_LT(t.e().Views().cards[pile[k - 1]].Z, t.e().Views().cards[pile[k]].Z);
+  }
+}
+
+// Every frame of a deal, in every variant, after a game that left other cards
+// face up: no card the deal leaves face down is shown face up on the way (a
+// card counts as shown unless a card in front of it lies exactly on it).
+TEST(Deal, NoFrameShowsACardTheDealLeavesFaceDown) {
+  const Catalogue& cat = GameCatalogue();
+  for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
+    const std::string name = cat.GetGame(sid);
+    SCOPED_TRACE(name);
+    Table t;
+    t.e().Data().SetAutoplay(0);
+    t.Start(name, 2);
+    std::vector<std::vector<int>> frames;  // cards shown face up, per frame
+    t.surface.on_repaint = [&] {
+      const TableViews& v = t.e().Views();
+      std::vector<int> up;
+      for (int pic = 0; pic < kMaxCards; ++pic) {
+        const OrvCard& c = v.cards[pic];
+        if (!c.Visible || c.FaceMode != 0) continue;
+        bool covered = false;
+        for (const OrvCard& o : v.cards)
+          covered |= o.Visible && o.Z > c.Z && o.Left == c.Left && o.Top == c.Top;
+        if (!covered) up.push_back(pic);
+      }
+      frames.push_back(std::move(up));
+    };
+    std::vector<bool> left_down(kMaxCards, false);
+    t.dialogs.on_started = [&] {
+      t.surface.on_repaint = nullptr;
+      for (int pic = 0; pic < kMaxCards; ++pic) {
+        const OrvCard& c = t.e().Views().cards[pic];
+        left_down[pic] = c.Visible && c.FaceMode == 1;
+      }
+    };
+    t.Start(name, 1);
+    ASSERT_FALSE(frames.empty());
+    for (std::size_t f = 0; f < frames.size(); ++f)
+      for (int pic : frames[f])
+        ASSERT_FALSE(left_down[pic]) << "card " << pic << " face up in frame " << f;
   }
 }
 

@@ -8,6 +8,7 @@ void RecordingSurface::Repaint() {
     const OrvCard& c = engine->Views().cards[track];
     track_path.push_back(Point{c.Left, c.Top});
   }
+  if (on_repaint) on_repaint();
 }
 
 int RecordingSound::Count(const std::string& resource) const {

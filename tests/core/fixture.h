@@ -20,6 +20,7 @@ class RecordingSurface : public ITableSurface {
   int processed = 0;
   int track = -1;  // card whose position is recorded at every repaint
   std::vector<Point> track_path;
+  std::function<void()> on_repaint;  // called at every repaint, when set
   void Repaint() override;
   void ProcessEvents() override { ++processed; }
 };

@@ -23,6 +23,10 @@ struct ChartTable {
   // Rows of values; a row shorter than columns leaves the missing values
   // empty (not drawn), so an empty row is a reserved place.
   QList<QList<double>> rows;
+  // Columns that are quantities of different kinds (a score, a count of
+  // moves, seconds): each is drawn against a value axis of its own, in its
+  // series' colour, so a small one is not flattened by a large one.
+  bool scale_per_column = false;
   bool operator==(const ChartTable&) const = default;
 };
 

@@ -56,6 +56,7 @@ GameOverDialog::GameOverDialog(const GameOverFigures& f, QWidget* parent)
   ChartTable table;
   table.style = ChartTable::Style::kBars;
   table.columns = {"Score", "Moves", "Time"};
+  table.scale_per_column = true;
   table.row_labels = {"Game " + Q(f.number)};
   table.rows = {{double(f.score < 0 ? 0 : f.score), double(f.moves), double(f.time)}};
   chart_->SetTable(table);

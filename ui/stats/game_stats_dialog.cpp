@@ -213,6 +213,7 @@ void GameStatsDialog::ShowGame(const QString& name) {
                         ? QStringLiteral(", the first %1 games").arg(kChartedRecords)
                         : QString());
   t.columns = {"Score", "Moves", "Time"};
+  t.scale_per_column = true;
   const i64 n = std::min<i64>(s.Played, kChartedRecords);
   for (i32 r = 1; r <= n; ++r) {
     const ScoreRec rec = score.GetGameScore(gname, r);
@@ -245,6 +246,7 @@ void GameStatsDialog::ShowDates(int entry) {
   played.columns = {"Played", "Won"};
   sums.style = ChartTable::Style::kLines;
   sums.columns = {"Score", "Moves", "Time"};
+  sums.scale_per_column = true;
   for (const DateStatRec& r : w.rows) {
     stats::AddLine(lv_date_, {Q(r.Label), Num(r.Played), Num(r.Won)});
     played.rows.append({double(r.Played), double(r.Won)});

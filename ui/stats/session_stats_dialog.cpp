@@ -186,6 +186,7 @@ void SessionStatsDialog::FillDetails() {
   chart_.style = ChartTable::Style::kLines;
   chart_.title = "Games of this session";
   chart_.columns = {"Score", "Moves", "Time"};
+  chart_.scale_per_column = true;
   for (i32 i = 1; i <= score.SesTop(); ++i) {
     const ScoreRec r = score.GetSesGame(i);
     stats::AddLine(lv_ses_chart_, {Num(i), Q(FormatElapsed(r.Time)), Num(r.Moves), Num(r.Score)});

@@ -124,6 +124,7 @@ ChartTable ScoreMovesTimeChart(i64 score, i64 moves, i64 time, const QString& ro
   t.row_labels = {row};
   t.style = ChartTable::Style::kBars;
   t.columns = {"Score", "Moves", "Time"};
+  t.scale_per_column = true;
   t.rows = {{double(score < 0 ? 0 : score), double(moves), double(time)}};
   return t;
 }

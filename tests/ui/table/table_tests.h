@@ -1,0 +1,7 @@
+// The test classes of the table tests, run one after another by main.
+#pragma once
+
+class QObject;
+
+QObject* NewDealFramesTest();
+QObject* NewNewGameTest();
