@@ -116,7 +116,24 @@ class Children {
         break;
       }
     }
+    // The same cards dropped on empty piles that Key takes alike reach one
+    // position: only the first such drop is made (LegalMoves lists the
+    // drops of one run together).
+    const bool tableau_alike = order_.TableauAlike(pos);
+    const PlayMove* run = nullptr;
+    unsigned alike_done = 0;
     for (const PlayMove* it = begin; it != end; ++it) {
+      if (it->kind == PlayKind::kDrop) {
+        if (!run || it->from != run->from || it->count != run->count) {
+          run = it;
+          alike_done = 0;
+        }
+        const int alike = order_.AlikeEmpty(pos, it->to, tableau_alike);
+        if (alike != 0) {
+          if (alike_done & (1u << alike)) continue;
+          alike_done |= 1u << alike;
+        }
+      }
       // Turning the stock stays in the same position, or in its stretch.
       if (cycling && it->kind != PlayKind::kDrop) continue;
       if (stretch.Found() && it->kind == PlayKind::kStockPress && waste < stretch.last) continue;

@@ -534,6 +534,20 @@ bool SearchRules::TableauAlike(const Position& pos) const {
   return true;
 }
 
+int SearchRules::AlikeEmpty(const Position& pos, int pile, bool tableau_alike) const {
+  if (!pos.Empty(pile)) return 0;
+  switch (PileOfIndex(pile).cell) {
+    case kTableau:
+      return tableau_alike ? 1 : 0;
+    case kReserve:
+      return free_cells_alike_ ? 2 : 0;
+    case kFoundation:
+      return foundations_alike_ ? 3 : 0;
+    default:
+      return 0;
+  }
+}
+
 // A pile's cards with their faces, bottom to top, and its size, mixed so that
 // keys of piles may be added up.
 std::uint64_t SearchRules::PileKey(const Position& pos, int pile) const {

@@ -290,6 +290,45 @@ TEST(SearchKey, PilesTheRulesTreatAlikeShareAKey) {
   }
 }
 
+// The keys of the positions one move leads to from pos, each move made.
+std::unordered_set<std::uint64_t> ChildKeys(const Rulebook& r, const SearchRules& order,
+                                            const Position& pos) {
+  MoveList legal;
+  LegalMoves(r, pos, legal);
+  std::unordered_set<std::uint64_t> keys;
+  for (const PlayMove& m : legal) keys.insert(order.Key(Apply(r, pos, m)));
+  return keys;
+}
+
+// The same cards dropped on either of two empty piles that the key takes
+// alike reach one position: the search makes the drop once, and still
+// reaches every position a move leads to. Spiderette deals rows pile by
+// pile, so its empty piles are told apart and every drop is made.
+TEST(Children, DropsOnEmptyPilesTakenAlikeAreMadeOnce) {
+  for (const char* variant : {"Freecell", "Spiderette"}) {
+    const DealtGame game = DealGame(variant, GameNo::Number(3), false);
+    const SearchRules order(game.rules);
+    Position p = game.start;
+    p.MoveRun(0, 2, p.Size(0), false);
+    p.MoveRun(1, 3, p.Size(1), false);
+    MoveList legal;
+    LegalMoves(game.rules, p, legal);
+    std::int64_t nodes = 0;
+    solving::Children children(game.rules, order, SolveLimits{}, false, solving::Clock::now(),
+                               nodes);
+    SolveResult out;
+    std::unordered_set<std::uint64_t> kept;
+    ASSERT_EQ(children.Of(p, IsSettled(game.rules, p), out,
+                          [&](const solving::Child& c) { return kept.insert(c.key).second; }),
+              solving::Children::Outcome::kGoOn);
+    EXPECT_EQ(kept, ChildKeys(game.rules, order, p)) << variant;
+    // Freecell: each top card to one of four free cells, and each card or
+    // run to one of two empty piles.
+    const bool alike = std::string_view(variant) == "Freecell";
+    EXPECT_EQ(nodes < legal.size(), alike) << variant << ": " << nodes << " of " << legal.size();
+  }
+}
+
 // The start position with every card gathered face down in the stock.
 Position AllInStock(Position p) {
   for (int pile = 0; pile < kPositionPiles; ++pile) {
