@@ -132,6 +132,12 @@ class Children {
         if (alike != 0) {
           if (alike_done & (1u << alike)) continue;
           alike_done |= 1u << alike;
+          // A whole pile moved to an empty pile of its class: the position
+          // itself, seen already.
+          if (settled && it->count == pos.Size(it->from) &&
+              order_.AlikeClass(it->from, tableau_alike) == alike) {
+            continue;
+          }
         }
       }
       // Turning the stock stays in the same position, or in its stretch.

@@ -510,7 +510,7 @@ int SearchRules::Score(const Position& pos) const {
       if (pile[i] & Position::kFaceDown) {
         down += 1;
       } else if (any_wanted && wanted[card]) {
-        buried += 2 * above;
+        buried += 4 * above;
       }
       // A card out of sequence holds down every card above it.
       if (i > 0 && !runs_on_[below][card]) buried += above + 1;
@@ -535,7 +535,10 @@ bool SearchRules::TableauAlike(const Position& pos) const {
 }
 
 int SearchRules::AlikeEmpty(const Position& pos, int pile, bool tableau_alike) const {
-  if (!pos.Empty(pile)) return 0;
+  return pos.Empty(pile) ? AlikeClass(pile, tableau_alike) : 0;
+}
+
+int SearchRules::AlikeClass(int pile, bool tableau_alike) const {
   switch (PileOfIndex(pile).cell) {
     case kTableau:
       return tableau_alike ? 1 : 0;

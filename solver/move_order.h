@@ -65,6 +65,8 @@ class SearchRules {
   // 0 for a pile that holds cards or that Key tells apart. tableau_alike:
   // TableauAlike(pos).
   int AlikeEmpty(const Position& pos, int pile, bool tableau_alike) const;
+  // The class of a pile as AlikeEmpty, whether it holds cards or not.
+  int AlikeClass(int pile, bool tableau_alike) const;
   // True when Key takes the tableau piles as a set.
   bool TableauAlike(const Position& pos) const;
   // True when SplitPays may leave a split out.

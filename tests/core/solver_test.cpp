@@ -301,16 +301,22 @@ std::unordered_set<std::uint64_t> ChildKeys(const Rulebook& r, const SearchRules
 }
 
 // The same cards dropped on either of two empty piles that the key takes
-// alike reach one position: the search makes the drop once, and still
-// reaches every position a move leads to. Spiderette deals rows pile by
-// pile, so its empty piles are told apart and every drop is made.
+// alike reach one position, and a whole pile moved to an empty pile taken
+// alike (a free cell's card to another free cell, a one-card tableau pile to
+// an empty one) reaches the position itself: the search makes the first drop
+// once and the second never, and still reaches every other position a move
+// leads to. Spiderette deals rows pile by pile, so its empty piles are told
+// apart and every drop is made.
 TEST(Children, DropsOnEmptyPilesTakenAlikeAreMadeOnce) {
   for (const char* variant : {"Freecell", "Spiderette"}) {
     const DealtGame game = DealGame(variant, GameNo::Number(3), false);
     const SearchRules order(game.rules);
+    const bool alike = std::string_view(variant) == "Freecell";
     Position p = game.start;
     p.MoveRun(0, 2, p.Size(0), false);
     p.MoveRun(1, 3, p.Size(1), false);
+    p.MoveRun(5, 6, p.Size(5) - 1, false);
+    if (alike) p.MoveRun(4, kFirstReservePile, 1, false);
     MoveList legal;
     LegalMoves(game.rules, p, legal);
     std::int64_t nodes = 0;
@@ -321,10 +327,11 @@ TEST(Children, DropsOnEmptyPilesTakenAlikeAreMadeOnce) {
     ASSERT_EQ(children.Of(p, IsSettled(game.rules, p), out,
                           [&](const solving::Child& c) { return kept.insert(c.key).second; }),
               solving::Children::Outcome::kGoOn);
-    EXPECT_EQ(kept, ChildKeys(game.rules, order, p)) << variant;
-    // Freecell: each top card to one of four free cells, and each card or
+    std::unordered_set<std::uint64_t> expected = ChildKeys(game.rules, order, p);
+    EXPECT_EQ(expected.erase(order.Key(p)) == 1, alike) << variant;
+    EXPECT_EQ(kept, expected) << variant;
+    // Freecell: each top card to one of three free cells, and each card or
     // run to one of two empty piles.
-    const bool alike = std::string_view(variant) == "Freecell";
     EXPECT_EQ(nodes < legal.size(), alike) << variant << ": " << nodes << " of " << legal.size();
   }
 }
@@ -747,7 +754,7 @@ TEST(SearchKey, ACardGoingHomeEndsTheStretchOfAStock) {
 }
 
 TEST(Solver, StopsAtItsLimits) {
-  const DealtGame game = DealGame("La Belle Lucie", GameNo::Number(1), false);
+  const DealtGame game = DealGame("Forty Thieves", GameNo::Number(1), false);
   SolveLimits nodes;
   nodes.max_nodes = 5000;
   SolveResult r = Solve(game.rules, game.start, nodes);
