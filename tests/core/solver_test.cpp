@@ -336,6 +336,45 @@ TEST(Children, DropsOnEmptyPilesTakenAlikeAreMadeOnce) {
   }
 }
 
+// A drop that set off no automatic move and turned no card is undone by the
+// drop back, which leads to the position it came from: the search does not
+// make that drop, and makes every other. The first Freecell deal that deals
+// a card that may go back onto the card it is lifted off.
+TEST(Children, TheDropBackToWhereAPositionCameFromIsNotMade) {
+  bool found = false;
+  for (int number = 1; number <= 50 && !found; ++number) {
+    const DealtGame game = DealGame("Freecell", GameNo::Number(number), false);
+    const SearchRules order(game.rules);
+    const Position& start = game.start;
+    std::int64_t nodes = 0;
+    solving::Children children(game.rules, order, SolveLimits{}, false, solving::Clock::now(),
+                               nodes);
+    SolveResult out;
+    std::vector<solving::Child> kids;
+    children.Of(start, true, out, [&](const solving::Child& c) {
+      kids.push_back(c);
+      return true;
+    });
+    for (const solving::Child& c : kids) {
+      std::unordered_set<std::uint64_t> expected = ChildKeys(game.rules, order, c.pos);
+      if (expected.erase(order.Key(start)) == 0) continue;
+      found = true;
+      // A free cell's card moved to another free cell: the position itself.
+      expected.erase(c.key);
+      EXPECT_TRUE(c.undoable) << number;
+      std::unordered_set<std::uint64_t> kept;
+      solving::Children again(game.rules, order, SolveLimits{}, false, solving::Clock::now(),
+                              nodes);
+      again.Of(
+          c.pos, true, out, [&](const solving::Child& k) { return kept.insert(k.key).second; },
+          &c.via);
+      EXPECT_EQ(kept, expected) << number;
+      break;
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
 // The start position with every card gathered face down in the stock.
 Position AllInStock(Position p) {
   for (int pile = 0; pile < kPositionPiles; ++pile) {
