@@ -56,7 +56,7 @@ class BestFirst {
     if (!started_) {
       started_ = true;
       children_.See(root);
-      Keep(root, Link{kNoParent, PlayMove{}, -1, 0}, 0, IsSettled(rules_, root));
+      Keep(root, Link{kNoParent, PlayMove{}, -1, 0}, 0, IsSettled(rules_, root), false);
     }
     while (!open_.empty()) {
       if (until > 0 && children_.Nodes() >= until) {
@@ -69,12 +69,17 @@ class BestFirst {
       const Position pos = slots_[top.slot];
       free_.push_back(top.slot);
       children_.SetOtherBytes(OtherBytes());
-      const auto outcome = children_.Of(pos, top.settled, out, [&](const Child& c) {
-        return Keep(
-            c.pos, Link{top.link, c.via, c.split, static_cast<std::int16_t>(pos.Size(kWastePile))},
-            c.score + Jitter(c.key, salt_, spread_) + (novelty_.Novel(c.pos) ? kNovelBonus : 0),
-            c.settled);
-      });
+      const PlayMove came = links_[top.link].via;
+      const auto outcome = children_.Of(
+          pos, top.settled, out,
+          [&](const Child& c) {
+            return Keep(
+                c.pos,
+                Link{top.link, c.via, c.split, static_cast<std::int16_t>(pos.Size(kWastePile))},
+                c.score + Jitter(c.key, salt_, spread_) + (novelty_.Novel(c.pos) ? kNovelBonus : 0),
+                c.settled, c.undoable);
+          },
+          top.undoable ? &came : nullptr);
       if (outcome == Children::Outcome::kWon) {
         Line(top.link, out.solution);
         AppendMoves(pos.Size(kWastePile), children_.WinningSplit(), children_.WinningMove(),
@@ -115,6 +120,7 @@ class BestFirst {
     std::uint32_t link;
     std::uint32_t slot;
     bool settled;
+    bool undoable;  // see Child
     bool operator<(const Open& o) const {
       return score != o.score ? score < o.score : link < o.link;
     }
@@ -126,7 +132,7 @@ class BestFirst {
   }
 
   // Adds a position to the open ones. False when it does not fit in memory.
-  bool Keep(const Position& pos, const Link& link, int score, bool settled) {
+  bool Keep(const Position& pos, const Link& link, int score, bool settled, bool undoable) {
     const std::size_t growth =
         open_.size() == open_.capacity() ? open_.capacity() * sizeof(Open) : 0;
     const std::size_t need = children_.VisitedBytes() + OtherBytes() + growth +
@@ -143,7 +149,7 @@ class BestFirst {
       slot = static_cast<std::uint32_t>(slots_.size());
       slots_.push_back(pos);
     }
-    open_.push_back(Open{score, id, slot, settled});
+    open_.push_back(Open{score, id, slot, settled, undoable});
     std::push_heap(open_.begin(), open_.end());
     if (open_.size() > max_open_) DropWorst();
     children_.SetOtherBytes(OtherBytes());

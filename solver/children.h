@@ -67,6 +67,9 @@ struct Child {
   std::uint64_t key;
   int score;     // how promising: the position's score and the move's priority
   bool settled;  // autoplay would change nothing (see IsSettled)
+  // via was a drop that set off no automatic move and turned no card, from
+  // a settled position: the drop back leads to that position, seen already.
+  bool undoable;
 };
 
 // What both searches share: the moves worth trying in a position, applied and
@@ -88,9 +91,12 @@ class Children {
         nodes_(nodes) {}
 
   // Hands every unseen child of pos to keep. kWon: a child is won (see
-  // WinningMove); kStop: a limit was reached (out.limit says which).
+  // WinningMove); kStop: a limit was reached (out.limit says which). came:
+  // the move that led to pos where it is undoable (see Child), whose drop
+  // back is not made.
   template <class Keep>
-  Outcome Of(const Position& pos, bool settled, SolveResult& out, Keep&& keep) {
+  Outcome Of(const Position& pos, bool settled, SolveResult& out, Keep&& keep,
+             const PlayMove* came = nullptr) {
     // Where a card the foundations take keeps it from cycling, the moves of
     // every waste size the presses reach (see SearchRules::StretchOf).
     has_pending_ = false;  // left by a search that stopped
@@ -116,7 +122,34 @@ class Children {
         break;
       }
     }
+    // The same cards dropped on empty piles that Key takes alike reach one
+    // position: only the first such drop is made (LegalMoves lists the
+    // drops of one run together).
+    const bool tableau_alike = order_.TableauAlike(pos);
+    const PlayMove* run = nullptr;
+    unsigned alike_done = 0;
     for (const PlayMove* it = begin; it != end; ++it) {
+      if (it->kind == PlayKind::kDrop) {
+        if (!run || it->from != run->from || it->count != run->count) {
+          run = it;
+          alike_done = 0;
+        }
+        const int alike = order_.AlikeEmpty(pos, it->to, tableau_alike);
+        if (alike != 0) {
+          if (alike_done & (1u << alike)) continue;
+          alike_done |= 1u << alike;
+          // A whole pile moved to an empty pile of its class: the position
+          // itself, seen already.
+          if (settled && it->count == pos.Size(it->from) &&
+              order_.AlikeClass(it->from, tableau_alike) == alike) {
+            continue;
+          }
+        }
+        // The drop back to the position this one came from.
+        if (came && it->from == came->to && it->to == came->from && it->count == came->count) {
+          continue;
+        }
+      }
       // Turning the stock stays in the same position, or in its stretch.
       if (cycling && it->kind != PlayKind::kDrop) continue;
       if (stretch.Found() && it->kind == PlayKind::kStockPress && waste < stretch.last) continue;
@@ -275,7 +308,8 @@ class Children {
     visited_.Prefetch(key);
     const Outcome o = Flush(out, keep);
     if (o != Outcome::kGoOn) return o;
-    pending_ = Pending{child, m, split, key, rank, order_.Priority(pos, m), sent_home};
+    const bool undoable = settled && split < 0 && !sent_home && Quiet(pos, child, m);
+    pending_ = Pending{child, m, split, key, rank, order_.Priority(pos, m), sent_home, undoable};
     has_pending_ = true;
     return Outcome::kGoOn;
   }
@@ -295,7 +329,8 @@ class Children {
     }
     if (added != VisitedSet::Added::kNew || (finds_stuck_ && NowStuck(p))) return Outcome::kGoOn;
     const int score = order_.Score(p.pos) + p.priority;
-    if (!keep(Child{p.pos, p.via, p.split, p.key, score, p.via.kind != PlayKind::kRedeal})) {
+    if (!keep(Child{p.pos, p.via, p.split, p.key, score, p.via.kind != PlayKind::kRedeal,
+                    p.undoable})) {
       out.limit = "memory";
       return Outcome::kStop;
     }
@@ -311,7 +346,17 @@ class Children {
     int rank;
     int priority;    // of the move (see SearchRules::Priority)
     bool sent_home;  // the move sent cards home
+    bool undoable;   // see Child
   };
+
+  // Whether drop m changed nothing in pos but the two piles' cards: no pile
+  // was filled, and the card it uncovered keeps its face.
+  static bool Quiet(const Position& pos, const Position& child, PlayMove m) {
+    if (m.kind != PlayKind::kDrop) return false;
+    const int under = pos.Size(m.from) - m.count - 1;
+    return child.Size(m.from) == under + 1 && child.Size(m.to) == pos.Size(m.to) + m.count &&
+           (under < 0 || child.FaceDownAt(m.from, under) == pos.FaceDownAt(m.from, under));
+  }
 
   // Whether the move to a child left cards stuck (see SearchRules::Stuck),
   // its parent having none: only a card going home for good, or cards laid

@@ -12,7 +12,8 @@ struct Node {
   Position pos;
   PlayMove via;  // the move that led here
   int score;
-  bool settled;  // autoplay would change nothing (see IsSettled)
+  bool settled;   // autoplay would change nothing (see IsSettled)
+  bool undoable;  // see Child
   // Where the stock cycles: the waste size the parent's stock was turned to
   // before via; -1 when it was not turned.
   std::int16_t split = -1;
@@ -49,7 +50,7 @@ class DepthFirst {
     if (!started_) {
       started_ = true;
       children_.See(root);
-      nodes_list_.push_back(Node{root, PlayMove{}, 0, IsSettled(rules_, root), -1});
+      nodes_list_.push_back(Node{root, PlayMove{}, 0, IsSettled(rules_, root), false, -1});
       if (!Expand(0, out)) return children_.Finish(out, OtherBytes());
     }
     while (!stack_.empty()) {
@@ -87,13 +88,18 @@ class DepthFirst {
   bool Expand(int at, SolveResult& out) {
     const Position pos = nodes_list_[static_cast<std::size_t>(at)].pos;
     const bool settled = nodes_list_[static_cast<std::size_t>(at)].settled;
+    const PlayMove came = nodes_list_[static_cast<std::size_t>(at)].via;
+    const bool undoable = nodes_list_[static_cast<std::size_t>(at)].undoable;
     const int first = static_cast<int>(nodes_list_.size());
     children_.SetOtherBytes(OtherBytes());
-    const auto outcome = children_.Of(pos, settled, out, [&](const Child& c) {
-      nodes_list_.push_back(
-          Node{c.pos, c.via, c.score + Jitter(c.key, salt_, spread_), c.settled, c.split});
-      return true;
-    });
+    const auto outcome = children_.Of(
+        pos, settled, out,
+        [&](const Child& c) {
+          nodes_list_.push_back(Node{c.pos, c.via, c.score + Jitter(c.key, salt_, spread_),
+                                     c.settled, c.undoable, c.split});
+          return true;
+        },
+        undoable ? &came : nullptr);
     if (outcome == Children::Outcome::kWon) {
       for (const Frame& f : stack_) {
         const Node& node = nodes_list_[static_cast<std::size_t>(f.next - 1)];

@@ -510,7 +510,7 @@ int SearchRules::Score(const Position& pos) const {
       if (pile[i] & Position::kFaceDown) {
         down += 1;
       } else if (any_wanted && wanted[card]) {
-        buried += 2 * above;
+        buried += 4 * above;
       }
       // A card out of sequence holds down every card above it.
       if (i > 0 && !runs_on_[below][card]) buried += above + 1;
@@ -532,6 +532,23 @@ bool SearchRules::TableauAlike(const Position& pos) const {
     return false;
   }
   return true;
+}
+
+int SearchRules::AlikeEmpty(const Position& pos, int pile, bool tableau_alike) const {
+  return pos.Empty(pile) ? AlikeClass(pile, tableau_alike) : 0;
+}
+
+int SearchRules::AlikeClass(int pile, bool tableau_alike) const {
+  switch (PileOfIndex(pile).cell) {
+    case kTableau:
+      return tableau_alike ? 1 : 0;
+    case kReserve:
+      return free_cells_alike_ ? 2 : 0;
+    case kFoundation:
+      return foundations_alike_ ? 3 : 0;
+    default:
+      return 0;
+  }
 }
 
 // A pile's cards with their faces, bottom to top, and its size, mixed so that

@@ -59,6 +59,16 @@ class SearchRules {
   // run's could go onto the card it leaves and that card, with its run, could
   // go nowhere. It frees nothing, so a first search leaves it out.
   bool MovesSideways(const Position& pos, const PlayMove& m) const;
+  // The class of an empty pile whose cards Key takes as a set with those of
+  // the other piles of its class (1 tableau, 2 free cells, 3 foundations):
+  // the same cards dropped on any empty pile of one class reach one position.
+  // 0 for a pile that holds cards or that Key tells apart. tableau_alike:
+  // TableauAlike(pos).
+  int AlikeEmpty(const Position& pos, int pile, bool tableau_alike) const;
+  // The class of a pile as AlikeEmpty, whether it holds cards or not.
+  int AlikeClass(int pile, bool tableau_alike) const;
+  // True when Key takes the tableau piles as a set.
+  bool TableauAlike(const Position& pos) const;
   // True when SplitPays may leave a split out.
   bool SplitsMustPay() const { return splits_must_pay_; }
   // Runs are built one way, any run may be lifted whole wherever it lies,
@@ -114,7 +124,6 @@ class SearchRules {
   bool HasSafeMoves() const { return safe_moves_; }
 
  private:
-  bool TableauAlike(const Position& pos) const;
   std::uint64_t PileKey(const Position& pos, int pile) const;
   // The depth in pile of the lowest face-up card of the run whose top card
   // lies at depth top (0 for an empty pile): a run may be lifted from any of

@@ -135,7 +135,7 @@ class TakingTurns {
       r_.verdict = Verdict::kLost;
       return Result();
     }
-    std::int64_t slice = 20'000;
+    std::int64_t slice = 2'000;
     const bool every_move = order_.RunsLiftWhole();
     auto deep =
         std::make_unique<DepthFirst>(rules_, order_, deep_limits_, !every_move, start_, nodes_);
@@ -162,7 +162,7 @@ class TakingTurns {
   // The budget of the short searches in positions: this many times the Luby
   // sequence (1 1 2 1 1 2 4 ...), which wastes little whatever the budget
   // that finds a win.
-  static constexpr std::int64_t kShortUnit = 100'000;
+  static constexpr std::int64_t kShortUnit = 2'000;
   // Every other short search orders the children nearly at random (see
   // DepthFirst): the numbers added to the scores, below 1,024, outweigh the
   // moves' priorities and most differences of score, so that where the score

@@ -290,6 +290,91 @@ TEST(SearchKey, PilesTheRulesTreatAlikeShareAKey) {
   }
 }
 
+// The keys of the positions one move leads to from pos, each move made.
+std::unordered_set<std::uint64_t> ChildKeys(const Rulebook& r, const SearchRules& order,
+                                            const Position& pos) {
+  MoveList legal;
+  LegalMoves(r, pos, legal);
+  std::unordered_set<std::uint64_t> keys;
+  for (const PlayMove& m : legal) keys.insert(order.Key(Apply(r, pos, m)));
+  return keys;
+}
+
+// The same cards dropped on either of two empty piles that the key takes
+// alike reach one position, and a whole pile moved to an empty pile taken
+// alike (a free cell's card to another free cell, a one-card tableau pile to
+// an empty one) reaches the position itself: the search makes the first drop
+// once and the second never, and still reaches every other position a move
+// leads to. Spiderette deals rows pile by pile, so its empty piles are told
+// apart and every drop is made.
+TEST(Children, DropsOnEmptyPilesTakenAlikeAreMadeOnce) {
+  for (const char* variant : {"Freecell", "Spiderette"}) {
+    const DealtGame game = DealGame(variant, GameNo::Number(3), false);
+    const SearchRules order(game.rules);
+    const bool alike = std::string_view(variant) == "Freecell";
+    Position p = game.start;
+    p.MoveRun(0, 2, p.Size(0), false);
+    p.MoveRun(1, 3, p.Size(1), false);
+    p.MoveRun(5, 6, p.Size(5) - 1, false);
+    if (alike) p.MoveRun(4, kFirstReservePile, 1, false);
+    MoveList legal;
+    LegalMoves(game.rules, p, legal);
+    std::int64_t nodes = 0;
+    solving::Children children(game.rules, order, SolveLimits{}, false, solving::Clock::now(),
+                               nodes);
+    SolveResult out;
+    std::unordered_set<std::uint64_t> kept;
+    ASSERT_EQ(children.Of(p, IsSettled(game.rules, p), out,
+                          [&](const solving::Child& c) { return kept.insert(c.key).second; }),
+              solving::Children::Outcome::kGoOn);
+    std::unordered_set<std::uint64_t> expected = ChildKeys(game.rules, order, p);
+    EXPECT_EQ(expected.erase(order.Key(p)) == 1, alike) << variant;
+    EXPECT_EQ(kept, expected) << variant;
+    // Freecell: each top card to one of three free cells, and each card or
+    // run to one of two empty piles.
+    EXPECT_EQ(nodes < legal.size(), alike) << variant << ": " << nodes << " of " << legal.size();
+  }
+}
+
+// A drop that set off no automatic move and turned no card is undone by the
+// drop back, which leads to the position it came from: the search does not
+// make that drop, and makes every other. The first Freecell deal that deals
+// a card that may go back onto the card it is lifted off.
+TEST(Children, TheDropBackToWhereAPositionCameFromIsNotMade) {
+  bool found = false;
+  for (int number = 1; number <= 50 && !found; ++number) {
+    const DealtGame game = DealGame("Freecell", GameNo::Number(number), false);
+    const SearchRules order(game.rules);
+    const Position& start = game.start;
+    std::int64_t nodes = 0;
+    solving::Children children(game.rules, order, SolveLimits{}, false, solving::Clock::now(),
+                               nodes);
+    SolveResult out;
+    std::vector<solving::Child> kids;
+    children.Of(start, true, out, [&](const solving::Child& c) {
+      kids.push_back(c);
+      return true;
+    });
+    for (const solving::Child& c : kids) {
+      std::unordered_set<std::uint64_t> expected = ChildKeys(game.rules, order, c.pos);
+      if (expected.erase(order.Key(start)) == 0) continue;
+      found = true;
+      // A free cell's card moved to another free cell: the position itself.
+      expected.erase(c.key);
+      EXPECT_TRUE(c.undoable) << number;
+      std::unordered_set<std::uint64_t> kept;
+      solving::Children again(game.rules, order, SolveLimits{}, false, solving::Clock::now(),
+                              nodes);
+      again.Of(
+          c.pos, true, out, [&](const solving::Child& k) { return kept.insert(k.key).second; },
+          &c.via);
+      EXPECT_EQ(kept, expected) << number;
+      break;
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
 // The start position with every card gathered face down in the stock.
 Position AllInStock(Position p) {
   for (int pile = 0; pile < kPositionPiles; ++pile) {
@@ -708,7 +793,7 @@ TEST(SearchKey, ACardGoingHomeEndsTheStretchOfAStock) {
 }
 
 TEST(Solver, StopsAtItsLimits) {
-  const DealtGame game = DealGame("La Belle Lucie", GameNo::Number(1), false);
+  const DealtGame game = DealGame("Forty Thieves", GameNo::Number(1), false);
   SolveLimits nodes;
   nodes.max_nodes = 5000;
   SolveResult r = Solve(game.rules, game.start, nodes);
