@@ -18,6 +18,20 @@ std::int64_t SecondsOf(const DateTime& t) {
   return day.time_since_epoch().count() * 86400LL + t.hour * 3600LL + t.minute * 60LL + t.second;
 }
 
+// The local date and time of a count of SecondsOf.
+DateTime DateTimeOf(std::int64_t seconds) {
+  using namespace std::chrono;
+  const std::int64_t days = seconds >= 0 ? seconds / 86400 : (seconds - 86399) / 86400;
+  const std::int64_t rest = seconds - days * 86400;
+  const year_month_day ymd{sys_days{std::chrono::days{days}}};
+  return DateTime{static_cast<int>(ymd.year()),
+                  static_cast<int>(static_cast<unsigned>(ymd.month())),
+                  static_cast<int>(static_cast<unsigned>(ymd.day())),
+                  static_cast<int>(rest / 3600),
+                  static_cast<int>(rest / 60 % 60),
+                  static_cast<int>(rest % 60)};
+}
+
 bool ParseDateTime(const std::string& text, DateTime& out) {
   DateTime t;
   if (std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &t.year, &t.month, &t.day, &t.hour, &t.minute,
@@ -54,6 +68,17 @@ i32 ElapsedSeconds(Engine& e) {
   if (!ParseDateTime(e.Data().GameStartTime, start)) return 0;
   const std::int64_t s = SecondsOf(e.Clock().Now()) - SecondsOf(start);
   return static_cast<i32>(std::clamp<std::int64_t>(s, 0, INT32_MAX));
+}
+
+void SetElapsedSeconds(Engine& e, i32 seconds) {
+  e.Data().GameStartTime = DateTimeText(DateTimeOf(SecondsOf(e.Clock().Now()) - seconds));
+}
+
+std::string DateTimeText(const DateTime& t) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                t.minute, t.second);
+  return buf;
 }
 
 std::int64_t RandomGameNumber(int range_index, std::uint64_t draw) {

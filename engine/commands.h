@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/platform.h"
 #include "engine/types.h"
 
 namespace marquell {
@@ -29,6 +30,13 @@ CommandState ComputeCommands(Engine& e);
 
 // Whole seconds since the running game was dealt; 0 while no game runs.
 i32 ElapsedSeconds(Engine& e);
+// Sets the clock of the running game back so that it reads seconds now: a
+// game resumed from a file goes on from the time it was saved with.
+void SetElapsedSeconds(Engine& e, i32 seconds);
+
+// The text form of a date and time kept in the session state (a game's and
+// the session's start): year-month-day hours:minutes:seconds.
+std::string DateTimeText(const DateTime& t);
 
 // A game number from 1 to 10^range_index - 1 drawn from the 64-bit value draw
 // (a draw of 0 becomes 1). range_index is clamped to 1..15.

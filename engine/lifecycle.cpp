@@ -1,20 +1,9 @@
-#include <cstdio>
-
+#include "engine/commands.h"
 #include "engine/engine.h"
 #include "variants/catalogue.h"
 #include "variants/family.h"
 
 namespace marquell {
-namespace {
-
-std::string DateTimeText(const DateTime& t) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour,
-                t.minute, t.second);
-  return buf;
-}
-
-}  // namespace
 
 Engine::Engine(Platform platform)
     : platform_(platform),

@@ -1,5 +1,7 @@
 #include "movelog/trans.h"
 
+#include <algorithm>
+
 #include "engine/array.h"
 #include "engine/views.h"
 #include "settings/sounds.h"
@@ -13,6 +15,14 @@ constexpr int kMaxEntries = 32767;
 void cTrans::Clear() {
   entries_.assign(kGrowth + 1, TransRec{});
   trans_id_ = last_trans_id_ = multi_active_ = 0;
+}
+
+void cTrans::Restore(const std::vector<TransRec>& entries) {
+  Clear();
+  const std::size_t n = std::min<std::size_t>(entries.size(), kMaxEntries);
+  if (n + 1 > entries_.size()) entries_.resize((n / kGrowth + 1) * kGrowth + 1);
+  std::copy_n(entries.begin(), n, entries_.begin() + 1);
+  last_trans_id_ = static_cast<i16>(n);
 }
 
 void cTrans::SaveTrans(int pic, int dcell, int dpile, int dpos, int m_cards, i32 t_mod) {

@@ -37,6 +37,9 @@ class cTrans {
   }
   // Forgets every move: the log of a new game.
   void Clear();
+  // Takes the entries of a saved log as recorded and not yet applied (entry
+  // numbers from 1): Redo then makes them step by step.
+  void Restore(const std::vector<TransRec>& entries);
 
   void SaveTrans(int pic, int dcell, int dpile, int dpos, int m_cards, i32 t_mod);
   void StartMulti() { multi_active_ = 1; }

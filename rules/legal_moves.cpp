@@ -24,7 +24,8 @@ CardSet CardsTakenBy(const Rulebook& r, const Position& p, int f) {
 // the table does.
 class Player {
  public:
-  Player(const Rulebook& r, Position& p) : r_(r), p_(p) {}
+  Player(const Rulebook& r, Position& p, std::vector<Position>* steps = nullptr)
+      : r_(r), p_(p), steps_(steps) {}
 
   // Moves the top count cards of from onto to; a face-down card uncovered on
   // the tableau turns up; autoplay follows unless told otherwise.
@@ -36,6 +37,7 @@ class Player {
       p_.SetFace(from, under, false);
     }
     p_.MoveRun(from, to, count, face_down);
+    if (steps_ != nullptr) steps_->push_back(p_);
     if (autoplay) DoAutoplay();
   }
 
@@ -175,6 +177,8 @@ class Player {
 
   const Rulebook& r_;
   Position& p_;
+  // Where ApplySteps collects the position after every card moved.
+  std::vector<Position>* steps_;
   // For DropFromSettled: the piles whose top the drop changed.
   std::array<int, 2> changed_{};
   bool only_changed_ = false;
@@ -373,8 +377,13 @@ void DropsOfCards(const Rulebook& r, const Position& pos, int from,
 }
 
 Position Apply(const Rulebook& r, const Position& pos, PlayMove move) {
+  return ApplySteps(r, pos, move, nullptr);
+}
+
+Position ApplySteps(const Rulebook& r, const Position& pos, PlayMove move,
+                    std::vector<Position>* steps) {
   Position next = pos;
-  Player player(r, next);
+  Player player(r, next, steps);
   switch (move.kind) {
     case PlayKind::kDrop:
       player.Move(move.from, move.count, move.to, false, true);
@@ -386,6 +395,12 @@ Position Apply(const Rulebook& r, const Position& pos, PlayMove move) {
       player.Redeal();
       break;
   }
+  return next;
+}
+
+Position SettleSteps(const Rulebook& r, const Position& pos, std::vector<Position>* steps) {
+  Position next = pos;
+  Player(r, next, steps).DoAutoplay();
   return next;
 }
 

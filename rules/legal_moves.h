@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "rules/position.h"
 
@@ -65,6 +66,14 @@ void DropsOfCards(const Rulebook& rules, const Position& pos, int from,
                   std::span<const std::uint8_t> cards, MoveList& out, std::uint8_t* per);
 // The position after the move and every automatic move that follows it.
 Position Apply(const Rulebook& rules, const Position& pos, PlayMove move);
+// Apply, adding to steps (when given) the position after every card or run
+// moved on the way, in the order the table moves them; the last one is the
+// result, unless the move changed nothing.
+Position ApplySteps(const Rulebook& rules, const Position& pos, PlayMove move,
+                    std::vector<Position>* steps);
+// The automatic moves alone, as the Autoplay command and the start of a game
+// run them, with their steps as ApplySteps gives them.
+Position SettleSteps(const Rulebook& rules, const Position& pos, std::vector<Position>* steps);
 // True when the automatic moves would change nothing in pos. Apply's result
 // is settled unless the move was a redeal of the waste, which the table
 // follows with no automatic moves.

@@ -60,6 +60,8 @@ class Rules {
   bool AutoplayCard(int pic);
   // The Autoplay menu item: switches the option and, when switched on, plays.
   void ToggleAutoplay();
+  // Shows the stop sign and ends the marker's redeals once they are used up.
+  void RedealDone();
 
  private:
   void CompletedRuns();
@@ -69,7 +71,6 @@ class Rules {
   // Fan offset of the i-th card lying on a dragged card.
   int FanX(int i) const;
   int FanY(int i) const;
-  void RedealDone();
 
   PlayTable t_;
   // The rules as the model reads them, kept between calls.

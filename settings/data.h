@@ -58,6 +58,9 @@ class cData {
   // 1: random game numbers are drawn until the deal is proved winnable.
   i16 WinnableOnly() const { return ReadOption("WinnableOnly", 0); }
   void SetWinnableOnly(i16 v) { WriteOption("WinnableOnly", v); }
+  // 1: closing the window keeps the running game, and the next start resumes it.
+  i16 RememberGame() const { return ReadOption("RememberGame", 0); }
+  void SetRememberGame(i16 v) { WriteOption("RememberGame", v); }
   i16 SoundStart() const { return ReadOption("SoundStart", -1); }
   void SetSoundStart(i16 v) { WriteOption("SoundStart", v); }
   i16 SoundCardDown() const { return ReadOption("SoundCardDown", 0); }

@@ -7,6 +7,7 @@
 
 #include "cli_game_number.h"
 #include "cli_play.h"
+#include "cli_saved.h"
 #include "cli_scores.h"
 #include "cli_solve.h"
 #include "cli_state.h"
@@ -20,19 +21,21 @@ namespace {
 constexpr int kUsage = 2;
 
 int Usage() {
-  std::cerr << "usage:\n"
-               "  marquell-cli variants\n"
-               "  marquell-cli deal \"<variant>\" <game number> [--json]\n"
-               "  marquell-cli export FILE\n"
-               "  marquell-cli stats\n"
-               "  marquell-cli play \"<variant>\" <game number> [--json] < SCRIPT\n"
-               "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
-               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
-               "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n"
-               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
-               "  --timeout 0 and --max-nodes 0 set no limit.\n"
-               "  Game numbers lie between 0 and "
-            << MaxGameNo(kDefaultRangeIndex) << ", both excluded.\n";
+  std::cerr
+      << "usage:\n"
+         "  marquell-cli variants\n"
+         "  marquell-cli deal \"<variant>\" <game number> [--json]\n"
+         "  marquell-cli export FILE\n"
+         "  marquell-cli stats\n"
+         "  marquell-cli play \"<variant>\" <game number> [--json] [--from FILE] [--save FILE]\n"
+         "      < SCRIPT\n"
+         "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
+         "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
+         "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n"
+         "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
+         "  --timeout 0 and --max-nodes 0 set no limit.\n"
+         "  Game numbers lie between 0 and "
+      << MaxGameNo(kDefaultRangeIndex) << ", both excluded.\n";
   return kUsage;
 }
 
@@ -105,8 +108,19 @@ int Deal(const std::vector<std::string>& args) {
 }
 
 int Play(const std::vector<std::string>& args) {
-  if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--json"))
-    return Usage();
+  if (args.size() < 2) return Usage();
+  bool json = false;
+  std::string from, save;
+  for (std::size_t i = 2; i < args.size(); ++i) {
+    if (args[i] == "--json") {
+      json = true;
+    } else if ((args[i] == "--from" || args[i] == "--save") && i + 1 < args.size()) {
+      (args[i] == "--from" ? from : save) = args[i + 1];
+      ++i;
+    } else {
+      return Usage();
+    }
+  }
   Headless h;
   GameNo no;
   if (!ParseGame(args[0], args[1], no)) return kUsage;
@@ -123,7 +137,11 @@ int Play(const std::vector<std::string>& args) {
     e.EndGame(1);
   };
   StartedGame s;
-  StartGame(h, args[0], no, s);
+  if (from.empty()) {
+    StartGame(h, args[0], no, s);
+  } else if (!ResumeFromFile(e, from, args[0], no)) {
+    return kUsage;
+  }
   ScriptPlayer player(e);
   std::string line, error;
   for (int number = 1; std::getline(std::cin, line); ++number) {
@@ -134,7 +152,8 @@ int Play(const std::vector<std::string>& args) {
   }
   const std::string state = wins > 0 ? won_state : StateJson(e);
   const int moves = wins > 0 ? won_moves : e.Trans().GetTransID();
-  if (args.size() == 3) {
+  if (!save.empty() && !SaveToFile(e, save)) return 1;
+  if (json) {
     std::cout << "{\"variant\": " << JsonString(args[0])
               << ", \"game_number\": " << JsonString(no.Text()) << ", \"state\": " << state
               << ", \"moves\": " << moves << ", \"log\": " << LogJson(e)

@@ -1,6 +1,6 @@
 // Marquell: start-up in order. The settings store first, then the hidden table
 // window with the engine ready, the splash, and when it closes the table
-// window maximised with the game selection over it.
+// window maximised with the game selection over it (or the game kept on exit).
 #include <QApplication>
 #include <QTimer>
 
@@ -23,7 +23,10 @@ int main(int argc, char** argv) {
   auto* splash = new marquell::ui::Splash(QString::fromStdString(window.engine().Data().Version()));
   splash->on_closed = [&window] {
     window.ShowAtStart();
-    QTimer::singleShot(0, &window, [&window] { window.SelectGame(); });
+    // A game kept when the window was last closed comes back in place of the selection.
+    QTimer::singleShot(0, &window, [&window] {
+      if (!window.ResumeKeptGame()) window.SelectGame();
+    });
   };
   splash->show();
   return app.exec();

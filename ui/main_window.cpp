@@ -316,6 +316,7 @@ void MainWindow::UpdateCommands() {
   a_zoom_->setChecked(table_->ZoomToFit());
   a_restart_->setEnabled(s.game_running);
   a_close_->setEnabled(s.game_running);
+  a_save_game_->setEnabled(s.game_running);
   a_add_fav_->setEnabled(s.game_running);
   a_history_->setEnabled(s.game_running);
   a_autoplay_->setChecked(s.autoplay_checked);
@@ -390,7 +391,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (!exiting_ && engine_->Data().GameRunning == kTrue) engine_->EndGame(0);
+  // With "Remember the game on exit" the running game waits for the next
+  // start instead of being recorded as given up.
+  if (!exiting_ && engine_->Data().GameRunning == kTrue) {
+    if (engine_->Data().RememberGame() != 1 || !KeepGame()) engine_->EndGame(0);
+  }
   CloseHelp();
   tmr_main_.stop();
   tmr_time_.stop();

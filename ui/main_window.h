@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ class QToolBar;
 namespace marquell {
 class Engine;
 struct SolveResult;
+struct SavedGame;
 }  // namespace marquell
 
 namespace marquell::ui {
@@ -94,6 +96,19 @@ class MainWindow : public QMainWindow, public IDialogs {
   void OrganizeFavorites();
   void PlayFavorite();
 
+  // Saved games (main_window_saved.cpp): File > Save Game... and Open Game...
+  void SaveGame();
+  void OpenGame();
+  // Opens the saved game at path, asking first when another player saved it;
+  // false when it was refused or declined, and then nothing has changed.
+  bool OpenSavedGame(const QString& path);
+  // At start-up: resumes the game kept when the window was last closed with
+  // "Remember the game on exit" on; false when there is none to resume.
+  bool ResumeKeptGame();
+  // Chooses the file for Save Game (save true) and Open Game; empty when
+  // cancelled. Unset, the system's file dialog asks.
+  std::function<QString(bool save)> choose_game_file;
+
   // Statistics windows and the customize dialog.
   void ShowGameStats();
   void ShowSessionStats();
@@ -141,6 +156,12 @@ class MainWindow : public QMainWindow, public IDialogs {
   void UndoFound(const SolveResult& result, std::uint64_t table_hash);
   void SolutionFound(const SolveResult& result, std::uint64_t table_hash);
   void SolutionStep();
+  // The file where the game kept on exit waits for the next start; empty
+  // without a data folder.
+  std::string KeptGamePath() const;
+  // Writes the running game there; false when it could not be kept.
+  bool KeepGame();
+  void Resume(const SavedGame& game);
   // Starts a search from the table; false when no game runs.
   HintSearch& Worker();
   bool StartSearch(void (MainWindow::*found)(const SolveResult&, std::uint64_t));
@@ -161,6 +182,7 @@ class MainWindow : public QMainWindow, public IDialogs {
   QAction *a_toolbar_ = nullptr, *a_zoom_ = nullptr;
   QAction *a_forward_ = nullptr, *a_back_ = nullptr, *a_replay_all_ = nullptr, *a_stop_ = nullptr;
   QAction *a_add_fav_ = nullptr, *a_history_ = nullptr, *a_hint_ = nullptr;
+  QAction* a_save_game_ = nullptr;
   std::array<QAction*, 5> a_recent_{};
   QAction *m_score_ = nullptr, *m_time_ = nullptr, *m_moves_ = nullptr;
   // Toolbar buttons by position 1..16 (separators included; index 0 unused).

@@ -39,6 +39,10 @@ void MainWindow::BuildMenus() {
   file->addSeparator();
   on(Act(file, "actNumber", "Select a Number", Qt::CTRL | Qt::Key_F12), &MainWindow::SelectNumber);
   file->addSeparator();
+  on(Act(file, "actOpenGame", "&Open Game...", Qt::CTRL | Qt::Key_O), &MainWindow::OpenGame);
+  a_save_game_ =
+      on(Act(file, "actSaveGame", "Sa&ve Game...", Qt::CTRL | Qt::Key_S), &MainWindow::SaveGame);
+  file->addSeparator();
   QMenu* recent = file->addMenu("Recent Games");
   recent->setObjectName("mnuRecent");
   for (int k = 1; k <= 5; ++k) {

@@ -275,6 +275,15 @@ QWidget* CustomizeDialog::BuildGeneral() {
           [this](bool on) { context_.engine.Data().SetWinnableOnly(on ? 1 : 0); });
   v->addWidget(winnable);
 
+  // Closing the window keeps the running game for the next start instead of
+  // recording it as given up.
+  auto* remember = new QCheckBox("Remember the game on exit", page);
+  remember->setObjectName("chkRememberGame");
+  remember->setChecked(d.RememberGame() == 1);
+  connect(remember, &QCheckBox::clicked, this,
+          [this](bool on) { context_.engine.Data().SetRememberGame(on ? 1 : 0); });
+  v->addWidget(remember);
+
   auto* stat = new QGroupBox("Game Statistics", page);
   auto* sh = new QHBoxLayout(stat);
   auto* exp = new QPushButton("Export Statistics", stat);

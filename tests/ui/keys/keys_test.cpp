@@ -810,6 +810,8 @@ class KeysTest : public QObject {
                                          "frmSelect>frmGameStat>dlgExport",
                                          "frmSelect>frmGameStat>",
                                          "frmChoose",
+                                         "dlgOpenGame",
+                                         "dlgSaveGame",
                                          "",
                                          "frmOrgFav",
                                          "frmPlayFav",

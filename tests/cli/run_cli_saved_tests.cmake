@@ -1,0 +1,102 @@
+# play --save and --from: a game saved after part of a script and resumed with
+# the rest prints exactly what the whole script prints in one run, for every
+# variant (the script with undo, redo, replay steps and Autoplay switches,
+# split in three, so a resumed game is saved again); and files that are no
+# game of the command line's variant and number are refused with status 2.
+set(WORK ${WORK}/cli-saved)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+# The script in three parts, cut after lines 100 and 200.
+file(STRINGS ${SRC}/cli/golden/undo.txt lines)
+list(SUBLIST lines 0 100 part)
+list(JOIN part "\n" text)
+file(WRITE ${WORK}/part1.txt "${text}\n")
+list(SUBLIST lines 100 100 part)
+list(JOIN part "\n" text)
+file(WRITE ${WORK}/part2.txt "${text}\n")
+list(SUBLIST lines 200 -1 part)
+list(JOIN part "\n" text)
+file(WRITE ${WORK}/part3.txt "${text}\n")
+
+function(play out_var code_var input)
+  execute_process(COMMAND ${CLI} play ${ARGN} INPUT_FILE ${input}
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+  set(${out_var} "${out}" PARENT_SCOPE)
+  set(${code_var} "${code}" PARENT_SCOPE)
+  set(last_error "${err}" PARENT_SCOPE)
+endfunction()
+
+execute_process(COMMAND ${CLI} variants OUTPUT_VARIABLE listing RESULT_VARIABLE code)
+string(REPLACE "\n" ";" rows "${listing}")
+set(checked 0)
+foreach(row IN LISTS rows)
+  if(row STREQUAL "")
+    continue()
+  endif()
+  string(REPLACE "\t" ";" fields "${row}")
+  list(GET fields 5 name)
+  play(whole code ${SRC}/cli/golden/undo.txt "${name}" 31 --json)
+  play(ignored code ${WORK}/part1.txt "${name}" 31 --save ${WORK}/a.mqg)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${name}: --save after part 1 failed (${code}): ${last_error}")
+  endif()
+  play(ignored code ${WORK}/part2.txt "${name}" 31 --from ${WORK}/a.mqg --save ${WORK}/b.mqg)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${name}: --from and --save for part 2 failed (${code}): ${last_error}")
+  endif()
+  play(split code ${WORK}/part3.txt "${name}" 31 --json --from ${WORK}/b.mqg)
+  if(NOT split STREQUAL whole)
+    message(FATAL_ERROR "${name}: the game resumed twice prints other output than the whole script")
+  endif()
+  math(EXPR checked "${checked} + 1")
+endforeach()
+if(NOT checked EQUAL 100)
+  message(FATAL_ERROR "checked ${checked} variants, expected 100")
+endif()
+
+# The recorded Klondike win, saved half way.
+file(STRINGS ${SRC}/cli/klondike_win_1.txt lines)
+list(LENGTH lines n)
+math(EXPR half "${n} / 2")
+list(SUBLIST lines 0 ${half} part)
+list(JOIN part "\n" text)
+file(WRITE ${WORK}/win1.txt "${text}\n")
+list(SUBLIST lines ${half} -1 part)
+list(JOIN part "\n" text)
+file(WRITE ${WORK}/win2.txt "${text}\n")
+play(whole code ${SRC}/cli/klondike_win_1.txt Klondike 1 --json)
+play(ignored code ${WORK}/win1.txt Klondike 1 --save ${WORK}/win.mqg)
+play(split code ${WORK}/win2.txt Klondike 1 --json --from ${WORK}/win.mqg)
+if(NOT split STREQUAL whole)
+  message(FATAL_ERROR "the Klondike win resumed half way prints other output")
+endif()
+string(JSON won GET "${split}" won)
+if(NOT won)
+  message(FATAL_ERROR "the Klondike win resumed half way was not won")
+endif()
+# A won game is over: nothing is saved.
+play(ignored code ${SRC}/cli/klondike_win_1.txt Klondike 1 --save ${WORK}/over.mqg)
+if(code EQUAL 0 OR EXISTS ${WORK}/over.mqg)
+  message(FATAL_ERROR "a won game was saved")
+endif()
+
+# Refused with status 2: another number, another variant, no saved game.
+file(WRITE ${WORK}/empty.txt "")
+file(WRITE ${WORK}/junk.mqg "Marquell saved game 1\nvariant Klondike\n")
+foreach(refused
+        "Klondike;2;${WORK}/win.mqg;holds Klondike game 1, not Klondike game 2"
+        "Freecell;1;${WORK}/win.mqg;holds Klondike game 1, not Freecell game 1"
+        "Klondike;1;${WORK}/junk.mqg;cut short"
+        "Klondike;1;${WORK}/none.mqg;cannot be read")
+  list(GET refused 0 variant)
+  list(GET refused 1 number)
+  list(GET refused 2 path)
+  list(GET refused 3 says)
+  play(out code ${WORK}/empty.txt ${variant} ${number} --from ${path})
+  string(FIND "${last_error}" "${says}" at)
+  if(NOT code EQUAL 2 OR at EQUAL -1 OR NOT out STREQUAL "")
+    message(FATAL_ERROR "--from ${path} for ${variant} ${number}: status ${code}, ${last_error}")
+  endif()
+endforeach()
+message(STATUS "cli saved-game tests passed")
