@@ -43,6 +43,7 @@ class BestFirst {
             std::uint64_t salt = 0, int spread = 0)
       : children_(rules, order, limits, pruned, start, nodes),
         rules_(rules),
+        progress_(limits.progress),
         salt_(salt),
         spread_(spread),
         max_bytes_(limits.max_bytes),
@@ -70,10 +71,18 @@ class BestFirst {
       free_.push_back(top.slot);
       children_.SetOtherBytes(OtherBytes());
       const auto outcome = children_.Of(pos, top.settled, out, [&](const Child& c) {
-        return Keep(
-            c.pos, Link{top.link, c.via, c.split, static_cast<std::int16_t>(pos.Size(kWastePile))},
-            c.score + Jitter(c.key, salt_, spread_) + (novelty_.Novel(c.pos) ? kNovelBonus : 0),
-            c.settled);
+        if (!Keep(
+                c.pos,
+                Link{top.link, c.via, c.split, static_cast<std::int16_t>(pos.Size(kWastePile))},
+                c.score + Jitter(c.key, salt_, spread_) + (novelty_.Novel(c.pos) ? kNovelBonus : 0),
+                c.settled)) {
+          return false;
+        }
+        if (progress_) {
+          const std::uint32_t id = static_cast<std::uint32_t>(links_.size() - 1);
+          progress_->Offer(c.eval, [&](std::vector<PlayMove>& line) { Line(id, line); });
+        }
+        return true;
       });
       if (outcome == Children::Outcome::kWon) {
         Line(top.link, out.solution);
@@ -172,6 +181,7 @@ class BestFirst {
 
   Children children_;
   const Rulebook& rules_;
+  SolveProgress* progress_;
   Novelty novelty_{rules_};
   std::uint64_t salt_;
   int spread_;

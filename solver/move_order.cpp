@@ -23,6 +23,7 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   for (std::size_t b = 0; b < small_keys_.size(); ++b) {
     const std::uint8_t card = static_cast<std::uint8_t>(b - 1);
     small_keys_[b] = HashMix(HashBytes({&card, b == 0 ? 0u : 1u}, b == 0 ? 1 : 2));
+    small_checks_[b] = HashMix(HashBytes({&card, b == 0 ? 0u : 1u}, (b == 0 ? 1 : 2) ^ kCheckSeed));
   }
   free_cells_alike_ = r.free_cells && r.auto_fill != kAutoFillFromReserve;
   // Foundations under one rule take the same cards, so which one holds a
@@ -536,10 +537,12 @@ bool SearchRules::TableauAlike(const Position& pos) const {
 
 // A pile's cards with their faces, bottom to top, and its size, mixed so that
 // keys of piles may be added up.
-std::uint64_t SearchRules::PileKey(const Position& pos, int pile) const {
+std::uint64_t SearchRules::PileKey(const Position& pos, int pile, std::uint64_t seed) const {
   const std::span<const std::uint8_t> bytes = pos.PileBytes(pile);
-  if (bytes.size() <= 1) return small_keys_[bytes.empty() ? 0 : bytes[0] + 1];
-  return HashMix(HashBytes(bytes, bytes.size() + 1));
+  if (bytes.size() <= 1) {
+    return (seed == 0 ? small_keys_ : small_checks_)[bytes.empty() ? 0 : bytes[0] + 1];
+  }
+  return HashMix(HashBytes(bytes, (bytes.size() + 1) ^ seed));
 }
 
 bool SearchRules::StockCycles(const Position& pos) const {
@@ -568,6 +571,15 @@ std::uint64_t SearchRules::Key(const Position& pos) const {
 }
 
 std::uint64_t SearchRules::Key(const Position& pos, int& rank) const {
+  return KeyWith(pos, rank, 0);
+}
+
+std::uint64_t SearchRules::CheckKey(const Position& pos) const {
+  int rank;
+  return KeyWith(pos, rank, kCheckSeed);
+}
+
+std::uint64_t SearchRules::KeyWith(const Position& pos, int& rank, std::uint64_t seed) const {
   // Piles treated alike are added up, so that their order does not count;
   // the others are folded in one after another.
   const bool tableau_set = TableauAlike(pos);
@@ -575,17 +587,17 @@ std::uint64_t SearchRules::Key(const Position& pos, int& rank) const {
   const Stretch stretch = StretchOf(pos);
   const bool cycle = stock_cycles_;
   rank = stretch.Found() ? pos.Size(kWastePile) - stretch.first : -1;
-  std::uint64_t h = static_cast<std::uint64_t>(pos.RedealsUsed()) + 7;
+  std::uint64_t h = (static_cast<std::uint64_t>(pos.RedealsUsed()) + 7) ^ seed;
   std::uint64_t tableau = 0, reserve = 0, home = 0;
   const int first_foundation = tableau_piles_ + reserve_piles_ + 2;
   for (int i = 0; i < piles_in_play_; ++i) {
     const int pile = piles_[i];
     if (i >= first_foundation && foundations_alike_) {
-      home += PileKey(pos, pile);
+      home += PileKey(pos, pile, seed);
     } else if (i < tableau_piles_ && tableau_set) {
-      tableau += PileKey(pos, pile);
+      tableau += PileKey(pos, pile, seed);
     } else if (i >= tableau_piles_ && i < tableau_piles_ + reserve_piles_ && free_cells_alike_) {
-      reserve += PileKey(pos, pile);
+      reserve += PileKey(pos, pile, seed);
     } else if (cycle && (pile == kStockPile || pile == kWastePile)) {
       if (pile == kWastePile) continue;
       // The waste bottom to top, then the stock top to bottom: the order in
@@ -604,8 +616,8 @@ std::uint64_t SearchRules::Key(const Position& pos, int& rank) const {
       h = HashBytes(bytes, h ^ (bytes.size() + 1 + (static_cast<std::uint64_t>(i) << 8)));
     }
   }
-  return HashMix(h ^ HashMix(tableau + 1) ^ std::rotl(HashMix(reserve + 2), 21) ^
-                 std::rotl(HashMix(home + 3), 42));
+  return HashMix(h ^ HashMix(tableau + 1 + seed) ^ std::rotl(HashMix(reserve + 2 + seed), 21) ^
+                 std::rotl(HashMix(home + 3 + seed), 42));
 }
 
 bool SearchRules::IsSafe(const Position& pos, const PlayMove& m) const {
