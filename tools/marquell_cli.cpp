@@ -27,7 +27,9 @@ int Usage() {
                "  marquell-cli play \"<variant>\" <game number> [--json] < SCRIPT\n"
                "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
                "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
-               "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n";
+               "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n"
+               "      [--out FILE] [--shard K/N]\n"
+               "  marquell-cli survey --merge FILE...\n";
   return kUsage;
 }
 
