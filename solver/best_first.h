@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <type_traits>
 
 #include "solver/children.h"
 #include "solver/novelty.h"
@@ -10,15 +12,21 @@
 namespace marquell::solving {
 
 // A growing array of values that never move, allocated a block at a time.
+// A block is not filled when it is made: its values are written as they are
+// pushed, so that memory is touched only as the array grows.
 template <class T>
 class Blocks {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
  public:
-  T& operator[](std::size_t i) { return blocks_[i >> kShift][i & kMask]; }
-  const T& operator[](std::size_t i) const { return blocks_[i >> kShift][i & kMask]; }
+  T& operator[](std::size_t i) { return blocks_[i >> kShift].get()[i & kMask]; }
+  const T& operator[](std::size_t i) const { return blocks_[i >> kShift].get()[i & kMask]; }
   std::size_t size() const { return size_; }
   void push_back(const T& value) {
-    if ((size_ & kMask) == 0) blocks_.push_back(std::make_unique<T[]>(kMask + 1));
-    (*this)[size_++] = value;
+    if ((size_ & kMask) == 0) {
+      blocks_.emplace_back(static_cast<T*>(::operator new(kBlockBytes)));
+    }
+    new (&(*this)[size_++]) T(value);
   }
   std::size_t Bytes() const { return blocks_.size() * kBlockBytes; }
   static constexpr std::size_t kBlockBytes = (std::size_t{1} << 12) * sizeof(T);
@@ -26,7 +34,10 @@ class Blocks {
  private:
   static constexpr int kShift = 12;
   static constexpr std::size_t kMask = (std::size_t{1} << kShift) - 1;
-  std::vector<std::unique_ptr<T[]>> blocks_;
+  struct Free {
+    void operator()(T* p) const { ::operator delete(p); }
+  };
+  std::vector<std::unique_ptr<T, Free>> blocks_;
   std::size_t size_ = 0;
 };
 

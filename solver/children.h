@@ -191,8 +191,8 @@ class Children {
   // Adds the start position to those seen.
   void See(const Position& pos) {
     int rank;
-    const std::uint64_t key = order_.Key(pos, rank) & key_mask_;
-    const std::uint64_t check = order_.CheckKey(pos);
+    std::uint64_t check;
+    const std::uint64_t key = order_.Key(pos, rank, &check) & key_mask_;
     if (rank < 0) {
       visited_.Add(key, check, Budget(other_bytes_));
     } else {
@@ -277,8 +277,8 @@ class Children {
     }
     if ((nodes_ & 1023) == 0 && (out.limit = LimitReached())[0] != '\0') return Outcome::kStop;
     int rank;
-    const std::uint64_t key = order_.Key(child, rank) & key_mask_;
-    const std::uint64_t check = order_.CheckKey(child);
+    std::uint64_t check;
+    const std::uint64_t key = order_.Key(child, rank, &check) & key_mask_;
     visited_.Prefetch(check);
     const Outcome o = Flush(out, keep);
     if (o != Outcome::kGoOn) return o;

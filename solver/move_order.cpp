@@ -571,33 +571,39 @@ std::uint64_t SearchRules::Key(const Position& pos) const {
 }
 
 std::uint64_t SearchRules::Key(const Position& pos, int& rank) const {
-  return KeyWith(pos, rank, 0);
+  return Key(pos, rank, nullptr);
 }
 
 std::uint64_t SearchRules::CheckKey(const Position& pos) const {
   int rank;
-  return KeyWith(pos, rank, kCheckSeed);
+  std::uint64_t check;
+  Key(pos, rank, &check);
+  return check;
 }
 
-std::uint64_t SearchRules::KeyWith(const Position& pos, int& rank, std::uint64_t seed) const {
+std::uint64_t SearchRules::Key(const Position& pos, int& rank, std::uint64_t* check) const {
   // Piles treated alike are added up, so that their order does not count;
-  // the others are folded in one after another.
+  // the others are folded in one after another. The check is made the same
+  // way in a second lane, its hashes seeded otherwise.
   const bool tableau_set = TableauAlike(pos);
   // A stock that cycles but for a stretch is keyed as a cycle and the stretch.
   const Stretch stretch = StretchOf(pos);
   const bool cycle = stock_cycles_;
   rank = stretch.Found() ? pos.Size(kWastePile) - stretch.first : -1;
-  std::uint64_t h = (static_cast<std::uint64_t>(pos.RedealsUsed()) + 7) ^ seed;
-  std::uint64_t tableau = 0, reserve = 0, home = 0;
+  const int lanes = check ? 2 : 1;
+  constexpr std::uint64_t kSeeds[2] = {0, kCheckSeed};
+  std::uint64_t h[2], tableau[2] = {0, 0}, reserve[2] = {0, 0}, home[2] = {0, 0};
+  for (int l = 0; l < lanes; ++l)
+    h[l] = (static_cast<std::uint64_t>(pos.RedealsUsed()) + 7) ^ kSeeds[l];
   const int first_foundation = tableau_piles_ + reserve_piles_ + 2;
   for (int i = 0; i < piles_in_play_; ++i) {
     const int pile = piles_[i];
     if (i >= first_foundation && foundations_alike_) {
-      home += PileKey(pos, pile, seed);
+      for (int l = 0; l < lanes; ++l) home[l] += PileKey(pos, pile, kSeeds[l]);
     } else if (i < tableau_piles_ && tableau_set) {
-      tableau += PileKey(pos, pile, seed);
+      for (int l = 0; l < lanes; ++l) tableau[l] += PileKey(pos, pile, kSeeds[l]);
     } else if (i >= tableau_piles_ && i < tableau_piles_ + reserve_piles_ && free_cells_alike_) {
-      reserve += PileKey(pos, pile, seed);
+      for (int l = 0; l < lanes; ++l) reserve[l] += PileKey(pos, pile, kSeeds[l]);
     } else if (cycle && (pile == kStockPile || pile == kWastePile)) {
       if (pile == kWastePile) continue;
       // The waste bottom to top, then the stock top to bottom: the order in
@@ -609,15 +615,27 @@ std::uint64_t SearchRules::KeyWith(const Position& pos, int& rank, std::uint64_t
         run[waste + k] = static_cast<std::uint8_t>(pos.CardAt(kStockPile, stock - 1 - k));
       }
       const std::size_t n = static_cast<std::size_t>(waste + stock);
-      h = HashBytes({run.data(), n}, h ^ (n + 0xC7C1E5ull));
-      if (stretch.Found()) h = HashMix(h ^ (static_cast<std::uint64_t>(stretch.first) << 32));
+      for (int l = 0; l < lanes; ++l) {
+        h[l] = HashBytes({run.data(), n}, h[l] ^ (n + 0xC7C1E5ull));
+        if (stretch.Found()) {
+          h[l] = HashMix(h[l] ^ (static_cast<std::uint64_t>(stretch.first) << 32));
+        }
+      }
     } else {
       const std::span<const std::uint8_t> bytes = pos.PileBytes(pile);
-      h = HashBytes(bytes, h ^ (bytes.size() + 1 + (static_cast<std::uint64_t>(i) << 8)));
+      for (int l = 0; l < lanes; ++l) {
+        h[l] = HashBytes(bytes, h[l] ^ (bytes.size() + 1 + (static_cast<std::uint64_t>(i) << 8)));
+      }
     }
   }
-  return HashMix(h ^ HashMix(tableau + 1 + seed) ^ std::rotl(HashMix(reserve + 2 + seed), 21) ^
-                 std::rotl(HashMix(home + 3 + seed), 42));
+  std::uint64_t key[2];
+  for (int l = 0; l < lanes; ++l) {
+    key[l] = HashMix(h[l] ^ HashMix(tableau[l] + 1 + kSeeds[l]) ^
+                     std::rotl(HashMix(reserve[l] + 2 + kSeeds[l]), 21) ^
+                     std::rotl(HashMix(home[l] + 3 + kSeeds[l]), 42));
+  }
+  if (check) *check = key[1];
+  return key[0];
 }
 
 bool SearchRules::IsSafe(const Position& pos, const PlayMove& m) const {

@@ -96,6 +96,9 @@ class SearchRules {
   // Key, and for a position with a stretch, how far its waste size lies from
   // the stretch's first (-1 without one).
   std::uint64_t Key(const Position& pos, int& rank) const;
+  // Key, rank, and the position's CheckKey in check at less cost than both
+  // apart.
+  std::uint64_t Key(const Position& pos, int& rank, std::uint64_t* check) const;
   // Cards that can never leave their piles, so that the position is lost:
   // each must leave before a card that goes home before it can (one beneath
   // it or beneath another of them), and every card it could be laid on lies
@@ -121,8 +124,6 @@ class SearchRules {
   // The seed of CheckKey's hashes (Key's is 0).
   static constexpr std::uint64_t kCheckSeed = 0x6A09E667F3BCC908ull;
   bool TableauAlike(const Position& pos) const;
-  // Key with the hashes seeded by seed.
-  std::uint64_t KeyWith(const Position& pos, int& rank, std::uint64_t seed) const;
   std::uint64_t PileKey(const Position& pos, int pile, std::uint64_t seed) const;
   // The depth in pile of the lowest face-up card of the run whose top card
   // lies at depth top (0 for an empty pile): a run may be lifted from any of

@@ -15,7 +15,9 @@ class VisitedSet {
  public:
   enum class Added { kNew, kSeen, kFull };
 
-  explicit VisitedSet(std::size_t initial_slots = std::size_t{1} << 12)
+  // It starts small (2 KB), so that a search that sees few positions
+  // touches little memory.
+  explicit VisitedSet(std::size_t initial_slots = std::size_t{1} << 7)
       : slots_(initial_slots, 0), checks_(initial_slots, 0), mask_(initial_slots - 1) {}
 
   // Adds a hash with its check. kFull when the table would have to grow
@@ -60,13 +62,19 @@ class VisitedSet {
     __builtin_prefetch(&checks_[i]);
   }
 
-  // Grows the table now so that n more hashes will fit; false when it
-  // cannot grow within budget bytes.
+  // Makes sure that n more hashes will fit, the table growing as they come
+  // within the budget bytes left now; false when they would not.
   bool Reserve(std::size_t n, std::size_t budget) {
-    while ((count_ + n) * 2 > slots_.size()) {
-      if (GrowthBytes() > budget) return false;
-      Grow();
+    std::size_t size = slots_.size();
+    while ((count_ + n) * 2 > size) size *= 2;
+    if (size > slots_.size()) {
+      // The last growth, from half the size, and the growths before it.
+      const std::size_t from = size / 2;
+      const std::size_t need =
+          from * 6 * sizeof(std::uint64_t) + (from - slots_.size()) * 2 * sizeof(std::uint64_t);
+      if (need > budget) return false;
     }
+    reserved_ = count_ + n;
     return true;
   }
 
@@ -94,10 +102,11 @@ class VisitedSet {
   // many new ones.
   std::size_t GrowthBytes() const { return slots_.size() * 6 * sizeof(std::uint64_t); }
 
-  // False when the table is full and cannot grow within budget bytes.
+  // False when the table is full and cannot grow within budget bytes (nor
+  // was the room reserved).
   bool Room(std::size_t budget) {
     if ((count_ + 1) * 2 <= slots_.size()) return true;
-    if (GrowthBytes() > budget) return false;
+    if (count_ >= reserved_ && GrowthBytes() > budget) return false;
     Grow();
     return true;
   }
@@ -120,6 +129,8 @@ class VisitedSet {
   std::vector<std::uint64_t> checks_;  // each slot's check
   std::size_t mask_;
   std::size_t count_ = 0;
+  // Reserve made room for this many hashes.
+  std::size_t reserved_ = 0;
 };
 
 }  // namespace marquell
