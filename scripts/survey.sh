@@ -2,6 +2,10 @@
 # Solves a range of game numbers of every variant with marquell-cli survey and
 # writes the winnability table, docs/winnability.md. Long: never run in CI.
 #   scripts/survey.sh [FROM] [TO] [SECONDS PER DEAL] [JOBS]
+# The records of the deals go to RECORDS (default survey-FROM-TO-SECONDS.jsonl):
+# run the script again to resume an interrupted survey. With MERGE="FILE ..."
+# (the records of the shards of a job array, say) nothing is solved and the
+# table is made from those files.
 # Needs a built marquell-cli (BUILD_DIR, default build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,12 +15,18 @@ timeout=${3:-1}
 jobs=${4:-$(nproc)}
 cli=${BUILD_DIR:-build}/tools/marquell-cli
 out=docs/winnability.md
+records=${RECORDS:-survey-$from-$to-$timeout.jsonl}
 table=$(mktemp)
 trap 'rm -f "$table"' EXIT
 
 commit=$(git rev-parse --short HEAD)
 start=$(date +%s)
-"$cli" survey all "$from" "$to" --timeout "$timeout" --jobs "$jobs" >"$table"
+if [ -z "${MERGE:-}" ]; then
+  "$cli" survey all "$from" "$to" --timeout "$timeout" --jobs "$jobs" --out "$records" >/dev/null
+  MERGE=$records
+fi
+# shellcheck disable=SC2086 # MERGE is a list of files
+"$cli" survey --merge $MERGE >"$table"
 minutes=$(( ($(date +%s) - start + 59) / 60 ))
 
 # Our row of a variant: won, deals, unknown, the rate with its interval.

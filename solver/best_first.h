@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <new>
+#include <type_traits>
 
 #include "solver/children.h"
 #include "solver/novelty.h"
@@ -10,15 +12,21 @@
 namespace marquell::solving {
 
 // A growing array of values that never move, allocated a block at a time.
+// A block is not filled when it is made: its values are written as they are
+// pushed, so that memory is touched only as the array grows.
 template <class T>
 class Blocks {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
  public:
-  T& operator[](std::size_t i) { return blocks_[i >> kShift][i & kMask]; }
-  const T& operator[](std::size_t i) const { return blocks_[i >> kShift][i & kMask]; }
+  T& operator[](std::size_t i) { return blocks_[i >> kShift].get()[i & kMask]; }
+  const T& operator[](std::size_t i) const { return blocks_[i >> kShift].get()[i & kMask]; }
   std::size_t size() const { return size_; }
   void push_back(const T& value) {
-    if ((size_ & kMask) == 0) blocks_.push_back(std::make_unique<T[]>(kMask + 1));
-    (*this)[size_++] = value;
+    if ((size_ & kMask) == 0) {
+      blocks_.emplace_back(static_cast<T*>(::operator new(kBlockBytes)));
+    }
+    new (&(*this)[size_++]) T(value);
   }
   std::size_t Bytes() const { return blocks_.size() * kBlockBytes; }
   static constexpr std::size_t kBlockBytes = (std::size_t{1} << 12) * sizeof(T);
@@ -26,7 +34,10 @@ class Blocks {
  private:
   static constexpr int kShift = 12;
   static constexpr std::size_t kMask = (std::size_t{1} << kShift) - 1;
-  std::vector<std::unique_ptr<T[]>> blocks_;
+  struct Free {
+    void operator()(T* p) const { ::operator delete(p); }
+  };
+  std::vector<std::unique_ptr<T, Free>> blocks_;
   std::size_t size_ = 0;
 };
 
@@ -43,6 +54,7 @@ class BestFirst {
             std::uint64_t salt = 0, int spread = 0)
       : children_(rules, order, limits, pruned, start, nodes),
         rules_(rules),
+        progress_(limits.progress),
         salt_(salt),
         spread_(spread),
         max_bytes_(limits.max_bytes),
@@ -73,11 +85,19 @@ class BestFirst {
       const auto outcome = children_.Of(
           pos, top.settled, out,
           [&](const Child& c) {
-            return Keep(
-                c.pos,
-                Link{top.link, c.via, c.split, static_cast<std::int16_t>(pos.Size(kWastePile))},
-                c.score + Jitter(c.key, salt_, spread_) + (novelty_.Novel(c.pos) ? kNovelBonus : 0),
-                c.settled, c.undoable);
+            if (!Keep(
+                    c.pos,
+                    Link{top.link, c.via, c.split, static_cast<std::int16_t>(pos.Size(kWastePile))},
+                    c.score + Jitter(c.key, salt_, spread_) +
+                        (novelty_.Novel(c.pos) ? kNovelBonus : 0),
+                    c.settled, c.undoable)) {
+              return false;
+            }
+            if (progress_) {
+              const std::uint32_t id = static_cast<std::uint32_t>(links_.size() - 1);
+              progress_->Offer(c.eval, [&](std::vector<PlayMove>& line) { Line(id, line); });
+            }
+            return true;
           },
           top.undoable ? &came : nullptr);
       if (outcome == Children::Outcome::kWon) {
@@ -178,6 +198,7 @@ class BestFirst {
 
   Children children_;
   const Rulebook& rules_;
+  SolveProgress* progress_;
   Novelty novelty_{rules_};
   std::uint64_t salt_;
   int spread_;

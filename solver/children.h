@@ -66,6 +66,7 @@ struct Child {
   std::int16_t split;  // see AppendMoves
   std::uint64_t key;
   int score;     // how promising: the position's score and the move's priority
+  int eval;      // the position's score alone (see SearchRules::Score)
   bool settled;  // autoplay would change nothing (see IsSettled)
   // via was a drop that set off no automatic move and turned no card, from
   // a settled position: the drop back leads to that position, seen already.
@@ -79,7 +80,9 @@ class Children {
   enum class Outcome { kGoOn, kWon, kStop };
 
   // A pruned search keeps to safe moves and leaves out moves that split runs:
-  // it may find a win sooner, but its end proves nothing.
+  // it may find a win sooner, but its end proves nothing (unless it left no
+  // move out). The end of a search proves a loss, so a position counts as
+  // seen only when two independent keys match (see SearchRules::CheckKey).
   Children(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits, bool pruned,
            Clock::time_point start, std::int64_t& nodes)
       : rules_(rules),
@@ -87,6 +90,8 @@ class Children {
         limits_(limits),
         pruning_(pruned),
         safe_moves_(pruned && order_.HasSafeMoves()),
+        key_mask_(limits.key_bits >= 64 ? ~std::uint64_t{0}
+                                        : ~(~std::uint64_t{0} >> limits.key_bits)),
         start_(start),
         nodes_(nodes) {}
 
@@ -219,11 +224,12 @@ class Children {
   // Adds the start position to those seen.
   void See(const Position& pos) {
     int rank;
-    const std::uint64_t key = order_.Key(pos, rank);
+    std::uint64_t check;
+    const std::uint64_t key = order_.Key(pos, rank, &check) & key_mask_;
     if (rank < 0) {
-      visited_.Add(key, Budget(other_bytes_));
+      visited_.Add(key, check, Budget(other_bytes_));
     } else {
-      visited_.AddRanked(key, rank, Budget(other_bytes_));
+      visited_.AddRanked(key, check, rank, Budget(other_bytes_));
     }
   }
 
@@ -304,12 +310,14 @@ class Children {
     }
     if ((nodes_ & 1023) == 0 && (out.limit = LimitReached())[0] != '\0') return Outcome::kStop;
     int rank;
-    const std::uint64_t key = order_.Key(child, rank);
-    visited_.Prefetch(key);
+    std::uint64_t check;
+    const std::uint64_t key = order_.Key(child, rank, &check) & key_mask_;
+    visited_.Prefetch(check);
     const Outcome o = Flush(out, keep);
     if (o != Outcome::kGoOn) return o;
     const bool undoable = settled && split < 0 && !sent_home && Quiet(pos, child, m);
-    pending_ = Pending{child, m, split, key, rank, order_.Priority(pos, m), sent_home, undoable};
+    pending_ =
+        Pending{child, m, split, key, check, rank, order_.Priority(pos, m), sent_home, undoable};
     has_pending_ = true;
     return Outcome::kGoOn;
   }
@@ -320,17 +328,17 @@ class Children {
     if (!has_pending_) return Outcome::kGoOn;
     has_pending_ = false;
     const Pending& p = pending_;
-    const VisitedSet::Added added = p.rank < 0
-                                        ? visited_.Add(p.key, Budget(other_bytes_))
-                                        : visited_.AddRanked(p.key, p.rank, Budget(other_bytes_));
+    const VisitedSet::Added added =
+        p.rank < 0 ? visited_.Add(p.key, p.check, Budget(other_bytes_))
+                   : visited_.AddRanked(p.key, p.check, p.rank, Budget(other_bytes_));
     if (added == VisitedSet::Added::kFull) {
       out.limit = "memory";
       return Outcome::kStop;
     }
     if (added != VisitedSet::Added::kNew || (finds_stuck_ && NowStuck(p))) return Outcome::kGoOn;
-    const int score = order_.Score(p.pos) + p.priority;
-    if (!keep(Child{p.pos, p.via, p.split, p.key, score, p.via.kind != PlayKind::kRedeal,
-                    p.undoable})) {
+    const int eval = order_.Score(p.pos);
+    if (!keep(Child{p.pos, p.via, p.split, p.key, eval + p.priority, eval,
+                    p.via.kind != PlayKind::kRedeal, p.undoable})) {
       out.limit = "memory";
       return Outcome::kStop;
     }
@@ -343,6 +351,7 @@ class Children {
     PlayMove via;
     std::int16_t split;
     std::uint64_t key;
+    std::uint64_t check;  // see SearchRules::CheckKey
     int rank;
     int priority;    // of the move (see SearchRules::Priority)
     bool sent_home;  // the move sent cards home
@@ -373,6 +382,8 @@ class Children {
   SolveLimits limits_;
   bool pruning_;
   bool safe_moves_;
+  // The bits of the keys kept (see SolveLimits::key_bits).
+  std::uint64_t key_mask_;
   bool splits_must_pay_ = order_.SplitsMustPay();
   bool finds_stuck_ = order_.FindsStuck();
   bool unlimited_redeals_ = rules_.redeals == kUnlimitedRedeals;

@@ -40,6 +40,7 @@ class DepthFirst {
              int spread = 0)
       : children_(rules, order, limits, pruned, start, nodes),
         rules_(rules),
+        progress_(limits.progress),
         salt_(salt),
         spread_(spread) {}
 
@@ -97,15 +98,17 @@ class DepthFirst {
         [&](const Child& c) {
           nodes_list_.push_back(Node{c.pos, c.via, c.score + Jitter(c.key, salt_, spread_),
                                      c.settled, c.undoable, c.split});
+          if (progress_) {
+            progress_->Offer(c.eval, [&](std::vector<PlayMove>& line) {
+              LineHere(line);
+              AppendMoves(pos.Size(kWastePile), c.split, c.via, line);
+            });
+          }
           return true;
         },
         undoable ? &came : nullptr);
     if (outcome == Children::Outcome::kWon) {
-      for (const Frame& f : stack_) {
-        const Node& node = nodes_list_[static_cast<std::size_t>(f.next - 1)];
-        AppendMoves(nodes_list_[static_cast<std::size_t>(f.parent)].pos.Size(kWastePile),
-                    node.split, node.via, out.solution);
-      }
+      LineHere(out.solution);
       AppendMoves(pos.Size(kWastePile), children_.WinningSplit(), children_.WinningMove(),
                   out.solution);
     }
@@ -118,8 +121,18 @@ class DepthFirst {
     return true;
   }
 
+  // The moves from the root to the position being expanded.
+  void LineHere(std::vector<PlayMove>& out) const {
+    for (const Frame& f : stack_) {
+      const Node& node = nodes_list_[static_cast<std::size_t>(f.next - 1)];
+      AppendMoves(nodes_list_[static_cast<std::size_t>(f.parent)].pos.Size(kWastePile), node.split,
+                  node.via, out);
+    }
+  }
+
   Children children_;
   const Rulebook& rules_;
+  SolveProgress* progress_;
   std::uint64_t salt_;
   int spread_;
   bool started_ = false;

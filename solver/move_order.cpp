@@ -23,6 +23,7 @@ SearchRules::SearchRules(const Rulebook& r) : rules_(r) {
   for (std::size_t b = 0; b < small_keys_.size(); ++b) {
     const std::uint8_t card = static_cast<std::uint8_t>(b - 1);
     small_keys_[b] = HashMix(HashBytes({&card, b == 0 ? 0u : 1u}, b == 0 ? 1 : 2));
+    small_checks_[b] = HashMix(HashBytes({&card, b == 0 ? 0u : 1u}, (b == 0 ? 1 : 2) ^ kCheckSeed));
   }
   free_cells_alike_ = r.free_cells && r.auto_fill != kAutoFillFromReserve;
   // Foundations under one rule take the same cards, so which one holds a
@@ -553,10 +554,12 @@ int SearchRules::AlikeClass(int pile, bool tableau_alike) const {
 
 // A pile's cards with their faces, bottom to top, and its size, mixed so that
 // keys of piles may be added up.
-std::uint64_t SearchRules::PileKey(const Position& pos, int pile) const {
+std::uint64_t SearchRules::PileKey(const Position& pos, int pile, std::uint64_t seed) const {
   const std::span<const std::uint8_t> bytes = pos.PileBytes(pile);
-  if (bytes.size() <= 1) return small_keys_[bytes.empty() ? 0 : bytes[0] + 1];
-  return HashMix(HashBytes(bytes, bytes.size() + 1));
+  if (bytes.size() <= 1) {
+    return (seed == 0 ? small_keys_ : small_checks_)[bytes.empty() ? 0 : bytes[0] + 1];
+  }
+  return HashMix(HashBytes(bytes, (bytes.size() + 1) ^ seed));
 }
 
 bool SearchRules::StockCycles(const Position& pos) const {
@@ -585,24 +588,39 @@ std::uint64_t SearchRules::Key(const Position& pos) const {
 }
 
 std::uint64_t SearchRules::Key(const Position& pos, int& rank) const {
+  return Key(pos, rank, nullptr);
+}
+
+std::uint64_t SearchRules::CheckKey(const Position& pos) const {
+  int rank;
+  std::uint64_t check;
+  Key(pos, rank, &check);
+  return check;
+}
+
+std::uint64_t SearchRules::Key(const Position& pos, int& rank, std::uint64_t* check) const {
   // Piles treated alike are added up, so that their order does not count;
-  // the others are folded in one after another.
+  // the others are folded in one after another. The check is made the same
+  // way in a second lane, its hashes seeded otherwise.
   const bool tableau_set = TableauAlike(pos);
   // A stock that cycles but for a stretch is keyed as a cycle and the stretch.
   const Stretch stretch = StretchOf(pos);
   const bool cycle = stock_cycles_;
   rank = stretch.Found() ? pos.Size(kWastePile) - stretch.first : -1;
-  std::uint64_t h = static_cast<std::uint64_t>(pos.RedealsUsed()) + 7;
-  std::uint64_t tableau = 0, reserve = 0, home = 0;
+  const int lanes = check ? 2 : 1;
+  constexpr std::uint64_t kSeeds[2] = {0, kCheckSeed};
+  std::uint64_t h[2], tableau[2] = {0, 0}, reserve[2] = {0, 0}, home[2] = {0, 0};
+  for (int l = 0; l < lanes; ++l)
+    h[l] = (static_cast<std::uint64_t>(pos.RedealsUsed()) + 7) ^ kSeeds[l];
   const int first_foundation = tableau_piles_ + reserve_piles_ + 2;
   for (int i = 0; i < piles_in_play_; ++i) {
     const int pile = piles_[i];
     if (i >= first_foundation && foundations_alike_) {
-      home += PileKey(pos, pile);
+      for (int l = 0; l < lanes; ++l) home[l] += PileKey(pos, pile, kSeeds[l]);
     } else if (i < tableau_piles_ && tableau_set) {
-      tableau += PileKey(pos, pile);
+      for (int l = 0; l < lanes; ++l) tableau[l] += PileKey(pos, pile, kSeeds[l]);
     } else if (i >= tableau_piles_ && i < tableau_piles_ + reserve_piles_ && free_cells_alike_) {
-      reserve += PileKey(pos, pile);
+      for (int l = 0; l < lanes; ++l) reserve[l] += PileKey(pos, pile, kSeeds[l]);
     } else if (cycle && (pile == kStockPile || pile == kWastePile)) {
       if (pile == kWastePile) continue;
       // The waste bottom to top, then the stock top to bottom: the order in
@@ -614,15 +632,27 @@ std::uint64_t SearchRules::Key(const Position& pos, int& rank) const {
         run[waste + k] = static_cast<std::uint8_t>(pos.CardAt(kStockPile, stock - 1 - k));
       }
       const std::size_t n = static_cast<std::size_t>(waste + stock);
-      h = HashBytes({run.data(), n}, h ^ (n + 0xC7C1E5ull));
-      if (stretch.Found()) h = HashMix(h ^ (static_cast<std::uint64_t>(stretch.first) << 32));
+      for (int l = 0; l < lanes; ++l) {
+        h[l] = HashBytes({run.data(), n}, h[l] ^ (n + 0xC7C1E5ull));
+        if (stretch.Found()) {
+          h[l] = HashMix(h[l] ^ (static_cast<std::uint64_t>(stretch.first) << 32));
+        }
+      }
     } else {
       const std::span<const std::uint8_t> bytes = pos.PileBytes(pile);
-      h = HashBytes(bytes, h ^ (bytes.size() + 1 + (static_cast<std::uint64_t>(i) << 8)));
+      for (int l = 0; l < lanes; ++l) {
+        h[l] = HashBytes(bytes, h[l] ^ (bytes.size() + 1 + (static_cast<std::uint64_t>(i) << 8)));
+      }
     }
   }
-  return HashMix(h ^ HashMix(tableau + 1) ^ std::rotl(HashMix(reserve + 2), 21) ^
-                 std::rotl(HashMix(home + 3), 42));
+  std::uint64_t key[2];
+  for (int l = 0; l < lanes; ++l) {
+    key[l] = HashMix(h[l] ^ HashMix(tableau[l] + 1 + kSeeds[l]) ^
+                     std::rotl(HashMix(reserve[l] + 2 + kSeeds[l]), 21) ^
+                     std::rotl(HashMix(home[l] + 3 + kSeeds[l]), 42));
+  }
+  if (check) *check = key[1];
+  return key[0];
 }
 
 bool SearchRules::IsSafe(const Position& pos, const PlayMove& m) const {

@@ -29,6 +29,10 @@ class SearchRules {
   // foundations as sets, and the tableau piles as a set while the rules
   // treat them alike.
   std::uint64_t Key(const Position& pos) const;
+  // A second key of the same positions as Key, computed independently of it
+  // (its hashes seeded otherwise): where a search must not take two
+  // positions for one, a match of both keys is a match.
+  std::uint64_t CheckKey(const Position& pos) const;
   // A card to its foundation that no card still in play can need: every card
   // that could be built on it in the tableau is on the foundations already.
   bool IsSafe(const Position& pos, const PlayMove& m) const;
@@ -102,6 +106,9 @@ class SearchRules {
   // Key, and for a position with a stretch, how far its waste size lies from
   // the stretch's first (-1 without one).
   std::uint64_t Key(const Position& pos, int& rank) const;
+  // Key, rank, and the position's CheckKey in check at less cost than both
+  // apart.
+  std::uint64_t Key(const Position& pos, int& rank, std::uint64_t* check) const;
   // Cards that can never leave their piles, so that the position is lost:
   // each must leave before a card that goes home before it can (one beneath
   // it or beneath another of them), and every card it could be laid on lies
@@ -124,7 +131,9 @@ class SearchRules {
   bool HasSafeMoves() const { return safe_moves_; }
 
  private:
-  std::uint64_t PileKey(const Position& pos, int pile) const;
+  // The seed of CheckKey's hashes (Key's is 0).
+  static constexpr std::uint64_t kCheckSeed = 0x6A09E667F3BCC908ull;
+  std::uint64_t PileKey(const Position& pos, int pile, std::uint64_t seed) const;
   // The depth in pile of the lowest face-up card of the run whose top card
   // lies at depth top (0 for an empty pile): a run may be lifted from any of
   // its cards up to the pile's top.
@@ -155,6 +164,8 @@ class SearchRules {
   int tableau_piles_ = 0, reserve_piles_ = 0, piles_in_play_ = 0;
   // PileKey of an empty pile (at 0) and of a one-card pile (at its byte + 1).
   std::array<std::uint64_t, 257> small_keys_{};
+  // The same, seeded for CheckKey.
+  std::array<std::uint64_t, 257> small_checks_{};
   bool free_cells_alike_ = false;
   bool foundations_alike_ = false;
   bool tableau_alike_ = false;

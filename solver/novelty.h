@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <vector>
 
@@ -46,8 +47,12 @@ class Novelty {
     }
     for (int f = 0; f < kMaxFoundation; ++f) home += pos.Size(kFirstFoundationPile + f);
     const std::size_t cls = static_cast<std::size_t>(down) * (kMaxCards + 1) + home;
-    if (seen_.size() <= cls) seen_.resize(cls + 1);
-    Facts& seen = seen_[cls];
+    if (slot_.size() <= cls) slot_.resize(cls + 1, 0);
+    if (slot_[cls] == 0) {
+      seen_.emplace_back();
+      slot_[cls] = static_cast<std::uint32_t>(seen_.size());
+    }
+    Facts& seen = seen_[slot_[cls] - 1];
     bool novel = false;
     const auto see = [&](std::size_t fact) {
       novel = novel || !seen[fact];
@@ -62,7 +67,9 @@ class Novelty {
     return novel;
   }
 
-  std::size_t Bytes() const { return seen_.capacity() * sizeof(Facts); }
+  std::size_t Bytes() const {
+    return seen_.size() * sizeof(Facts) + slot_.capacity() * sizeof(std::uint32_t);
+  }
 
  private:
   // A fact: a card (or an empty count) over a card, the bare table (at
@@ -74,8 +81,12 @@ class Novelty {
   }
 
   const Rulebook& rules_;
-  // Per class (cards face down, cards home): the facts seen.
-  std::vector<Facts> seen_;
+  // Per class (cards face down, cards home) met: the facts seen, a block
+  // each, made as the class is first met (a deal with many cards face down
+  // meets few of its many classes).
+  std::deque<Facts> seen_;
+  // Per class: 1 + its place in seen_, or 0 before it is met.
+  std::vector<std::uint32_t> slot_;
 };
 
 }  // namespace marquell::solving

@@ -99,6 +99,22 @@ void Shorten(const Rulebook& rules, bool home_stays, const Position& root,
   moves.swap(shorter);
 }
 
+// The move of highest priority from pos, as a line (empty when there is none):
+// the best a search that stopped before it reached any position can say.
+std::vector<PlayMove> FirstMove(const Rulebook& rules, const SearchRules& order,
+                                const Position& pos) {
+  MoveList legal;
+  LegalMoves(rules, pos, legal);
+  std::vector<PlayMove> line;
+  int best = 0;
+  for (const PlayMove& m : legal) {
+    const int priority = order.Priority(pos, m);
+    if (line.empty() || priority > best) line.assign(1, m);
+    best = order.Priority(pos, line.front());
+  }
+  return line;
+}
+
 bool Stopped(const SolveResult& r, const char* limit) { return std::string_view(r.limit) == limit; }
 
 // Two searches take turns, each for a slice of positions: depth-first search,
@@ -335,9 +351,18 @@ SolveResult Solve(const Rulebook& rules, const Position& start, const SolveLimit
   if (IsWon(rules, root)) {
     r.verdict = Verdict::kWon;
   } else {
+    SolveProgress own;
+    SolveLimits with = limits;
+    if (!with.progress) with.progress = &own;
     const SearchRules order(rules);
-    r = TakingTurns(rules, order, root, limits, t0).Run();
-    if (r.verdict == Verdict::kWon) Shorten(rules, order.HomeStays(), root, r.solution);
+    r = TakingTurns(rules, order, root, with, t0).Run();
+    if (r.verdict == Verdict::kWon) {
+      Shorten(rules, order.HomeStays(), root, r.solution);
+      with.progress->Won(r.solution);
+    } else if (r.verdict == Verdict::kUnknown) {
+      r.best_line = with.progress->Line();
+      if (r.best_line.empty()) r.best_line = FirstMove(rules, order, root);
+    }
   }
   r.seconds = std::chrono::duration<double>(Clock::now() - t0).count();
   return r;

@@ -2,16 +2,24 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <sstream>
+#include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "cli_game_number.h"
 #include "cli_state.h"
 #include "deal_solver.h"
+#include "survey_records.h"
 #include "variants/catalogue.h"
 
 namespace marquell {
@@ -24,7 +32,9 @@ int Usage() {
                "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
                "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
                "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n"
-               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
+               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off] [--out FILE]\n"
+               "      [--shard K/N]\n"
+               "  marquell-cli survey --merge FILE...\n"
                "  --timeout 0 and --max-nodes 0 set no limit.\n";
   return kUsage;
 }
@@ -35,7 +45,25 @@ struct Options {
   bool autoplay_off = false;
   int jobs = 1;
   SolveLimits limits;
+  // survey: the file of records, and this process's shard K of N.
+  std::string out;
+  int shard = 1, shards = 1;
 };
+
+// "K/N" with 1 <= K <= N.
+bool ParseShard(const std::string& text, int& shard, int& shards) {
+  const std::size_t slash = text.find('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 == text.size() || slash > 9 ||
+      text.size() - slash > 10) {
+    return false;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i != slash && (text[i] < '0' || text[i] > '9')) return false;
+  }
+  shard = std::stoi(text.substr(0, slash));
+  shards = std::stoi(text.substr(slash + 1));
+  return shard >= 1 && shard <= shards;
+}
 
 bool ParseNumber(const std::string& text, double& out) {
   char* end = nullptr;
@@ -64,7 +92,12 @@ bool ParseOptions(const std::vector<std::string>& args, bool survey, Options& o)
       o.limits.max_bytes = static_cast<std::size_t>(v * 1024 * 1024);
       ++i;
     } else if (a == "--jobs" && survey && has_value && ParseNumber(args[i + 1], v) && v >= 1) {
-      o.jobs = static_cast<int>(v);
+      o.jobs = static_cast<int>(std::min(v, 1e6));
+      ++i;
+    } else if (a == "--out" && survey && has_value) {
+      o.out = args[++i];
+    } else if (a == "--shard" && survey && has_value &&
+               ParseShard(args[i + 1], o.shard, o.shards)) {
       ++i;
     } else if (a.rfind("--", 0) == 0) {
       std::cerr << "marquell-cli: bad option \"" << a << "\"\n";
@@ -127,12 +160,19 @@ int SolveCommand(const std::vector<std::string>& args) {
   const SolveResult r = Solve(game.rules, game.start, o.limits);
   std::vector<std::string> script;
   if (r.verdict == Verdict::kWon) script = SolutionScript(game, r.solution);
+  // The move to make now: the first of the winning line, or else of the line
+  // to the position that looked best; none for a deal proved lost.
+  const std::vector<PlayMove>& line = r.verdict == Verdict::kWon ? r.solution : r.best_line;
+  std::string hint = "null";
+  if (r.verdict != Verdict::kLost && !line.empty()) {
+    hint = JsonString(SolutionScript(game, {line.front()}).back());
+  }
   if (o.json) {
     std::ostringstream out;
     out << "{\"variant\": " << JsonString(variant) << ", \"game_number\": " << JsonString(no.Text())
         << ", \"autoplay\": " << (game.autoplay ? "true" : "false") << ", \"verdict\": \""
         << VerdictName(r.verdict) << "\", \"limit\": \"" << r.limit << "\", \"nodes\": " << r.nodes
-        << ", \"seconds\": " << Seconds(r.seconds) << ", \"solution\": [";
+        << ", \"seconds\": " << Seconds(r.seconds) << ", \"hint\": " << hint << ", \"solution\": [";
     for (std::size_t i = 0; i < script.size(); ++i) {
       out << (i ? ", " : "") << JsonString(script[i]);
     }
@@ -151,57 +191,111 @@ int SolveCommand(const std::vector<std::string>& args) {
 
 namespace {
 
-struct DealOutcome {
-  Verdict verdict = Verdict::kUnknown;
-  double seconds = 0;
-  bool replay_failed = false;
-};
+// Set from the signal handler when SIGINT or SIGTERM asks the survey to stop:
+// the solves under way stop, and the table ends saying it was cut short.
+std::atomic<bool> survey_stop{false};
+volatile std::sig_atomic_t survey_signal = 0;
 
-struct Tally {
-  int won = 0, lost = 0, unknown = 0, replay_failed = 0;
-  std::vector<double> seconds;
-};
+extern "C" void OnSurveySignal(int signal) {
+  survey_signal = signal;
+  survey_stop.store(true);
+}
 
-// Wilson score interval of k successes in n at 95%.
-void Wilson(int k, int n, double& low, double& high) {
-  if (n == 0) {
-    low = 0;
-    high = 1;
-    return;
+// Installs the handler for SIGINT and SIGTERM while it lives.
+class StopOnSignal {
+ public:
+  StopOnSignal() {
+    survey_stop = false;
+    survey_signal = 0;
+    struct sigaction sa {};
+    sa.sa_handler = OnSurveySignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, &old_int_);
+    sigaction(SIGTERM, &sa, &old_term_);
   }
-  const double z = 1.959964, p = static_cast<double>(k) / n, z2n = z * z / n;
-  const double centre = (p + z2n / 2) / (1 + z2n);
-  const double half = z * std::sqrt(p * (1 - p) / n + z2n / (4.0 * n)) / (1 + z2n);
-  low = std::max(0.0, centre - half);
-  high = std::min(1.0, centre + half);
+  ~StopOnSignal() {
+    sigaction(SIGINT, &old_int_, nullptr);
+    sigaction(SIGTERM, &old_term_, nullptr);
+  }
+
+ private:
+  struct sigaction old_int_ {
+  }, old_term_{};
+};
+
+// survey --merge FILE...: the table of the records of every file.
+int MergeCommand(const std::vector<std::string>& files) {
+  if (files.empty()) return Usage();
+  RecordMap records;
+  for (const std::string& f : files) {
+    std::string error;
+    if (!ReadRecords(f, records, error)) {
+      std::cerr << "marquell-cli: " << error << "\n";
+      return kUsage;
+    }
+  }
+  // The variants in the catalogue's order, any others after them.
+  std::vector<std::string> order = AllVariants();
+  for (const auto& [key, r] : records) {
+    if (std::find(order.begin(), order.end(), key.first) == order.end()) {
+      order.push_back(key.first);
+    }
+  }
+  std::cout << TableHead();
+  int replay_failures = 0;
+  for (const std::string& variant : order) {
+    std::vector<DealRecord> rows;
+    for (auto it = records.lower_bound({variant, INT64_MIN});
+         it != records.end() && it->first.first == variant; ++it) {
+      rows.push_back(it->second);
+      replay_failures += it->second.replay_failed;
+    }
+    if (!rows.empty()) std::cout << TableRow(variant, rows) << "\n";
+  }
+  return replay_failures ? 1 : 0;
 }
 
-std::string Percent(double x) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.1f%%", 100 * x);
-  return buf;
-}
+// The records file of a survey, appended a line at a time.
+class RecordFile {
+ public:
+  bool Open(const std::string& path, std::string& error) {
+    file_ = std::fopen(path.c_str(), "ab+");
+    if (!file_) {
+      error = "cannot write \"" + path + "\": " + std::strerror(errno);
+      return false;
+    }
+    // A line cut short by an interrupted run is left on its own line.
+    if (std::fseek(file_, -1, SEEK_END) == 0 && std::fgetc(file_) != '\n') {
+      std::fputc('\n', file_);
+    }
+    return std::fflush(file_) == 0;
+  }
+  ~RecordFile() {
+    if (file_) std::fclose(file_);
+  }
+  bool Write(const DealRecord& r) {
+    if (!file_) return true;
+    const std::string line = RecordLine(r) + "\n";
+    return std::fwrite(line.data(), 1, line.size(), file_) == line.size() &&
+           std::fflush(file_) == 0;
+  }
 
-std::string Row(const std::string& variant, Tally& t) {
-  const int n = t.won + t.lost + t.unknown;
-  double low, high;
-  Wilson(t.won, n, low, high);
-  std::sort(t.seconds.begin(), t.seconds.end());
-  double mean = 0;
-  for (double s : t.seconds) mean += s;
-  mean = n ? mean / n : 0;
-  const double p95 = n ? t.seconds[static_cast<std::size_t>(std::ceil(0.95 * n)) - 1] : 0;
-  std::ostringstream o;
-  o << "| " << variant << " | " << n << " | " << t.won << " | " << t.lost << " | " << t.unknown
-    << " | " << Percent(n ? static_cast<double>(t.won) / n : 0) << " (" << Percent(low) << "–"
-    << Percent(high) << ") | " << Seconds(mean) << " | " << Seconds(p95) << " |";
-  if (t.replay_failed) o << " replay failed: " << t.replay_failed;
-  return o.str();
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// The worker threads of a survey: at most one per deal and per core.
+int Workers(int asked, std::size_t deals) {
+  std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(asked), deals);
+  const unsigned cores = std::thread::hardware_concurrency();
+  if (cores > 0) n = std::min<std::size_t>(n, cores);
+  return static_cast<int>(std::max<std::size_t>(n, 1));
 }
 
 }  // namespace
 
 int SurveyCommand(const std::vector<std::string>& args) {
+  if (!args.empty() && args[0] == "--merge") return MergeCommand({args.begin() + 1, args.end()});
   Options o;
   if (!ParseOptions(args, true, o) || o.positional.size() != 3) return Usage();
   std::vector<std::string> variants;
@@ -216,49 +310,114 @@ int SurveyCommand(const std::vector<std::string>& args) {
     return kUsage;
   }
   if (to < from) return Usage();
-  const std::int64_t per_variant = to - from + 1;
-  std::cout
-      << "| Variant | Deals | Won | Lost | Unknown | Won (95% interval) | Mean s | 95th pct s |\n"
-         "|---|---:|---:|---:|---:|---|---:|---:|\n";
+  // What an earlier run with the same file solved is not solved again.
+  RecordMap done;
+  RecordFile out;
+  if (!o.out.empty()) {
+    std::string error;
+    std::ifstream exists(o.out);
+    if ((exists && !ReadRecords(o.out, done, error)) || !out.Open(o.out, error)) {
+      std::cerr << "marquell-cli: " << error << "\n";
+      return kUsage;
+    }
+  }
+  StopOnSignal stop_on_signal;
+  std::cout << TableHead() << std::flush;
   int replay_failures = 0;
-  std::mutex engine_lock;  // dealing and replaying run one at a time
+  std::int64_t finished = 0, planned = 0;
+  std::uint64_t index = 0;  // of the deal among all of the run's, for the shards
+  std::mutex engine_lock;   // dealing and replaying run one at a time
+  std::mutex out_lock;
+  bool write_failed = false;
   for (const std::string& variant : variants) {
-    std::vector<DealOutcome> outcomes(static_cast<std::size_t>(per_variant));
-    std::atomic<std::int64_t> next{0};
-    std::atomic<int> done{0};
+    if (survey_stop) break;
+    // This shard's deals of the variant, and those still to solve.
+    std::vector<DealRecord> rows;
+    std::vector<std::int64_t> to_solve;
+    for (std::int64_t number = from; number <= to; ++number, ++index) {
+      if (index % static_cast<std::uint64_t>(o.shards) != static_cast<std::uint64_t>(o.shard - 1)) {
+        continue;
+      }
+      ++planned;
+      const auto it = done.find({variant, number});
+      if (it != done.end()) {
+        rows.push_back(it->second);
+        ++finished;
+      } else {
+        to_solve.push_back(number);
+      }
+    }
+    std::vector<DealRecord> solved(to_solve.size());
+    std::vector<bool> got(to_solve.size(), false);
+    std::atomic<std::size_t> next{0};
+    std::atomic<int> count{0};
     auto worker = [&] {
-      for (std::int64_t i; (i = next++) < per_variant;) {
-        const GameNo no = GameNo::Number(from + i);
+      for (std::size_t i; !survey_stop && (i = next++) < to_solve.size();) {
+        const GameNo no = GameNo::Number(to_solve[i]);
         DealtGame game;
         {
           std::lock_guard<std::mutex> hold(engine_lock);
           game = DealGame(variant, no, o.autoplay_off);
         }
-        const SolveResult r = Solve(game.rules, game.start, o.limits);
-        DealOutcome& out = outcomes[static_cast<std::size_t>(i)];
-        out.verdict = r.verdict;
-        out.seconds = r.seconds;
-        std::lock_guard<std::mutex> hold(engine_lock);
+        SolveLimits limits = o.limits;
+        limits.cancel = &survey_stop;
+        const SolveResult r = Solve(game.rules, game.start, limits);
+        if (std::string_view(r.limit) == "cancelled") break;
+        DealRecord& rec = solved[i];
+        rec.variant = variant;
+        rec.number = to_solve[i];
+        rec.verdict = VerdictName(r.verdict);
+        rec.nodes = r.nodes;
+        rec.seconds = RecordSeconds(r.seconds);
         if (r.verdict == Verdict::kWon) {
-          out.replay_failed = !ReplayWins(variant, no, SolutionScript(game, r.solution));
+          rec.solution_length = static_cast<std::int64_t>(r.solution.size());
+          std::lock_guard<std::mutex> hold(engine_lock);
+          rec.replay_failed = !ReplayWins(variant, no, SolutionScript(game, r.solution));
         }
-        std::cerr << "\r" << variant << ": " << ++done << "/" << per_variant << " deals"
+        std::lock_guard<std::mutex> hold(out_lock);
+        got[i] = true;
+        write_failed = write_failed || !out.Write(rec);
+        std::cerr << "\r" << variant << ": " << ++count << "/" << to_solve.size() << " deals"
                   << std::flush;
       }
     };
     std::vector<std::thread> threads;
-    for (int j = 1; j < o.jobs; ++j) threads.emplace_back(worker);
-    worker();
-    for (std::thread& t : threads) t.join();
-    std::cerr << "\r\033[K" << std::flush;
-    Tally t;
-    for (const DealOutcome& d : outcomes) {
-      (d.verdict == Verdict::kWon ? t.won : d.verdict == Verdict::kLost ? t.lost : t.unknown)++;
-      t.replay_failed += d.replay_failed;
-      t.seconds.push_back(d.seconds);
+    std::string thread_error;
+    try {
+      for (int j = 1; j < Workers(o.jobs, to_solve.size()); ++j) threads.emplace_back(worker);
+    } catch (const std::system_error& e) {
+      thread_error = e.what();
+      survey_stop = true;
     }
-    replay_failures += t.replay_failed;
-    std::cout << Row(variant, t) << "\n" << std::flush;
+    if (thread_error.empty()) worker();
+    for (std::thread& t : threads) t.join();
+    if (!thread_error.empty()) {
+      std::cerr << "\nmarquell-cli: cannot start " << Workers(o.jobs, to_solve.size())
+                << " worker threads: " << thread_error << "\n";
+      return kUsage;
+    }
+    std::cerr << "\r\033[K" << std::flush;
+    for (std::size_t i = 0; i < solved.size(); ++i) {
+      if (!got[i]) continue;
+      rows.push_back(solved[i]);
+      ++finished;
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const DealRecord& a, const DealRecord& b) { return a.number < b.number; });
+    for (const DealRecord& r : rows) replay_failures += r.replay_failed;
+    if (!rows.empty()) std::cout << TableRow(variant, rows) << "\n" << std::flush;
+  }
+  if (survey_stop) {
+    const int signal = survey_signal;
+    std::cout << "\nCut short by " << (signal == SIGTERM ? "SIGTERM" : "SIGINT") << " after "
+              << finished << " of " << planned
+              << " deals: the table counts only the deals finished.\n"
+              << std::flush;
+    return 128 + (signal ? signal : SIGINT);
+  }
+  if (write_failed) {
+    std::cerr << "marquell-cli: could not write every record to \"" << o.out << "\"\n";
+    return 1;
   }
   return replay_failures ? 1 : 0;
 }

@@ -32,7 +32,9 @@ int Usage() {
          "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
          "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
          "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n"
-         "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
+         "      [--max-nodes N] [--max-memory MB] [--autoplay on|off] [--out FILE]\n"
+         "      [--shard K/N]\n"
+         "  marquell-cli survey --merge FILE...\n"
          "  --timeout 0 and --max-nodes 0 set no limit.\n"
          "  Game numbers lie between 0 and "
       << MaxGameNo(kDefaultRangeIndex) << ", both excluded.\n";

@@ -149,6 +149,9 @@ class MainWindow : public QMainWindow, public IDialogs {
   QAction* Act(QMenu* menu, const char* name, const QString& text, QKeySequence key = {});
   void SyncReplayTimers();
   void HintFound(const SolveResult& result, std::uint64_t table_hash);
+  // Shows a move on the table and says it: a move of a winning line, or the
+  // one that looks best.
+  void ShowHintMove(const PlayMove& move, bool wins);
   const std::vector<PlayMove>* FoundLine(const SolveResult& result, std::uint64_t table_hash);
   // Undoes a move at a time, searching after each, back to a position that
   // can still be won (offered when a hint finds the table lost).
@@ -162,9 +165,11 @@ class MainWindow : public QMainWindow, public IDialogs {
   // Writes the running game there; false when it could not be kept.
   bool KeepGame();
   void Resume(const SavedGame& game);
-  // Starts a search from the table; false when no game runs.
+  // Starts a search from the table for seconds (keep: what it finds is
+  // kept, see HintSearch::Start); false when no game runs.
   HintSearch& Worker();
-  bool StartSearch(void (MainWindow::*found)(const SolveResult&, std::uint64_t));
+  bool StartSearch(void (MainWindow::*found)(const SolveResult&, std::uint64_t), double seconds,
+                   bool keep);
 
   ISettingsStore& store_;
   QtClock clock_;

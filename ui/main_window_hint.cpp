@@ -1,11 +1,15 @@
 // Hint and Show Solution: a winning line from the table as it is, searched
 // on a worker thread; its next move is shown on the table until the player's
-// next action, or the rest of it is played out a move a step. And the draw
-// of a random deal the solver proves winnable.
+// next action, or the rest of it is played out a move a step. A hint that
+// finds no winning line in its time shows the move that looks best and
+// searches on until the player's next action; what it found is kept, so that
+// a hint after following one answers at once. And the draw of a random deal
+// the solver proves winnable.
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <optional>
 
 #include "engine/commands.h"
 #include "engine/engine.h"
@@ -20,19 +24,22 @@
 namespace marquell::ui {
 namespace {
 
-// How long a hint may search.
+// How long a hint may search before it shows the move that looks best, and
+// how long it searches on while the player looks at the table.
 constexpr double kHintSeconds = 0.9;
+constexpr double kHintSearchesOn = 60;
 // How long a deal drawn under Winnable deals only may be searched, and how
 // many deals are drawn at most.
 constexpr double kDealSeconds = 0.5;
 constexpr int kDealTries = 200;
 
-QString MoveSaid(Engine& e, const PlayMove& m) {
+// The move in words: "move the ... from ... to ...".
+QString MoveText(Engine& e, const PlayMove& m) {
   switch (m.kind) {
     case PlayKind::kStockPress:
-      return QStringLiteral("Hint: deal from the stock.");
+      return QStringLiteral("deal from the stock.");
     case PlayKind::kRedeal:
-      return QStringLiteral("Hint: redeal the stock.");
+      return QStringLiteral("redeal the stock.");
     case PlayKind::kDrop:
       break;
   }
@@ -40,9 +47,11 @@ QString MoveSaid(Engine& e, const PlayMove& m) {
   const PileRef to = PileOfIndex(m.to);
   const int pos = e.Array().GetTop(from.cell, from.pile) + 1 - m.count;
   const int pic = e.Array().GetPicID(from.cell, from.pile, pos);
-  return QStringLiteral("Hint: move the %1 from %2 to %3.")
+  return QStringLiteral("move the %1 from %2 to %3.")
       .arg(CardName(e, pic), PileName(e, from), PileName(e, to));
 }
+
+QString MoveSaid(Engine& e, const PlayMove& m) { return QStringLiteral("Hint: ") + MoveText(e, m); }
 
 }  // namespace
 
@@ -81,7 +90,8 @@ void MainWindow::StartRandomGame(const std::string& name) {
   });
 }
 
-bool MainWindow::StartSearch(void (MainWindow::*found)(const SolveResult&, std::uint64_t)) {
+bool MainWindow::StartSearch(void (MainWindow::*found)(const SolveResult&, std::uint64_t),
+                             double seconds, bool keep) {
   CancelHint();
   Engine& e = *engine_;
   if (e.Data().GameRunning != kTrue) return false;
@@ -89,14 +99,48 @@ bool MainWindow::StartSearch(void (MainWindow::*found)(const SolveResult&, std::
   const std::uint64_t hash = m.pos.Hash();
   table_->Say(QStringLiteral("Looking for a winning line..."));
   table_->setCursor(Qt::BusyCursor);
-  Worker().Start(m.book, m.pos, kHintSeconds,
-                 [this, hash, found](const SolveResult& r) { (this->*found)(r, hash); });
+  Worker().Start(
+      m.book, m.pos, seconds,
+      [this, hash, found](const SolveResult& r) { (this->*found)(r, hash); }, keep);
   return true;
 }
 
-void MainWindow::Hint() { StartSearch(&MainWindow::HintFound); }
+void MainWindow::Hint() {
+  CancelHint();
+  Engine& e = *engine_;
+  if (e.Data().GameRunning != kTrue) return;
+  {
+    const TableModel m = e.Play().Model();
+    bool wins = false;
+    if (const std::optional<PlayMove> next = Worker().Kept().NextFrom(m.book, m.pos, wins)) {
+      ShowHintMove(*next, wins);
+      return;
+    }
+  }
+  if (!StartSearch(&MainWindow::HintFound, kHintSearchesOn, true)) return;
+  // When no winning line is found in the hint's time, the move that looks
+  // best so far, while the search goes on.
+  const int generation = hint_search_->Generation();
+  const std::uint64_t hash = e.Play().Model().pos.Hash();
+  QTimer::singleShot(static_cast<int>(kHintSeconds * 1000), this, [this, generation, hash] {
+    if (!hint_search_->Busy() || hint_search_->Generation() != generation) return;
+    if (engine_->Data().GameRunning != kTrue || engine_->Play().Model().pos.Hash() != hash) return;
+    bool wins = false;
+    const std::vector<PlayMove> line = hint_search_->Found(wins);
+    if (line.empty()) return;
+    table_->unsetCursor();
+    ShowHintMove(line.front(), wins);
+  });
+}
 
-void MainWindow::ShowSolution() { StartSearch(&MainWindow::SolutionFound); }
+void MainWindow::ShowHintMove(const PlayMove& move, bool wins) {
+  table_->ShowHint(move);
+  table_->Say(wins ? MoveSaid(*engine_, move)
+                   : QStringLiteral("No winning line found yet; this move looks best: ") +
+                         MoveText(*engine_, move));
+}
+
+void MainWindow::ShowSolution() { StartSearch(&MainWindow::SolutionFound, kHintSeconds, false); }
 
 bool MainWindow::HintBusy() const { return hint_search_ && hint_search_->Busy(); }
 
@@ -143,9 +187,13 @@ void MainWindow::HintFound(const SolveResult& r, std::uint64_t table_hash) {
   const std::vector<PlayMove>* line = FoundLine(r, table_hash);
   const bool lost = r.verdict == Verdict::kLost && engine_->Data().GameRunning == kTrue;
   if (lost && engine_->Trans().GetTransID() > dealt_moves_) cmd_undo_winnable_->show();
-  if (!line) return;
-  table_->ShowHint(line->front());
-  table_->Say(MoveSaid(*engine_, line->front()));
+  if (line) {
+    ShowHintMove(line->front(), true);
+  } else if (r.verdict == Verdict::kUnknown && !r.best_line.empty() &&
+             engine_->Data().GameRunning == kTrue &&
+             engine_->Play().Model().pos.Hash() == table_hash) {
+    ShowHintMove(r.best_line.front(), false);
+  }
 }
 
 void MainWindow::UndoToWinnable() {
@@ -160,7 +208,7 @@ void MainWindow::UndoToWinnable() {
   e.Trans().Undo(speed);
   table_->SayNewMoves();
   table_->update();
-  StartSearch(&MainWindow::UndoFound);
+  StartSearch(&MainWindow::UndoFound, kHintSeconds, false);
 }
 
 void MainWindow::UndoFound(const SolveResult& r, std::uint64_t table_hash) {

@@ -168,6 +168,39 @@ TEST_P(LostDeal, EachSearchAloneClaimsOnlyTrueLosses) {
   EXPECT_EQ(deep.Run(game.start, 0).verdict, winnable ? Verdict::kWon : Verdict::kLost);
 }
 
+// Keys of positions cut to a few bits, so that thousands of positions share
+// each one: a search that took a shared key for a position seen would leave
+// winnable deals unsearched and claim them lost. The searches that prove
+// losses check a second key, and every verdict stays true.
+TEST_P(LostDeal, ForcedKeyCollisionsLeaveTheVerdictTrue) {
+  const DealtGame game = DealGame(GetParam().variant, GameNo::Number(GetParam().number), false);
+  SolveLimits limits = Limits();
+  limits.key_bits = 10;
+  const SolveResult r = Solve(game.rules, game.start, limits);
+  ASSERT_NE(r.verdict, Verdict::kUnknown) << r.limit;
+  EXPECT_EQ(r.verdict == Verdict::kWon, AnyWinReachable(game.rules, game.start));
+  if (r.verdict == Verdict::kWon) {
+    EXPECT_TRUE(ReplayWins(GetParam().variant, GameNo::Number(GetParam().number),
+                           SolutionScript(game, r.solution)));
+  }
+}
+
+// The same with won deals: cut to 10 bits, the first keys of the positions a
+// win needs are taken by others (every search would stop within about a
+// thousand positions and claim a loss), and the wins are found all the same.
+TEST(Solver, ForcedKeyCollisionsLoseNoWin) {
+  for (const Deal d :
+       {Deal{"Freecell", 1}, Deal{"Klondike", 1}, Deal{"Spanish Patience", 1}, Deal{"Yukon", 2}}) {
+    const GameNo no = GameNo::Number(d.number);
+    const DealtGame game = DealGame(d.variant, no, false);
+    SolveLimits limits = Limits();
+    limits.key_bits = 10;
+    const SolveResult r = Solve(game.rules, game.start, limits);
+    ASSERT_EQ(r.verdict, Verdict::kWon) << d.variant << ": " << r.nodes << " positions";
+    EXPECT_TRUE(ReplayWins(d.variant, no, SolutionScript(game, r.solution))) << d.variant;
+  }
+}
+
 // The best-first search alone, keeping to the pruned moves: its winning
 // lines play to a win, through stock presses and redeals of a cycling stock
 // (Klondike with autoplay off) and rows dealt from the stock (Spiderette).
@@ -816,6 +849,52 @@ TEST(Solver, StopsAtItsLimits) {
   EXPECT_EQ(r.verdict, Verdict::kUnknown);
   EXPECT_STREQ(r.limit, "time");
   EXPECT_LT(r.seconds, 1.0);
+}
+
+// A search stopped by a limit names the line to the position that looked
+// best of those it reached, move by move legal, and keeps it in the progress
+// another thread reads; a won search keeps its winning line there, a lost
+// one names none.
+TEST(Solver, KeepsTheLineThatLooksBest) {
+  struct Case {
+    Deal deal;
+    std::int64_t max_nodes;
+    Verdict verdict;
+  };
+  for (const Case c :
+       {Case{{"La Belle Lucie", 1}, 5000, Verdict::kUnknown},
+        Case{{"Spider", 1}, 20000, Verdict::kUnknown},
+        Case{{"Diplomat", 1}, 20000, Verdict::kUnknown}, Case{{"Freecell", 1}, 0, Verdict::kWon},
+        Case{{"Fortress", 1}, 0, Verdict::kLost}}) {
+    SCOPED_TRACE(c.deal.variant);
+    const DealtGame game = DealGame(c.deal.variant, GameNo::Number(c.deal.number), false);
+    SolveProgress progress;
+    SolveLimits limits = Limits();
+    if (c.max_nodes) limits.max_nodes = c.max_nodes;
+    limits.progress = &progress;
+    const SolveResult r = Solve(game.rules, game.start, limits);
+    ASSERT_EQ(r.verdict, c.verdict);
+    bool wins = false;
+    const std::vector<PlayMove> kept = progress.Line(&wins);
+    if (c.verdict == Verdict::kLost) {
+      EXPECT_TRUE(r.best_line.empty());
+      continue;
+    }
+    EXPECT_EQ(wins, c.verdict == Verdict::kWon);
+    EXPECT_EQ(kept, wins ? r.solution : r.best_line);
+    ASSERT_FALSE(kept.empty());
+    const SearchRules order(game.rules);
+    Position p = game.start;
+    for (const PlayMove& m : kept) {
+      MoveList legal;
+      LegalMoves(game.rules, p, legal);
+      ASSERT_NE(std::find(legal.begin(), legal.end(), m), legal.end());
+      p = Apply(game.rules, p, m);
+    }
+    if (!wins) {
+      EXPECT_GT(order.Score(p), order.Score(game.start));
+    }
+  }
 }
 
 // The cancel flag stops a search with no other limit, whether it is set

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -132,26 +133,91 @@ class HintTest : public QObject {
     QVERIFY(!w.t()->HasHint());
   }
 
-  // What a hint says when there is no move to show.
-  void HintWithoutAWinningLineSaysWhy_data() {
-    QTest::addColumn<QString>("variant");
-    QTest::addColumn<QString>("said");
-    QTest::newRow("proved lost") << "Fortress"
-                                 << "No winning line from here: this game can no longer be won.";
-    QTest::newRow("search limit") << "Diplomat"
-                                  << "No winning line was found in the time allowed.";
-  }
-  void HintWithoutAWinningLineSaysWhy() {
-    QFETCH(QString, variant);
-    QFETCH(QString, said);
-    Window w(variant.toStdString(), 1);
+  // A table proved lost: the hint says so and shows no move.
+  void HintOnALostTableSaysSo() {
+    Window w("Fortress", 1);
     w.Hint();
     QVERIFY(w.w->HintBusy());
-    QTRY_COMPARE_WITH_TIMEOUT(w.Status(), said, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        w.Status(), QString("No winning line from here: this game can no longer be won."), 10000);
     QVERIFY(!w.w->HintBusy());
     QVERIFY(!w.t()->HasHint());
     // No move made: no earlier position to undo to.
     QVERIFY(!w.w->findChild<QPushButton*>("cmdUndoWinnable")->isVisible());
+  }
+
+  // Deals where the hint's time rarely finds a win (Diplomat 1 never does):
+  // the hint still shows a move the player can make, a winning one or the
+  // one that looks best, said as such, while the search goes on.
+  void HintShowsAMoveWhereNoWinIsFoundInTime_data() {
+    QTest::addColumn<QString>("variant");
+    QTest::newRow("Spider") << "Spider";
+    QTest::newRow("Forty Thieves") << "Forty Thieves";
+    QTest::newRow("Diplomat") << "Diplomat";
+  }
+  void HintShowsAMoveWhereNoWinIsFoundInTime() {
+    QFETCH(QString, variant);
+    Window w(variant.toStdString(), 1);
+    w.Hint();
+    QTRY_VERIFY_WITH_TIMEOUT(w.t()->HasHint(), 5000);
+    const TableModel m = w.e().Play().Model();
+    MoveList legal;
+    LegalMoves(m.book, m.pos, legal);
+    QVERIFY(std::find(legal.begin(), legal.end(), w.t()->HintMove()) != legal.end());
+    const QString said = w.Status();
+    QVERIFY2(said.startsWith("Hint: move ") ||
+                 said.startsWith("No winning line found yet; this move looks best: move "),
+             qPrintable(said));
+    if (variant == "Diplomat") {
+      QVERIFY(said.startsWith("No winning line found yet"));
+      QVERIFY(w.w->HintBusy());  // searching on
+    }
+  }
+
+  // A hint followed: the next hint answers at once from the line the last
+  // one found (a winning line, or the line to the position that looked
+  // best), with no new search; a hint from elsewhere searches again.
+  void FollowedHintAnswersTheNextAtOnce_data() {
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("winning line") << "Freecell"
+                                  << "Hint: move ";
+    QTest::newRow("line that looks best")
+        << "Diplomat"
+        << "No winning line found yet; this move looks best: move ";
+  }
+  void FollowedHintAnswersTheNextAtOnce() {
+    QFETCH(QString, variant);
+    QFETCH(QString, said);
+    Window w(variant.toStdString(), 1);
+    std::vector<Position> line{w.e().Play().Model().pos};
+    for (int i = 0; i < 3; ++i) {
+      if (i == 0) {
+        w.Hint();
+        QTRY_VERIFY_WITH_TIMEOUT(w.t()->HasHint(), 5000);
+      }
+      QVERIFY2(w.Status().startsWith(said), qPrintable(w.Status()));
+      QVERIFY(w.t()->Perform(w.t()->HintMove()));
+      line.push_back(w.e().Play().Model().pos);
+      w.Hint();
+      QVERIFY(w.t()->HasHint());
+      QVERIFY(!w.w->HintBusy());
+    }
+    // Away from the line (not back to a position of it): a new search.
+    const PlayMove next = w.t()->HintMove();
+    const TableModel m = w.e().Play().Model();
+    MoveList legal;
+    LegalMoves(m.book, m.pos, legal);
+    const auto other = std::find_if(legal.begin(), legal.end(), [&](const PlayMove& move) {
+      const Position to = Apply(m.book, m.pos, move);
+      return !(move == next) && move.kind == PlayKind::kDrop &&
+             std::find(line.begin(), line.end(), to) == line.end();
+    });
+    QVERIFY(other != legal.end());
+    QVERIFY(w.t()->Perform(*other));
+    w.Hint();
+    QVERIFY(w.w->HintBusy());
+    QVERIFY(!w.t()->HasHint());
   }
 
   // A move that loses a deal won from its start: the hint says the table is
