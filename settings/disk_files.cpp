@@ -199,6 +199,11 @@ bool DiskFileSystem::SameFile(const std::string& a, const std::string& b) const 
          sa.st_ino == sb.st_ino;
 }
 
+int DiskFileSystem::LinkCount(const std::string& path) const {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? static_cast<int>(st.st_nlink) : 0;
+}
+
 std::vector<std::string> DiskFileSystem::List(const std::string& folder) const {
   std::vector<std::string> names;
   std::error_code ec;

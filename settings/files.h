@@ -51,8 +51,11 @@ class IFileSystem {
   // Gives a file a second name (both then name the same file); fails when the
   // new name is taken or the file system has no such links.
   virtual bool Link(const std::string& from, const std::string& to) = 0;
-  // True when both names lead to one file (a second name made by Link).
+  // True when both names lead to one file (a second name made by Link, or
+  // the same name spelt otherwise on a file system that ignores case).
   virtual bool SameFile(const std::string& a, const std::string& b) const = 0;
+  // How many names the file has (2 after a Link); 0 when there is none.
+  virtual int LinkCount(const std::string& path) const = 0;
   // The names of the entries of a folder; empty when it cannot be read.
   virtual std::vector<std::string> List(const std::string& folder) const = 0;
   // Waits for an exclusive lock on an existing folder, shared with other
@@ -76,6 +79,7 @@ class DiskFileSystem : public IFileSystem {
   bool Rename(const std::string& from, const std::string& to) override;
   bool Link(const std::string& from, const std::string& to) override;
   bool SameFile(const std::string& a, const std::string& b) const override;
+  int LinkCount(const std::string& path) const override;
   std::vector<std::string> List(const std::string& folder) const override;
   HeldLock LockFolder(const std::string& folder) override;
 };

@@ -77,11 +77,12 @@ void Players::Tidy() {
     const std::string path = dir + entry;
     if (std::find(listed.begin(), listed.end(), path) != listed.end() || files_.IsFolder(path))
       continue;
-    const bool second_name = std::any_of(listed.begin(), listed.end(), [&](const std::string& f) {
-      return files_.SameFile(path, f);
-    });
-    if (second_name) {
-      files_.Remove(path);
+    if (std::any_of(listed.begin(), listed.end(),
+                    [&](const std::string& f) { return files_.SameFile(path, f); })) {
+      // A second name of a listed player's file, left by a rename cut short,
+      // goes; the listed file itself, spelt otherwise where case is ignored,
+      // has one name only and stays.
+      if (files_.LinkCount(path) > 1) files_.Remove(path);
       continue;
     }
     std::string aside = path + ".unlisted";

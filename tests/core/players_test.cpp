@@ -1,5 +1,7 @@
 #include "settings/players.h"
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 
 #include "score_fixture.h"
@@ -228,6 +230,26 @@ TEST_F(PlayersTest, StaleScoreFilesAreSetAsideBeforeAPlayerIsAdded) {
   EXPECT_EQ(score.GetPlayerStat("Cat").Played, 1);
   EXPECT_EQ(ReadFile(File("Cat") + ".unlisted"), "a deleted Cat's games\r\n");
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// A file system that ignores case, as on some desktops: "bob.sre" is Bob's file.
+class CaseBlindFiles : public DiskFileSystem {
+ public:
+  bool SameFile(const std::string& a, const std::string& b) const override {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+      return std::tolower(static_cast<unsigned char>(x)) ==
+             std::tolower(static_cast<unsigned char>(y));
+    });
+  }
+};
+
+TEST_F(PlayersTest, TidyingKeepsTheListedFileSpeltOtherwise) {
+  Add({"Bob"});
+  WriteFile(Dir() + "bob.sre", "Bob's games\r\n");
+  CaseBlindFiles case_blind;
+  Players(data, case_blind, messages).TidyScoreFiles();
+  EXPECT_EQ(ReadFile(Dir() + "bob.sre"), "Bob's games\r\n");
+  EXPECT_FALSE(std::filesystem::exists(Dir() + "bob.sre.unlisted"));
 }
 
 TEST_F(PlayersTest, HostileStoredNamesAreNeverReadOrWritten) {
