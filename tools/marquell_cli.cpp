@@ -150,7 +150,6 @@ int Play(const std::vector<std::string>& args) {
   }
   const std::string state = wins > 0 ? won_state : StateJson(e);
   const int moves = wins > 0 ? won_moves : e.Trans().GetTransID();
-  if (!save.empty() && !SaveToFile(e, save)) return 1;
   if (json) {
     std::cout << "{\"variant\": " << JsonString(args[0])
               << ", \"game_number\": " << JsonString(no.Text()) << ", \"state\": " << state
@@ -160,7 +159,7 @@ int Play(const std::vector<std::string>& args) {
     if (wins == 0) std::cout << StateText(e);
     std::cout << "Moves: " << moves << "\n" << (wins > 0 ? "Won\n" : "Not won\n");
   }
-  return 0;
+  return save.empty() || SaveToFile(e, save) ? 0 : 1;
 }
 
 }  // namespace
