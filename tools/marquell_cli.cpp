@@ -20,17 +20,16 @@ namespace {
 constexpr int kUsage = 2;
 
 int Usage() {
-  std::cerr
-      << "usage:\n"
-         "  marquell-cli variants\n"
-         "  marquell-cli deal \"<variant>\" <game number> [--json]\n"
-         "  marquell-cli export FILE\n"
-         "  marquell-cli stats\n"
-         "  marquell-cli play \"<variant>\" <game number> [--json] [--from FILE] [--save FILE]\n"
-         "      < SCRIPT\n"
-         "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
-         "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
-         "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n";
+  std::cerr << "usage:\n"
+               "  marquell-cli variants\n"
+               "  marquell-cli deal \"<variant>\" <game number> [--json]\n"
+               "  marquell-cli export FILE\n"
+               "  marquell-cli stats\n"
+               "  marquell-cli play \"<variant>\" <game number> [--json] < SCRIPT\n"
+               "      [--from FILE] [--save FILE]\n"
+               "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
+               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
+               "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n";
   return kUsage;
 }
 
