@@ -42,10 +42,12 @@ bool ParseInt(std::string_view s, std::int64_t lo, std::int64_t hi, std::int64_t
   return true;
 }
 
-// True when text holds a byte that no saved game holds inside a line.
+// True when text holds a byte that no saved game holds inside a line. A
+// carriage return is text: a copy whose line ends were converted fails its
+// check instead, which says what happened to it.
 bool HasControlBytes(std::string_view text) {
   for (const char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 && c != '\n') return true;
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\r') return true;
     if (c == 0x7f) return true;
   }
   return false;
@@ -131,7 +133,8 @@ SavedGameParse ParseSavedGame(std::string_view text) {
   // The first line says what the file is and which format it has.
   const std::string magic = std::string(kSavedGameMagic) + " ";
   const std::size_t first_end = text.find('\n');
-  const std::string_view first = text.substr(0, first_end);
+  std::string_view first = text.substr(0, first_end);
+  if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
   if (first.substr(0, magic.size()) != magic || HasControlBytes(first))
     return fail("This file is not a Marquell saved game.");
   std::int64_t format = 0;

@@ -22,7 +22,7 @@ inline constexpr int kSavedGameFormat = 1;
 // The first line of every saved game, followed by a blank and the format.
 inline constexpr std::string_view kSavedGameMagic = "Marquell saved game";
 // No saved game comes near this size (a full log of 32,767 moves is about
-// 1.2 MB); anything larger is refused before it is read.
+// 0.7 MB); anything larger is refused before it is read.
 inline constexpr std::size_t kSavedGameMaxBytes = 2 * 1024 * 1024;
 
 struct SavedGame {

@@ -21,23 +21,22 @@ namespace {
 constexpr int kUsage = 2;
 
 int Usage() {
-  std::cerr
-      << "usage:\n"
-         "  marquell-cli variants\n"
-         "  marquell-cli deal \"<variant>\" <game number> [--json]\n"
-         "  marquell-cli export FILE\n"
-         "  marquell-cli stats\n"
-         "  marquell-cli play \"<variant>\" <game number> [--json] [--from FILE] [--save FILE]\n"
-         "      < SCRIPT\n"
-         "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
-         "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
-         "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n"
-         "      [--max-nodes N] [--max-memory MB] [--autoplay on|off] [--out FILE]\n"
-         "      [--shard K/N]\n"
-         "  marquell-cli survey --merge FILE...\n"
-         "  --timeout 0 and --max-nodes 0 set no limit.\n"
-         "  Game numbers lie between 0 and "
-      << MaxGameNo(kDefaultRangeIndex) << ", both excluded.\n";
+  std::cerr << "usage:\n"
+               "  marquell-cli variants\n"
+               "  marquell-cli deal \"<variant>\" <game number> [--json]\n"
+               "  marquell-cli export FILE\n"
+               "  marquell-cli stats\n"
+               "  marquell-cli play \"<variant>\" <game number> [--json] < SCRIPT\n"
+               "      [--from FILE] [--save FILE]\n"
+               "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
+               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
+               "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n"
+               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off] [--out FILE]\n"
+               "      [--shard K/N]\n"
+               "  marquell-cli survey --merge FILE...\n"
+               "  --timeout 0 and --max-nodes 0 set no limit.\n"
+               "  Game numbers lie between 0 and "
+            << MaxGameNo(kDefaultRangeIndex) << ", both excluded.\n";
   return kUsage;
 }
 
@@ -154,7 +153,6 @@ int Play(const std::vector<std::string>& args) {
   }
   const std::string state = wins > 0 ? won_state : StateJson(e);
   const int moves = wins > 0 ? won_moves : e.Trans().GetTransID();
-  if (!save.empty() && !SaveToFile(e, save)) return 1;
   if (json) {
     std::cout << "{\"variant\": " << JsonString(args[0])
               << ", \"game_number\": " << JsonString(no.Text()) << ", \"state\": " << state
@@ -164,7 +162,7 @@ int Play(const std::vector<std::string>& args) {
     if (wins == 0) std::cout << StateText(e);
     std::cout << "Moves: " << moves << "\n" << (wins > 0 ? "Won\n" : "Not won\n");
   }
-  return 0;
+  return save.empty() || SaveToFile(e, save) ? 0 : 1;
 }
 
 }  // namespace

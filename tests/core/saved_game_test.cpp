@@ -262,6 +262,8 @@ TEST_F(HostileFiles, AreRefusedWithTheirReason) {
   std::string edited = text;
   const std::string player_line = "\nplayer Player1\n";
   edited.replace(edited.find(player_line), player_line.size(), "\nplayer Player2\n");
+  std::string crlf;
+  for (const char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
   std::string binary = "Marquell saved game 1\nvariant Klondike\n";
   binary += std::string("\0\x01\xff\xfe", 4) + "\n";
 
@@ -277,6 +279,7 @@ TEST_F(HostileFiles, AreRefusedWithTheirReason) {
       {"cut in the middle", text.substr(0, text.size() / 2), "cut short"},
       {"last line cut", text.substr(0, text.size() - 4), "cut short"},
       {"edited by hand", edited, "changed after it was saved"},
+      {"line ends converted", crlf, "changed after it was saved"},
       {"unknown variant", edit([](SavedGame& g) { g.variant = "Nonesuch"; }),
        "\"Nonesuch\" is not one of Marquell's games"},
       {"bad number", edit([](SavedGame& g) { g.number = GameNo::Typed("12x"); }),
