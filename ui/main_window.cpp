@@ -17,7 +17,9 @@
 #include "settings/folders.h"
 #include "ui/about_box.h"
 #include "ui/art/art.h"
+#include "ui/input_watch.h"
 #include "ui/sound/sound_output.h"
+#include "ui/status_items.h"
 #include "ui/table_view.h"
 #include "variants/catalogue.h"
 
@@ -64,7 +66,19 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
   connect(&tmr_main_, &QTimer::timeout, this, [this] {
     UpdateCommands();
     UpdateToolbar();
+    // While nobody acts and nothing plays by itself the commands cannot
+    // change: the timer rests after two seconds, until the next input.
+    const bool playing =
+        tmr_forward_.isActive() || tmr_backward_.isActive() || SolutionPlaying() || HintBusy();
+    if (playing || tmr_main_quiet_++ < 20) return;
+    tmr_main_.stop();
   });
+  new InputWatch(
+      [this] {
+        tmr_main_quiet_ = 0;
+        if (!tmr_main_.isActive()) tmr_main_.start();
+      },
+      this);
   connect(&tmr_time_, &QTimer::timeout, this, [this] { ClockStep(); });
   // A step's move is animated; the cards it turns over after the move show
   // with the next paint, asked for here as the menu's Undo and Redo do.
@@ -345,9 +359,9 @@ void MainWindow::ClockStep() {
   if (running && d.ShowTime() == 1) time = "Time :" + Q(FormatElapsed(ElapsedSeconds(*engine_)));
   if (running && d.ShowMoves() == 1)
     moves = "Moves :" + QString::number(engine_->Trans().GetTransID());
-  m_score_->setText(score);
-  m_time_->setText(time);
-  m_moves_->setText(moves);
+  SetStatusText(m_score_, score);
+  SetStatusText(m_time_, time);
+  SetStatusText(m_moves_, moves);
   if (!running) return;
   d.CurScore = engine_->CurrentScore();
   d.CurTime = ElapsedSeconds(*engine_);

@@ -156,6 +156,7 @@ class MainWindow : public QMainWindow, public IDialogs {
 
   QToolBar* toolbar_ = nullptr;
   QTimer tmr_main_, tmr_time_, tmr_forward_, tmr_backward_;
+  int tmr_main_quiet_ = 0;  // ticks of tmr_main_ since the last input
   QAction *a_restart_ = nullptr, *a_close_ = nullptr, *a_undo_ = nullptr, *a_redo_ = nullptr;
   QAction *a_autoplay_ = nullptr, *a_undo_all_ = nullptr, *a_redo_all_ = nullptr;
   QAction *a_toolbar_ = nullptr, *a_zoom_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "ui/art/art.h"
 #include "ui/main_window.h"
+#include "ui/status_items.h"
 
 namespace marquell::ui {
 
@@ -117,12 +118,9 @@ void MainWindow::BuildMenus() {
   on(Act(help, "actAbout", "About..."), &MainWindow::ShowAbout);
 
   for (int i = 0; i < 3; ++i) bar->addAction(QString())->setObjectName(QString("mSpace%1").arg(i));
-  m_score_ = bar->addAction(QString());
-  m_score_->setObjectName("mScore");
-  m_time_ = bar->addAction(QString());
-  m_time_->setObjectName("mTime");
-  m_moves_ = bar->addAction(QString());
-  m_moves_->setObjectName("mMoves");
+  m_score_ = AddStatusItem(bar, "mScore", "Score :-32768");
+  m_time_ = AddStatusItem(bar, "mTime", "Time :000:00:00");
+  m_moves_ = AddStatusItem(bar, "mMoves", "Moves :32767");
 }
 
 void MainWindow::BuildToolbar() {
