@@ -5,3 +5,4 @@ class QObject;
 
 QObject* NewDealFramesTest();
 QObject* NewNewGameTest();
+QObject* NewFitLayoutTest();
