@@ -56,6 +56,23 @@ i32 ElapsedSeconds(Engine& e) {
   return static_cast<i32>(std::clamp<std::int64_t>(s, 0, INT32_MAX));
 }
 
+void PushGameStart(Engine& e, std::int64_t seconds) {
+  DateTime start;
+  if (seconds <= 0 || !ParseDateTime(e.Data().GameStartTime, start)) return;
+  using namespace std::chrono;
+  const std::int64_t s = SecondsOf(start) + seconds;
+  const year_month_day day{sys_days{days{s / 86400}}};
+  const std::int64_t in_day = s % 86400;
+  DateTime t;
+  t.year = int(day.year());
+  t.month = int(unsigned(day.month()));
+  t.day = int(unsigned(day.day()));
+  t.hour = int(in_day / 3600);
+  t.minute = int(in_day / 60 % 60);
+  t.second = int(in_day % 60);
+  e.Data().GameStartTime = DateTimeText(t);
+}
+
 std::int64_t RandomGameNumber(int range_index, std::uint64_t draw) {
   range_index = std::clamp(range_index, 1, 15);
   std::uint64_t limit = 1;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/platform.h"
 #include "engine/types.h"
 
 namespace marquell {
@@ -29,6 +30,11 @@ CommandState ComputeCommands(Engine& e);
 
 // Whole seconds since the running game was dealt; 0 while no game runs.
 i32 ElapsedSeconds(Engine& e);
+// A date and time as the session holds it: "yyyy-mm-dd hh:mm:ss".
+std::string DateTimeText(const DateTime& t);
+// Moves the running game's start time later by seconds, so that a time the
+// game stood frozen does not count in its elapsed time.
+void PushGameStart(Engine& e, std::int64_t seconds);
 
 // A game number from 1 to 10^range_index - 1 drawn from the 64-bit value draw
 // (a draw of 0 becomes 1). range_index is clamped to 1..15.

@@ -1,11 +1,11 @@
 #include <cstdio>
 
+#include "engine/commands.h"
 #include "engine/engine.h"
 #include "variants/catalogue.h"
 #include "variants/family.h"
 
 namespace marquell {
-namespace {
 
 std::string DateTimeText(const DateTime& t) {
   char buf[32];
@@ -13,8 +13,6 @@ std::string DateTimeText(const DateTime& t) {
                 t.minute, t.second);
   return buf;
 }
-
-}  // namespace
 
 Engine::Engine(Platform platform)
     : platform_(platform),

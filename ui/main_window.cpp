@@ -68,8 +68,8 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
     UpdateToolbar();
     // While nobody acts and nothing plays by itself the commands cannot
     // change: the timer rests after two seconds, until the next input.
-    const bool playing =
-        tmr_forward_.isActive() || tmr_backward_.isActive() || SolutionPlaying() || HintBusy();
+    const bool playing = tmr_forward_.isActive() || tmr_backward_.isActive() || SolutionPlaying() ||
+                         HintBusy() || DealSearchBusy();
     if (playing || tmr_main_quiet_++ < 20) return;
     tmr_main_.stop();
   });
@@ -129,6 +129,7 @@ void MainWindow::ApplyAppearance() {
 
 void MainWindow::StartGame(const std::string& name, const GameNo& number) {
   if (dealing_) return;
+  if (DealSearchBusy()) CancelDealSearch();
   // Nothing of the game being replaced stays: its hint, the solution being
   // played, the offer to undo to a winnable position, what was said and the
   // Winnable label.
@@ -337,6 +338,13 @@ void MainWindow::UpdateCommands() {
   a_back_->setEnabled(s.replay_back);
   a_replay_all_->setEnabled(s.replay_all);
   a_stop_->setEnabled(s.replay_stop);
+  // A draw of a winnable deal freezes the game on the table.
+  const bool frozen = DealSearchBusy();
+  for (QAction* a : {a_restart_, a_close_, a_undo_, a_undo_all_, a_redo_, a_redo_all_, a_forward_,
+                     a_back_, a_replay_all_, a_add_fav_, a_hint_, a_solution_})
+    if (frozen) a->setEnabled(false);
+  a_hint_->setEnabled(!frozen);
+  a_solution_->setEnabled(!frozen);
   RefreshRecentMenu();
 }
 
@@ -352,6 +360,7 @@ void MainWindow::UpdateToolbar() {
 }
 
 void MainWindow::ClockStep() {
+  if (DealSearchBusy()) return;  // the clock stands still while the game is frozen
   cData& d = engine_->Data();
   const bool running = d.GameRunning == kTrue;
   QString score, time, moves;

@@ -1,7 +1,6 @@
 // Hint and Show Solution: a winning line from the table as it is, searched
 // on a worker thread; its next move is shown on the table until the player's
-// next action, or the rest of it is played out a move a step. And the draw
-// of a random deal the solver proves winnable.
+// next action, or the rest of it is played out a move a step.
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +11,6 @@
 #include "rules/table_model.h"
 #include "solver/solver.h"
 #include "ui/hint/hint_search.h"
-#include "ui/hint/winnable_deal.h"
 #include "ui/keys/table_speech.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
@@ -22,10 +20,6 @@ namespace {
 
 // How long a hint may search.
 constexpr double kHintSeconds = 0.9;
-// How long a deal drawn under Winnable deals only may be searched, and how
-// many deals are drawn at most.
-constexpr double kDealSeconds = 0.5;
-constexpr int kDealTries = 200;
 
 QString MoveSaid(Engine& e, const PlayMove& m) {
   switch (m.kind) {
@@ -63,22 +57,9 @@ void MainWindow::StartRandomGame(const std::string& name) {
     StartGame(name, GameNo::Number(RandomGameNumber(d.RangeIndex(), seed)));
     return;
   }
-  table_->Say(QStringLiteral("Looking for a winnable deal..."));
-  table_->setCursor(Qt::BusyCursor);
-  const int range = d.RangeIndex();
-  Worker().Run([this, name, range, seed](const std::atomic<bool>& cancel) {
-    const WinnableDraw draw = DrawWinnable(name, range, seed, kDealSeconds, kDealTries, cancel);
-    return std::function<void()>([this, name, draw] {
-      table_->unsetCursor();
-      table_->Say(QString());
-      StartGame(name, GameNo::Number(draw.number));
-      if (draw.proved) {
-        lbl_winnable_->setText(QStringLiteral("Winnable"));
-      } else {
-        table_->Say(QStringLiteral("No deal drawn could be proved winnable in the time allowed."));
-      }
-    });
-  });
+  table_->Say(QString());
+  lbl_winnable_->clear();
+  DrawWinnableDeal(name, seed);
 }
 
 bool MainWindow::StartSearch(void (MainWindow::*found)(const SolveResult&, std::uint64_t)) {

@@ -6,3 +6,4 @@ class QObject;
 QObject* NewDealFramesTest();
 QObject* NewNewGameTest();
 QObject* NewFitLayoutTest();
+QObject* NewWinnableSearchTest();
