@@ -81,6 +81,12 @@ std::string DateTimeText(const DateTime& t) {
   return buf;
 }
 
+void PushGameStart(Engine& e, std::int64_t seconds) {
+  DateTime start;
+  if (seconds <= 0 || !ParseDateTime(e.Data().GameStartTime, start)) return;
+  e.Data().GameStartTime = DateTimeText(DateTimeOf(SecondsOf(start) + seconds));
+}
+
 std::int64_t RandomGameNumber(int range_index, std::uint64_t draw) {
   range_index = std::clamp(range_index, 1, 15);
   std::uint64_t limit = 1;

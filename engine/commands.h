@@ -33,6 +33,9 @@ i32 ElapsedSeconds(Engine& e);
 // Sets the clock of the running game back so that it reads seconds now: a
 // game resumed from a file goes on from the time it was saved with.
 void SetElapsedSeconds(Engine& e, i32 seconds);
+// Moves the running game's start time later by seconds, so that a time the
+// game stood frozen does not count in its elapsed time.
+void PushGameStart(Engine& e, std::int64_t seconds);
 
 // The text form of a date and time kept in the session state (a game's and
 // the session's start): year-month-day hours:minutes:seconds.

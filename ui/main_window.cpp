@@ -18,7 +18,9 @@
 #include "settings/players.h"
 #include "ui/about_box.h"
 #include "ui/art/art.h"
+#include "ui/input_watch.h"
 #include "ui/sound/sound_output.h"
+#include "ui/status_items.h"
 #include "ui/table_view.h"
 #include "variants/catalogue.h"
 
@@ -68,7 +70,19 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
   connect(&tmr_main_, &QTimer::timeout, this, [this] {
     UpdateCommands();
     UpdateToolbar();
+    // While nobody acts and nothing plays by itself the commands cannot
+    // change: the timer rests after two seconds, until the next input.
+    const bool playing = tmr_forward_.isActive() || tmr_backward_.isActive() || SolutionPlaying() ||
+                         HintBusy() || DealSearchBusy();
+    if (playing || tmr_main_quiet_++ < 20) return;
+    tmr_main_.stop();
   });
+  new InputWatch(
+      [this] {
+        tmr_main_quiet_ = 0;
+        if (!tmr_main_.isActive()) tmr_main_.start();
+      },
+      this);
   connect(&tmr_time_, &QTimer::timeout, this, [this] { ClockStep(); });
   // A step's move is animated; the cards it turns over after the move show
   // with the next paint, asked for here as the menu's Undo and Redo do.
@@ -119,6 +133,7 @@ void MainWindow::ApplyAppearance() {
 
 void MainWindow::StartGame(const std::string& name, const GameNo& number) {
   if (dealing_) return;
+  if (DealSearchBusy()) CancelDealSearch();
   // Nothing of the game being replaced stays: its hint, the solution being
   // played, the offer to undo to a winnable position, what was said and the
   // Winnable label.
@@ -329,6 +344,13 @@ void MainWindow::UpdateCommands() {
   a_back_->setEnabled(s.replay_back);
   a_replay_all_->setEnabled(s.replay_all);
   a_stop_->setEnabled(s.replay_stop);
+  // A draw of a winnable deal freezes the game on the table.
+  const bool frozen = DealSearchBusy();
+  for (QAction* a : {a_restart_, a_close_, a_undo_, a_undo_all_, a_redo_, a_redo_all_, a_forward_,
+                     a_back_, a_replay_all_, a_add_fav_, a_hint_, a_solution_})
+    if (frozen) a->setEnabled(false);
+  a_hint_->setEnabled(!frozen);
+  a_solution_->setEnabled(!frozen);
   RefreshRecentMenu();
 }
 
@@ -344,6 +366,7 @@ void MainWindow::UpdateToolbar() {
 }
 
 void MainWindow::ClockStep() {
+  if (DealSearchBusy()) return;  // the clock stands still while the game is frozen
   cData& d = engine_->Data();
   const bool running = d.GameRunning == kTrue;
   QString score, time, moves;
@@ -351,9 +374,9 @@ void MainWindow::ClockStep() {
   if (running && d.ShowTime() == 1) time = "Time :" + Q(FormatElapsed(ElapsedSeconds(*engine_)));
   if (running && d.ShowMoves() == 1)
     moves = "Moves :" + QString::number(engine_->Trans().GetTransID());
-  m_score_->setText(score);
-  m_time_->setText(time);
-  m_moves_->setText(moves);
+  SetStatusText(m_score_, score);
+  SetStatusText(m_time_, time);
+  SetStatusText(m_moves_, moves);
   if (!running) return;
   d.CurScore = engine_->CurrentScore();
   d.CurTime = ElapsedSeconds(*engine_);

@@ -3,6 +3,7 @@
 // dialog requests.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
@@ -40,6 +41,7 @@ class FlowWindows;
 class StatsWindows;
 class HelpWindows;
 class HintSearch;
+class DealSearch;
 
 class MainWindow : public QMainWindow, public IDialogs {
  public:
@@ -60,6 +62,13 @@ class MainWindow : public QMainWindow, public IDialogs {
   // A random number of the variant (under Winnable deals only, drawn on a
   // worker thread until the deal is proved winnable).
   void StartRandomGame(const std::string& name);
+  // The draw under Winnable deals only (main_window_deal.cpp): the table
+  // stays as it is, frozen, its clock stopped, while the status bar shows
+  // the deals tried and offers Cancel, which goes back to it; after the time
+  // allowed the best deal found is dealt.
+  void DrawWinnableDeal(const std::string& name, std::uint64_t seed);
+  void CancelDealSearch();
+  bool DealSearchBusy() const;
   void SelectGame();
   void RestartGame();
   void CloseGame();
@@ -182,6 +191,7 @@ class MainWindow : public QMainWindow, public IDialogs {
 
   QToolBar* toolbar_ = nullptr;
   QTimer tmr_main_, tmr_time_, tmr_forward_, tmr_backward_;
+  int tmr_main_quiet_ = 0;  // ticks of tmr_main_ since the last input
   QAction *a_restart_ = nullptr, *a_close_ = nullptr, *a_undo_ = nullptr, *a_redo_ = nullptr;
   QAction *a_autoplay_ = nullptr, *a_undo_all_ = nullptr, *a_redo_all_ = nullptr;
   QAction *a_toolbar_ = nullptr, *a_zoom_ = nullptr;
@@ -204,6 +214,16 @@ class MainWindow : public QMainWindow, public IDialogs {
   std::vector<PlayMove> solution_;
   std::size_t solution_step_ = 0;
   bool dealing_ = false;
+  // The draw of a winnable deal: its worker, Cancel, the progress shown
+  // every 250 ms, and the clock's elapsed seconds when it froze the table.
+  DealSearch* deal_search_ = nullptr;
+  QPushButton* cmd_cancel_search_ = nullptr;
+  QTimer tmr_search_;
+  QElapsedTimer search_clock_;
+  i32 frozen_elapsed_ = 0;
+  std::string search_name_;
+  void EndDealSearch();
+  void ShowSearchProgress();
   bool exiting_ = false;
 };
 

@@ -3,8 +3,7 @@
 // next action, or the rest of it is played out a move a step. A hint that
 // finds no winning line in its time shows the move that looks best and
 // searches on until the player's next action; what it found is kept, so that
-// a hint after following one answers at once. And the draw of a random deal
-// the solver proves winnable.
+// a hint after following one answers at once.
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +15,6 @@
 #include "rules/table_model.h"
 #include "solver/solver.h"
 #include "ui/hint/hint_search.h"
-#include "ui/hint/winnable_deal.h"
 #include "ui/keys/table_speech.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
@@ -28,10 +26,6 @@ namespace {
 // how long it searches on while the player looks at the table.
 constexpr double kHintSeconds = 0.9;
 constexpr double kHintSearchesOn = 60;
-// How long a deal drawn under Winnable deals only may be searched, and how
-// many deals are drawn at most.
-constexpr double kDealSeconds = 0.5;
-constexpr int kDealTries = 200;
 
 // The move in words: "move the ... from ... to ...".
 QString MoveText(Engine& e, const PlayMove& m) {
@@ -72,22 +66,9 @@ void MainWindow::StartRandomGame(const std::string& name) {
     StartGame(name, GameNo::Number(RandomGameNumber(d.RangeIndex(), seed)));
     return;
   }
-  table_->Say(QStringLiteral("Looking for a winnable deal..."));
-  table_->setCursor(Qt::BusyCursor);
-  const int range = d.RangeIndex();
-  Worker().Run([this, name, range, seed](const std::atomic<bool>& cancel) {
-    const WinnableDraw draw = DrawWinnable(name, range, seed, kDealSeconds, kDealTries, cancel);
-    return std::function<void()>([this, name, draw] {
-      table_->unsetCursor();
-      table_->Say(QString());
-      StartGame(name, GameNo::Number(draw.number));
-      if (draw.proved) {
-        lbl_winnable_->setText(QStringLiteral("Winnable"));
-      } else {
-        table_->Say(QStringLiteral("No deal drawn could be proved winnable in the time allowed."));
-      }
-    });
-  });
+  table_->Say(QString());
+  lbl_winnable_->clear();
+  DrawWinnableDeal(name, seed);
 }
 
 bool MainWindow::StartSearch(void (MainWindow::*found)(const SolveResult&, std::uint64_t),

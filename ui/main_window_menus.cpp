@@ -7,6 +7,7 @@
 #include "ui/art/art.h"
 #include "ui/keys/action_accessible.h"
 #include "ui/main_window.h"
+#include "ui/status_items.h"
 
 namespace marquell::ui {
 
@@ -128,12 +129,9 @@ void MainWindow::BuildMenus() {
     space->setObjectName(QString("mSpace%1").arg(i));
     MarkAsSpacing(space);
   }
-  m_score_ = bar->addAction(QString());
-  m_score_->setObjectName("mScore");
-  m_time_ = bar->addAction(QString());
-  m_time_->setObjectName("mTime");
-  m_moves_ = bar->addAction(QString());
-  m_moves_->setObjectName("mMoves");
+  m_score_ = AddStatusItem(bar, "mScore", "Score :-32768");
+  m_time_ = AddStatusItem(bar, "mTime", "Time :000:00:00");
+  m_moves_ = AddStatusItem(bar, "mMoves", "Moves :32767");
   SetEmptyCaptionName(m_score_, QStringLiteral("Score, not shown"));
   SetEmptyCaptionName(m_time_, QStringLiteral("Time, not shown"));
   SetEmptyCaptionName(m_moves_, QStringLiteral("Moves, not shown"));

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -31,17 +32,31 @@ inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kSurfaceWidth = 15480;   // twips
 inline constexpr int kSurfaceHeight = 11205;  // twips
 
+// Where the fitted table draws each view, relative to its twips position:
+// piles spread into room the window has across, bands between rows of fans
+// narrowed, fans tightened to the room they have (twips, added to Left, Top).
+struct ViewOffsets {
+  std::array<QPointF, kMaxCards> card{};
+  std::array<QPointF, kMaxTableau> tableau{};
+  std::array<QPointF, kMaxFoundation> goal{};
+  std::array<QPointF, kMaxReserve> reserve{};
+  QPointF waste, stock;
+};
+
 // Draws the marker views, then the visible card views by their Z order, each
-// with its top left at origin + (Left, Top - shift[pic]) * per_twip (logical
-// pixels; no shift when `shift_y` is null), snapped to device pixels; cards
+// with its top left at origin + ((Left, Top) + offset) * per_twip (logical
+// pixels; no offsets when `offsets` is null), snapped to device pixels; cards
 // face down, and those flagged in `as_back`, show back `deck_back`.
 void PaintViews(QPainter& p, const TableViews& views, int deck_back, QPointF origin,
-                double per_twip, QSize card, qreal dpr, const double* shift_y = nullptr,
+                double per_twip, QSize card, qreal dpr, const ViewOffsets* offsets = nullptr,
                 const bool* as_back = nullptr);
 
 // The twips rectangle a variant's piles, markers and deal can reach, with a
-// margin: what Fit to Window scales to the window. Empty when no variant is set.
-QRect LayoutArea(Engine& engine);
+// margin: what Fit to Window scales to the window. Empty when no variant is
+// set. `offset`, when given, moves each point of pile (cell, pile) at
+// position pos as the table draws it.
+QRect LayoutArea(Engine& engine,
+                 const std::function<QPoint(int cell, int pile, int pos)>& offset = nullptr);
 
 class TableView : public QWidget, public ITableSurface {
  public:
@@ -71,10 +86,15 @@ class TableView : public QWidget, public ITableSurface {
   // Where twips point (0, 0) lies in this widget's logical pixels.
   QPointF Origin() const;
   // A card view's rectangle in this widget's logical pixels, as drawn (a card
-  // of a tightened fan lies higher than its twips position).
+  // of a tightened fan lies higher than its twips position, a spread pile
+  // elsewhere).
   QRectF CardRect(int pic) const;
   // How far (twips) card pic is drawn above its twips position.
   double FanShift(int pic) const;
+  // Where a pile (of any cell) is drawn relative to its twips place, and the
+  // rectangle of its slot at pos as drawn (logical pixels).
+  QPointF PileOffset(int cell, int pile) const;
+  QRectF SlotRect(int cell, int pile, int pos) const;
   // Maps a point of this widget to surface twips (no fan shift).
   QPointF ToTwips(QPointF pos) const;
   QRectF ViewRect(int left, int top) const;
@@ -164,9 +184,21 @@ class TableView : public QWidget, public ITableSurface {
   QPointF InCardTwips(int pic, QPointF pos) const;
   void RebuildBackground();
   QRect FitArea() const;
-  // Fills shifts_ (twips per card) from the current views and window size.
+  // Fit to Window's spread of a layout that leaves room across: pile places
+  // stretched across about x0 (stretch; horizontal tableau fans by fan_x),
+  // and the band between rows of tableau fans narrowed by row_cut. Depends
+  // on the variant and the window's size alone.
+  struct Spread {
+    QRect area;  // the layout area as drawn
+    double stretch = 1, x0 = 0, fan_x = 1;
+    int row_div = 0;  // tableau piles a row, when rows are drawn closer
+    double row_cut = 0;
+  };
+  const Spread& CurrentSpread() const;
+  QPoint SpreadOffset(const Spread& s, int cell, int pile, int pos) const;
+  // Fills offsets_ from the current views and window size.
   void ComputeFans() const;
-  double DragShiftAt(QPointF card_centre) const;
+  QPointF DragOffsetAt(QPointF card_centre) const;
   // The drawn rectangle of the captured card and the cards it carries.
   QRectF DraggedRect() const;
   std::uint64_t Signature() const;
@@ -182,11 +214,15 @@ class TableView : public QWidget, public ITableSurface {
   int captured_ = -1;
   QWidget* watched_window_ = nullptr;
   bool marker_pressed_ = false;
-  bool moved_ = false;     // the captured card has followed the pointer
-  double drag_shift_ = 0;  // fan shift the dragged cards are drawn with
-  QPointF press_offset_;   // pointer inside the drawn card at the press (px)
-  QRect drag_painted_;     // where the captured cards were last drawn
-  mutable double shifts_[kMaxCards] = {};
+  bool moved_ = false;    // the captured card has followed the pointer
+  QPointF drag_offset_;   // offset the dragged cards are drawn with
+  QPointF press_offset_;  // pointer inside the drawn card at the press (px)
+  QRect drag_painted_;    // where the captured cards were last drawn
+  mutable ViewOffsets offsets_;
+  mutable std::uint64_t offsets_key_ = 0;
+  mutable bool offsets_valid_ = false;
+  mutable Spread spread_;
+  mutable std::uint64_t spread_key_ = 0;
   std::uint64_t painted_signature_ = 0;
   KeyStop focus_{};
   KeyStop lifted_{};

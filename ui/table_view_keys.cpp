@@ -48,9 +48,9 @@ QRectF TableView::RunRect(KeyStop stop) const {
   const cArray& a = engine_->Array();
   if (stop.pos < 0) {
     const OrvEmpty& m = engine_->Views().stock_marker;
-    if (stop.pile.cell == kStock && m.Visible) return ViewRect(m.Left, m.Top);
-    return ViewRect(a.SlotX(stop.pile.cell, stop.pile.pile, 0),
-                    a.SlotY(stop.pile.cell, stop.pile.pile, 0));
+    if (stop.pile.cell == kStock && m.Visible)
+      return ViewRect(m.Left, m.Top).translated(PileOffset(kStock, 0) * Scale() / kTwipsPerPixel);
+    return SlotRect(stop.pile.cell, stop.pile.pile, 0);
   }
   QRectF r;
   for (int i = stop.pos; i <= a.GetTop(stop.pile.cell, stop.pile.pile); ++i) {

@@ -45,8 +45,16 @@ QValueAxis* ValueAxis(const ChartTable& t, qsizetype column = -1) {
   return axis;
 }
 
-// An axis in the colour of the series drawn against it, named like it.
+// An axis in the colour of the series drawn against it, named like it, with
+// labels small enough that three axes leave the plot its room.
 void Colour(QValueAxis* axis, const QColor& colour, const QString& name) {
+  QFont small = axis->labelsFont();
+  small.setPointSizeF(std::max(6.0, small.pointSizeF() * 0.8));
+  axis->setLabelsFont(small);
+  if (axis->max() - axis->min() > 5) {
+    axis->setTickCount(5);
+    axis->applyNiceNumbers();
+  }
   axis->setTitleText(name);
   axis->setTitleBrush(colour);
   axis->setLabelsColor(colour);

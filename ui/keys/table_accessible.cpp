@@ -145,8 +145,7 @@ class PileAccessible : public TablePart {
     Engine* e = engine();
     if (!e || !Current()) return {};
     const cArray& a = e->Array();
-    QRectF r =
-        table_->ViewRect(a.SlotX(pile_.cell, pile_.pile, 0), a.SlotY(pile_.cell, pile_.pile, 0));
+    QRectF r = table_->SlotRect(pile_.cell, pile_.pile, 0);
     for (int i = 0; i <= a.GetTop(pile_.cell, pile_.pile); ++i) {
       const int pic = a.GetPicID(pile_.cell, pile_.pile, i);
       if (pic >= 0) r = r.united(table_->CardRect(pic));

@@ -340,8 +340,8 @@ class HintTest : public QObject {
     QCOMPARE(w.store.Get("Data", "WinnableOnly").value_or(""), std::string("1"));
     for (const char* variant : {"Klondike", "Acme"}) {
       w.w->StartRandomGame(variant);
-      QVERIFY(w.w->HintBusy());
-      QTRY_VERIFY_WITH_TIMEOUT(!w.w->HintBusy(), 60000);
+      QVERIFY(w.w->DealSearchBusy());
+      QTRY_VERIFY_WITH_TIMEOUT(!w.w->DealSearchBusy(), 60000);
       QCOMPARE(QString::fromStdString(w.e().Data().CurGName()), QString(variant));
       QCOMPARE(label->text(), QString("Winnable"));
       const std::int64_t number = w.e().Data().CurGNo.Number();

@@ -5,3 +5,5 @@ class QObject;
 
 QObject* NewDealFramesTest();
 QObject* NewNewGameTest();
+QObject* NewFitLayoutTest();
+QObject* NewWinnableSearchTest();
