@@ -138,7 +138,7 @@ class HintTest : public QObject {
     QTest::addColumn<QString>("said");
     QTest::newRow("proved lost") << "Fortress"
                                  << "No winning line from here: this game can no longer be won.";
-    QTest::newRow("search limit") << "Diplomat"
+    QTest::newRow("search limit") << "Forty Thieves"
                                   << "No winning line was found in the time allowed.";
   }
   void HintWithoutAWinningLineSaysWhy() {
