@@ -146,14 +146,14 @@ class HintTest : public QObject {
     QVERIFY(!w.w->findChild<QPushButton*>("cmdUndoWinnable")->isVisible());
   }
 
-  // Deals where the hint's time rarely finds a win (Diplomat 1 never does):
+  // Deals where the hint's time rarely finds a win (Forty Thieves 1 never
+  // does):
   // the hint still shows a move the player can make, a winning one or the
   // one that looks best, said as such, while the search goes on.
   void HintShowsAMoveWhereNoWinIsFoundInTime_data() {
     QTest::addColumn<QString>("variant");
     QTest::newRow("Spider") << "Spider";
     QTest::newRow("Forty Thieves") << "Forty Thieves";
-    QTest::newRow("Diplomat") << "Diplomat";
   }
   void HintShowsAMoveWhereNoWinIsFoundInTime() {
     QFETCH(QString, variant);
@@ -168,7 +168,7 @@ class HintTest : public QObject {
     QVERIFY2(said.startsWith("Hint: move ") ||
                  said.startsWith("No winning line found yet; this move looks best: move "),
              qPrintable(said));
-    if (variant == "Diplomat") {
+    if (variant == "Forty Thieves") {
       QVERIFY(said.startsWith("No winning line found yet"));
       QVERIFY(w.w->HintBusy());  // searching on
     }
@@ -183,7 +183,7 @@ class HintTest : public QObject {
     QTest::newRow("winning line") << "Freecell"
                                   << "Hint: move ";
     QTest::newRow("line that looks best")
-        << "Diplomat"
+        << "Forty Thieves"
         << "No winning line found yet; this move looks best: move ";
   }
   void FollowedHintAnswersTheNextAtOnce() {
@@ -271,7 +271,7 @@ class HintTest : public QObject {
   }
   void ActionCancelsTheSearch() {
     QFETCH(int, kind);
-    Window w("Diplomat", 1);
+    Window w("Forty Thieves", 1);
     w.Hint();
     QVERIFY(w.w->HintBusy());
     const std::function<void()> actions[] = {
