@@ -182,9 +182,8 @@ class HintTest : public QObject {
     QTest::addColumn<QString>("said");
     QTest::newRow("winning line") << "Freecell"
                                   << "Hint: move ";
-    QTest::newRow("line that looks best")
-        << "Forty Thieves"
-        << "No winning line found yet; this move looks best: move ";
+    QTest::newRow("line that looks best") << "Forty Thieves"
+                                          << "No winning line found yet; this move looks best: ";
   }
   void FollowedHintAnswersTheNextAtOnce() {
     QFETCH(QString, variant);

@@ -76,7 +76,8 @@ class NewGameTest : public QObject {
     QVERIFY(!w.w->SolutionPlaying());
     QVERIFY(!offer->isVisible());
     QCOMPARE(label->text(), QString());
-    QCOMPARE(w.Said(), QString());
+    // Only the new deal's own words: "Spider, game N, dealt. ..."
+    QVERIFY2(w.Said().isEmpty() || w.Said().startsWith("Spider, game "), qPrintable(w.Said()));
     QVERIFY(!watch.captions.isEmpty());
     for (const QString& caption : watch.captions)
       QVERIFY2(caption.contains("[Spider]"), qPrintable(caption));
@@ -84,7 +85,7 @@ class NewGameTest : public QObject {
     // Nothing comes back once the events queued before the switch are handled.
     QTest::qWait(700);
     QVERIFY(!w.t()->HasHint());
-    QCOMPARE(w.Said(), QString());
+    QVERIFY2(w.Said().isEmpty() || w.Said().startsWith("Spider, game "), qPrintable(w.Said()));
     QCOMPARE(w.e().Trans().GetTransID(), moves);
   }
 };

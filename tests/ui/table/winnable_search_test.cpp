@@ -124,7 +124,7 @@ class WinnableSearchTest : public QObject {
     w.w->StartRandomGame("Sir Tommy");
     QTRY_COMPARE_WITH_TIMEOUT(w.e().Data().CurGName(), std::string("Sir Tommy"), 8000);
     QCOMPARE(w.w->findChild<QLabel*>("lblWinnable")->text(), QString("Winnable"));
-    QCOMPARE(w.Said(), QString());
+    QVERIFY2(w.Said().startsWith("Sir Tommy, game "), qPrintable(w.Said()));  // no warning
   }
 };
 
