@@ -21,8 +21,8 @@
 #include "rules/table_model.h"
 #include "settings/memory_store.h"
 #include "solver/solver.h"
+#include "ui/deal_search.h"
 #include "ui/flow/game_over_dialog.h"
-#include "ui/hint/winnable_deal.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
 
@@ -344,7 +344,7 @@ class HintTest : public QObject {
       QCOMPARE(QString::fromStdString(w.e().Data().CurGName()), QString(variant));
       QCOMPARE(label->text(), QString("Winnable"));
       const std::int64_t number = w.e().Data().CurGNo.Number();
-      QVERIFY2(ProvedWinnable(variant, number, 5.0), variant);
+      QVERIFY2(DealVerdict(variant, number, 5.0, nullptr) == Verdict::kWon, variant);
       // The winning line holds on the table as dealt.
       const TableModel m = w.e().Play().Model();
       SolveLimits limits;
