@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "rules/legal_moves.h"
 #include "settings/memory_store.h"
 
 namespace marquell::test {
@@ -98,5 +99,10 @@ class Layout {
  private:
   Table& t_;
 };
+
+// Plays a model move through the table's handlers, as a player would: a drop
+// is a press, a drag and a release; a stock move a click. False when the press
+// of a drop did not lift the cards.
+bool PlayOnTable(Engine& e, const PlayMove& m);
 
 }  // namespace marquell::test

@@ -68,31 +68,7 @@ class ModelAgainstTable : public ::testing::TestWithParam<std::string> {
   }
 
   // Plays a model move through the table's handlers.
-  void PlayOnTable(const PlayMove& m) {
-    Engine& e = t.e();
-    Rules& r = e.Play();
-    switch (m.kind) {
-      case PlayKind::kDrop: {
-        const PileRef from = PileOfIndex(m.from), to = PileOfIndex(m.to);
-        const int pic = e.Array().GetPicID(from.cell, from.pile,
-                                           e.Array().GetTop(from.cell, from.pile) - m.count + 1);
-        r.PressCard(pic, 532, 720);
-        ASSERT_EQ(r.Dragging, kTrue);
-        r.Dragging = 0;
-        r.PlaceDrop(pic, to.cell, to.pile);
-        break;
-      }
-      case PlayKind::kStockPress: {
-        const int pic = e.Array().GetTopPicID(kStock, 0);
-        r.PressCard(pic, 532, 720);
-        r.ReleaseCard(pic);
-        break;
-      }
-      case PlayKind::kRedeal:
-        r.ClickStockMarker();
-        break;
-    }
-  }
+  void PlayOnTable(const PlayMove& m) { ASSERT_TRUE(test::PlayOnTable(t.e(), m)); }
 
   void PlayDeal(std::int64_t number, bool autoplay, int steps) {
     t.e().Data().SetAutoplay(autoplay ? 1 : 0);

@@ -34,31 +34,6 @@ std::vector<std::string> Variants() {
   return names;
 }
 
-// Plays a model move through the table's handlers, as a player would.
-void PlayOnTable(Engine& e, const PlayMove& m) {
-  Rules& r = e.Play();
-  switch (m.kind) {
-    case PlayKind::kDrop: {
-      const PileRef from = PileOfIndex(m.from), to = PileOfIndex(m.to);
-      const int pic = e.Array().GetPicID(from.cell, from.pile,
-                                         e.Array().GetTop(from.cell, from.pile) - m.count + 1);
-      r.PressCard(pic, 532, 720);
-      r.Dragging = 0;
-      r.PlaceDrop(pic, to.cell, to.pile);
-      break;
-    }
-    case PlayKind::kStockPress: {
-      const int pic = e.Array().GetTopPicID(kStock, 0);
-      r.PressCard(pic, 532, 720);
-      r.ReleaseCard(pic);
-      break;
-    }
-    case PlayKind::kRedeal:
-      r.ClickStockMarker();
-      break;
-  }
-}
-
 bool Won(Engine& e) { return e.Array().TotalGoalCards() == e.Games().TotalCards(); }
 
 // Seeded random play: mostly moves, some undos, redos and Autoplay switches;
