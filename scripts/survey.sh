@@ -22,7 +22,7 @@ trap 'rm -f "$table"' EXIT
 commit=$(git rev-parse --short HEAD)
 start=$(date +%s)
 if [ -z "${MERGE:-}" ]; then
-  "$cli" survey all "$from" "$to" --timeout "$timeout" --jobs "$jobs" --out "$records" >/dev/null
+  "$cli" survey all "$from" "$to" --timeout "$timeout" --cpu-time --jobs "$jobs" --out "$records" >/dev/null
   MERGE=$records
 fi
 # shellcheck disable=SC2086 # MERGE is a list of files
@@ -44,7 +44,7 @@ ours() {
   echo "$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //') (shared with other work"
   echo "while it ran; $minutes minutes in all)."
   echo "Each variant's game numbers $from to $to were solved by \`marquell-cli survey\` with"
-  echo "at most $timeout s per deal (wall-clock), 1 GB per search, $jobs deals at a time, with the"
+  echo "at most $timeout s of CPU time per deal, 1 GB per search, $jobs deals at a time, with the"
   echo "game's default autoplay (on, except where the variant disables it). Every"
   echo "face-down card is known to the solver. Every deal reported won was replayed"
   echo "through the table's own handlers (as \`marquell-cli play\` does) and won."
@@ -53,7 +53,7 @@ ours() {
   echo "reachable under the rules was tried, and *unknown* when the time or memory"
   echo "limit came first. The rate is won / deals with its 95% Wilson interval; the"
   echo "true rate lies between the won and the won-plus-unknown shares. Times are the"
-  echo "solver's wall-clock time per deal (mean and 95th percentile)."
+  echo "solver's CPU time per deal (mean and 95th percentile)."
   echo
   cat "$table"
   echo

@@ -50,7 +50,7 @@ class BestFirst {
   // other than 0 adds to each position's score a number below 2 to the power
   // spread, drawn from the salt and the position (see Jitter).
   BestFirst(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits, bool pruned,
-            Clock::time_point start, std::int64_t& nodes, std::size_t max_open = 0,
+            const Stopwatch& start, std::int64_t& nodes, std::size_t max_open = 0,
             std::uint64_t salt = 0, int spread = 0)
       : children_(rules, order, limits, pruned, start, nodes),
         rules_(rules),

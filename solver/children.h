@@ -2,17 +2,15 @@
 // position, applied and counted, the positions seen, and the limits.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
 #include "solver/move_order.h"
 #include "solver/solver.h"
+#include "solver/stopwatch.h"
 #include "solver/visited_set.h"
 
 namespace marquell::solving {
-
-using Clock = std::chrono::steady_clock;
 
 // The limit of a search that stopped after its slice of positions.
 constexpr const char* kSlice = "slice";
@@ -84,7 +82,7 @@ class Children {
   // move out). The end of a search proves a loss, so a position counts as
   // seen only when two independent keys match (see SearchRules::CheckKey).
   Children(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits, bool pruned,
-           Clock::time_point start, std::int64_t& nodes)
+           const Stopwatch& start, std::int64_t& nodes)
       : rules_(rules),
         order_(order),
         limits_(limits),
@@ -254,7 +252,7 @@ class Children {
   SolveResult& Finish(SolveResult& out, std::size_t other_bytes) {
     other_bytes_ = other_bytes;
     out.nodes = nodes_;
-    out.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+    out.seconds = start_.Seconds();
     out.peak_bytes = Bytes();
     return out;
   }
@@ -271,8 +269,7 @@ class Children {
   const char* LimitReached() const {
     if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) return "cancelled";
     if (limits_.max_nodes > 0 && nodes_ >= limits_.max_nodes) return "nodes";
-    if (limits_.seconds > 0 &&
-        std::chrono::duration<double>(Clock::now() - start_).count() >= limits_.seconds) {
+    if (limits_.seconds > 0 && start_.Seconds() >= limits_.seconds) {
       return "time";
     }
     if (Bytes() > limits_.max_bytes) return "memory";
@@ -388,7 +385,7 @@ class Children {
   bool finds_stuck_ = order_.FindsStuck();
   bool unlimited_redeals_ = rules_.redeals == kUnlimitedRedeals;
   bool back_home_ = order_.HomeStays();
-  Clock::time_point start_;
+  Stopwatch start_;
   bool pruned_ = false;
   std::int64_t& nodes_;  // shared by the searches of one Solve
   std::size_t other_bytes_ = 0;

@@ -36,7 +36,7 @@ class DepthFirst {
   // large one orders them nearly at random, so that a search started again
   // with another salt goes another way.
   DepthFirst(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits,
-             bool pruned, Clock::time_point start, std::int64_t& nodes, std::uint64_t salt = 0,
+             bool pruned, const Stopwatch& start, std::int64_t& nodes, std::uint64_t salt = 0,
              int spread = 0)
       : children_(rules, order, limits, pruned, start, nodes),
         rules_(rules),

@@ -60,9 +60,16 @@ class SolveProgress {
   int best_score_ = INT_MIN;  // read and written by the search's thread only
 };
 
+// What a search's time limit counts.
+enum class TimeMeasure {
+  kWallClock,
+  kThreadCpu,  // the CPU time of the thread that runs the search
+};
+
 struct SolveLimits {
   std::int64_t max_nodes = 0;  // positions generated; 0: no limit
   double seconds = 0;          // 0: no limit
+  TimeMeasure time_measure = TimeMeasure::kWallClock;
   std::size_t max_bytes = std::size_t{1} << 30;
   // When set, the search stops soon after it turns true (limit "cancelled").
   const std::atomic<bool>* cancel = nullptr;
@@ -76,7 +83,7 @@ struct SolveLimits {
 struct SolveResult {
   Verdict verdict = Verdict::kUnknown;
   std::int64_t nodes = 0;  // positions generated (moves applied)
-  double seconds = 0;
+  double seconds = 0;      // as SolveLimits::time_measure counts them
   std::size_t peak_bytes = 0;
   // Which limit stopped the search: "nodes", "time", "memory"
   // or "cancelled"; empty otherwise.

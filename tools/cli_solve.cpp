@@ -30,12 +30,13 @@ constexpr int kUsage = 2;
 int Usage() {
   std::cerr << "usage:\n"
                "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
-               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
+               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off] [--cpu-time]\n"
                "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n"
                "      [--max-nodes N] [--max-memory MB] [--autoplay on|off] [--out FILE]\n"
-               "      [--shard K/N]\n"
+               "      [--shard K/N] [--cpu-time]\n"
                "  marquell-cli survey --merge FILE...\n"
-               "  --timeout 0 and --max-nodes 0 set no limit.\n";
+               "  --timeout 0 and --max-nodes 0 set no limit. With --cpu-time the timeout and\n"
+               "  the seconds reported count the CPU time of the search's thread.\n";
   return kUsage;
 }
 
@@ -82,6 +83,8 @@ bool ParseOptions(const std::vector<std::string>& args, bool survey, Options& o)
       o.json = true;
     } else if (a == "--autoplay" && has_value && (args[i + 1] == "on" || args[i + 1] == "off")) {
       o.autoplay_off = args[++i] == "off";
+    } else if (a == "--cpu-time") {
+      o.limits.time_measure = TimeMeasure::kThreadCpu;
     } else if (a == "--timeout" && has_value && ParseNumber(args[i + 1], v)) {
       o.limits.seconds = v;
       ++i;

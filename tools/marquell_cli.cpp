@@ -29,12 +29,13 @@ int Usage() {
                "  marquell-cli play \"<variant>\" <game number> [--json] < SCRIPT\n"
                "      [--from FILE] [--save FILE]\n"
                "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
-               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off]\n"
+               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off] [--cpu-time]\n"
                "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n"
                "      [--max-nodes N] [--max-memory MB] [--autoplay on|off] [--out FILE]\n"
-               "      [--shard K/N]\n"
+               "      [--shard K/N] [--cpu-time]\n"
                "  marquell-cli survey --merge FILE...\n"
-               "  --timeout 0 and --max-nodes 0 set no limit.\n"
+               "  --timeout 0 and --max-nodes 0 set no limit. With --cpu-time the timeout and\n"
+               "  the seconds reported count the CPU time of the search's thread.\n"
                "  Game numbers lie between 0 and "
             << MaxGameNo(kDefaultRangeIndex) << ", both excluded.\n";
   return kUsage;

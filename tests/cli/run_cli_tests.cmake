@@ -225,7 +225,7 @@ foreach(bad "--timeout;x" "--autoplay;maybe" "--jobs;2")
   endif()
 endforeach()
 # survey: a row of counts per variant, every win replayed.
-run_cli(out code survey Freecell 1 3 --jobs 2)
+run_cli(out code survey Freecell 1 3 --jobs 2 --cpu-time)
 if(NOT code EQUAL 0 OR NOT out MATCHES "\n\\| Freecell \\| 3 \\| 3 \\| 0 \\| 0 \\| 100.0% \\(")
   message(FATAL_ERROR "survey Freecell 1 3: ${code}\n${out}")
 endif()

@@ -159,7 +159,7 @@ TEST_P(LostDeal, EachSearchAloneClaimsOnlyTrueLosses) {
   const DealtGame game = DealGame(GetParam().variant, GameNo::Number(GetParam().number), false);
   const SearchRules order(game.rules);
   const bool winnable = AnyWinReachable(game.rules, game.start);
-  const auto start = solving::Clock::now();
+  const solving::Stopwatch start;
   std::int64_t nodes = 0;
   solving::BestFirst best(game.rules, order, Limits(), false, start, nodes);
   EXPECT_EQ(best.Run(game.start, 0).verdict, winnable ? Verdict::kWon : Verdict::kLost);
@@ -247,7 +247,7 @@ TEST(BestFirst, WinningLinesPlayToAWin) {
       const DealtGame game = DealGame(d.variant, no, autoplay_off);
       const SearchRules order(game.rules);
       std::int64_t nodes = 0;
-      solving::BestFirst best(game.rules, order, Limits(), true, solving::Clock::now(), nodes);
+      solving::BestFirst best(game.rules, order, Limits(), true, solving::Stopwatch(), nodes);
       const SolveResult r = best.Run(game.start, 0);
       ASSERT_EQ(r.verdict, Verdict::kWon) << d.variant << " autoplay off: " << autoplay_off;
       EXPECT_TRUE(ReplayWins(d.variant, no, SolutionScript(game, r.solution)))
@@ -261,7 +261,7 @@ TEST(BestFirst, WinningLinesPlayToAWin) {
 TEST(BestFirst, DroppingPositionsProvesNothing) {
   const DealtGame game = DealGame("Beleaguered Castle", GameNo::Number(41), false);
   const SearchRules order(game.rules);
-  const auto start = solving::Clock::now();
+  const solving::Stopwatch start;
   std::int64_t nodes = 0;
   solving::BestFirst all(game.rules, order, Limits(), false, start, nodes);
   ASSERT_EQ(all.Run(game.start, 0).verdict, Verdict::kLost);
@@ -353,7 +353,7 @@ TEST(Children, DropsOnEmptyPilesTakenAlikeAreMadeOnce) {
     MoveList legal;
     LegalMoves(game.rules, p, legal);
     std::int64_t nodes = 0;
-    solving::Children children(game.rules, order, SolveLimits{}, false, solving::Clock::now(),
+    solving::Children children(game.rules, order, SolveLimits{}, false, solving::Stopwatch(),
                                nodes);
     SolveResult out;
     std::unordered_set<std::uint64_t> kept;
@@ -380,7 +380,7 @@ TEST(Children, TheDropBackToWhereAPositionCameFromIsNotMade) {
     const SearchRules order(game.rules);
     const Position& start = game.start;
     std::int64_t nodes = 0;
-    solving::Children children(game.rules, order, SolveLimits{}, false, solving::Clock::now(),
+    solving::Children children(game.rules, order, SolveLimits{}, false, solving::Stopwatch(),
                                nodes);
     SolveResult out;
     std::vector<solving::Child> kids;
@@ -396,8 +396,7 @@ TEST(Children, TheDropBackToWhereAPositionCameFromIsNotMade) {
       expected.erase(c.key);
       EXPECT_TRUE(c.undoable) << number;
       std::unordered_set<std::uint64_t> kept;
-      solving::Children again(game.rules, order, SolveLimits{}, false, solving::Clock::now(),
-                              nodes);
+      solving::Children again(game.rules, order, SolveLimits{}, false, solving::Stopwatch(), nodes);
       again.Of(
           c.pos, true, out, [&](const solving::Child& k) { return kept.insert(k.key).second; },
           &c.via);
