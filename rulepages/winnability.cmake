@@ -1,16 +1,18 @@
-# Writes the main winnability table of docs/winnability.md (the one before
-# its first "## " section) as C++ initialisers, one
-# { name, deals, won, lost, unknown } a variant, for rulepages/winnability.cpp.
-#   cmake -DIN=docs/winnability.md -DOUT=<file> -P rulepages/winnability.cmake
-file(READ ${IN} text)
-string(FIND "${text}" "\n## " end)
-if(end GREATER 0)
-  string(SUBSTRING "${text}" 0 ${end} text)
+# Writes the winnability figures of docs/winnability.tsv (tab-separated, a
+# header line, then variant, deals, won, lost, unknown, ... a line) as C++
+# initialisers, one { name, deals, won, lost, unknown } a variant, for
+# rulepages/winnability.cpp.
+#   cmake -DIN=docs/winnability.tsv -DOUT=<file> -P rulepages/winnability.cmake
+file(STRINGS ${IN} lines)
+list(POP_FRONT lines header)
+if(NOT header MATCHES "^variant\tdeals\twon\tlost\tunknown(\t|$)")
+  message(FATAL_ERROR "${IN}: the first line is not the header variant, deals, won, lost, unknown")
 endif()
-string(REGEX MATCHALL "\n\\| [^|\n]+ \\| [0-9]+ \\| [0-9]+ \\| [0-9]+ \\| [0-9]+ \\|" rows "${text}")
 set(body "")
-foreach(row IN LISTS rows)
-  string(REGEX MATCH "\\| ([^|\n]+) \\| ([0-9]+) \\| ([0-9]+) \\| ([0-9]+) \\| ([0-9]+) \\|" m "${row}")
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^([^\t]+)\t([0-9]+)\t([0-9]+)\t([0-9]+)\t([0-9]+)(\t|$)")
+    message(FATAL_ERROR "${IN}: not a row of figures: ${line}")
+  endif()
   string(REPLACE "\"" "\\\"" name "${CMAKE_MATCH_1}")
   string(APPEND body "{\"${name}\", ${CMAKE_MATCH_2}, ${CMAKE_MATCH_3}, ${CMAKE_MATCH_4}, ${CMAKE_MATCH_5}},\n")
 endforeach()

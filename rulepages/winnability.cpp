@@ -6,7 +6,7 @@
 namespace marquell {
 namespace {
 
-// Written by rulepages/winnability.cmake from docs/winnability.md.
+// Written by rulepages/winnability.cmake from docs/winnability.tsv.
 constexpr Winnability kTable[] = {
 #include "winnability_table.inc"
 };

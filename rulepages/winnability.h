@@ -1,5 +1,6 @@
-// How often the solver won the deals of each variant: the main table of
-// docs/winnability.md, compiled in at build time.
+// How often the solver won the deals of each variant: the figures of
+// docs/winnability.tsv (the table of docs/winnability.md), compiled in at
+// build time.
 #pragma once
 
 #include <string>

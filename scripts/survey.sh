@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Solves a range of game numbers of every variant with marquell-cli survey and
-# writes the winnability table, docs/winnability.md. Long: never run in CI.
+# writes the winnability table, docs/winnability.md, and its figures as data,
+# docs/winnability.tsv (what the rules pages read). Long: never run in CI.
 #   scripts/survey.sh [FROM] [TO] [SECONDS PER DEAL] [JOBS]
 # The records of the deals go to RECORDS (default survey-FROM-TO-SECONDS.jsonl):
 # run the script again to resume an interrupted survey. With MERGE="FILE ..."
@@ -15,6 +16,7 @@ timeout=${3:-1}
 jobs=${4:-$(nproc)}
 cli=${BUILD_DIR:-build}/tools/marquell-cli
 out=docs/winnability.md
+data=docs/winnability.tsv
 records=${RECORDS:-survey-$from-$to-$timeout.jsonl}
 table=$(mktemp)
 trap 'rm -f "$table"' EXIT
@@ -28,6 +30,18 @@ fi
 # shellcheck disable=SC2086 # MERGE is a list of files
 "$cli" survey --merge $MERGE >"$table"
 minutes=$(( ($(date +%s) - start + 59) / 60 ))
+
+# The table's rows as tab-separated data with a header line: counts, then the
+# won rate and its 95% Wilson interval in percent, then the mean and
+# 95th-percentile seconds.
+table_data() {
+  printf 'variant\tdeals\twon\tlost\tunknown\twon_pct\tlow_pct\thigh_pct\tmean_s\tp95_s\n'
+  awk -F'|' '$3 ~ /^ [0-9]+ $/ {
+    for (i = 2; i <= 9; i++) { sub(/^ /, "", $i); sub(/ $/, "", $i) }
+    rate = $7; gsub(/%|\)/, "", rate); sub(/ \(/, "\t", rate); sub(/–/, "\t", rate)
+    print $2 "\t" $3 "\t" $4 "\t" $5 "\t" $6 "\t" rate "\t" $8 "\t" $9
+  }' "$1"
+}
 
 # Our row of a variant: won, deals, unknown, the rate with its interval.
 row() { grep -F "| $1 |" "$table" | head -1; }
@@ -53,7 +67,8 @@ ours() {
   echo "reachable under the rules was tried, and *unknown* when the time or memory"
   echo "limit came first. The rate is won / deals with its 95% Wilson interval; the"
   echo "true rate lies between the won and the won-plus-unknown shares. Times are the"
-  echo "solver's CPU time per deal (mean and 95th percentile)."
+  echo "solver's CPU time per deal (mean and 95th percentile). The same figures are in"
+  echo "[winnability.tsv](winnability.tsv), tab-separated, which the rules pages read."
   echo
   cat "$table"
   echo
@@ -78,5 +93,15 @@ Klondike|90.5%|Our Klondike turns one card with unlimited redeals: compare with 
 Spiderette|99.6%|One deck, seven piles, rows dealt from the stock (onto empty piles too), runs in suit move together. A completed run goes home at once wherever it lies, and its top card may be taken back; in the study's rules only a pile made of the run alone (the king at its foot) goes home, when the solver chooses. Ours frees the cards beneath a run at once but cannot keep one in play: which way that moves the rate is not known, and our rate is lower.
 Simple Simon|97.5%|Ten piles, no stock, runs in suit move together. Some of our deals have no move at all at the start (game 3): our deals are not the study's.
 ROWS
+  echo
+  table_data "$table" | awk -F'\t' '
+    function n(x, s, o) {  # with thousands separators
+      s = sprintf("%d", x); o = ""
+      while (length(s) > 3) { o = "," substr(s, length(s) - 2) o; s = substr(s, 1, length(s) - 3) }
+      return s o
+    }
+    NR > 1 { d += $2; w += $3; l += $4; u += $5 }
+    END { printf "Over all %s deals of the table: %s won, %s lost and %s unknown.\n", n(d), n(w), n(l), n(u) }'
 } >"$out"
-echo "wrote $out"
+table_data "$table" >"$data"
+echo "wrote $out and $data"

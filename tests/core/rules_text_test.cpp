@@ -86,7 +86,7 @@ TEST(RulesText, EveryVariantHasAPageThatStatesTheEnginesDefinition) {
   }
 }
 
-// The line is the table's row, rate and counts as docs/winnability.md has them.
+// The line is the table's row, rate and counts as docs/winnability.tsv has them.
 TEST(RulesText, WinnabilityLineIsTheTablesRow) {
   const std::optional<RulesPage> page = RulesForName(GameCatalogue(), "Fortress");
   ASSERT_TRUE(page.has_value());
