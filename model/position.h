@@ -11,8 +11,8 @@
 #include <span>
 #include <utility>
 
-#include "engine/rule_codes.h"
-#include "engine/types.h"
+#include "base/rule_codes.h"
+#include "base/types.h"
 
 namespace marquell {
 

@@ -1,11 +1,11 @@
-#include "rules/position.h"
+#include "model/position.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/array.h"
-#include "engine/games.h"
-#include "engine/views.h"
+#include "table/array.h"
+#include "table/views.h"
+#include "variants/games.h"
 
 namespace marquell {
 
