@@ -7,7 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/headless.h"
-#include "rules/legal_moves.h"
+#include "model/legal_moves.h"
 
 namespace marquell {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform.h"
+#include "base/platform.h"
 #include "scores/score_line.h"
 #include "settings/dates.h"
 #include "variants/catalogue.h"

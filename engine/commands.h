@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/platform.h"
-#include "engine/types.h"
+#include "base/platform.h"
+#include "base/types.h"
 
 namespace marquell {
 

@@ -5,17 +5,17 @@
 #include <memory>
 #include <string>
 
-#include "engine/array.h"
-#include "engine/games.h"
-#include "engine/move_hooks.h"
-#include "engine/platform.h"
-#include "engine/views.h"
+#include "base/platform.h"
 #include "movelog/replay.h"
 #include "movelog/trans.h"
 #include "rules/rules.h"
 #include "scores/score.h"
 #include "settings/data.h"
 #include "settings/sounds.h"
+#include "table/array.h"
+#include "table/move_hooks.h"
+#include "table/views.h"
+#include "variants/games.h"
 
 namespace marquell {
 

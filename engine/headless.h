@@ -7,8 +7,8 @@
 #include <ctime>
 #include <functional>
 
+#include "base/platform.h"
 #include "engine/engine.h"
-#include "engine/platform.h"
 #include "settings/memory_store.h"
 
 namespace marquell {

@@ -2,7 +2,7 @@
 // window owns the timers; this holds their on/off state and does one step per tick.
 #pragma once
 
-#include "engine/types.h"
+#include "base/types.h"
 
 namespace marquell {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/array.h"
-#include "engine/views.h"
 #include "settings/sounds.h"
+#include "table/array.h"
+#include "table/views.h"
 
 namespace marquell {
 namespace {

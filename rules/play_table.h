@@ -1,13 +1,13 @@
 // The pieces of a running game that the play rules work on.
 #pragma once
 
-#include "engine/array.h"
-#include "engine/games.h"
-#include "engine/platform.h"
-#include "engine/views.h"
+#include "base/platform.h"
 #include "movelog/trans.h"
 #include "settings/data.h"
 #include "settings/sounds.h"
+#include "table/array.h"
+#include "table/views.h"
+#include "variants/games.h"
 
 namespace marquell {
 

@@ -2,9 +2,9 @@
 // redeals, and autoplay with auto-fill.
 #pragma once
 
-#include "engine/types.h"
+#include "base/types.h"
+#include "model/position.h"
 #include "rules/play_table.h"
-#include "rules/position.h"
 #include "rules/table_model.h"
 
 namespace marquell {

@@ -1,7 +1,7 @@
 // The running table as the rule model sees it, for the pointer handlers.
 #pragma once
 
-#include "rules/legal_moves.h"
+#include "model/legal_moves.h"
 #include "rules/play_table.h"
 
 namespace marquell {

@@ -10,8 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/platform.h"
-#include "engine/types.h"
+#include "base/platform.h"
+#include "base/types.h"
 #include "scores/records.h"
 #include "settings/files.h"
 #include "settings/locale.h"

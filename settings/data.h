@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform.h"
-#include "engine/types.h"
+#include "base/platform.h"
+#include "base/types.h"
 
 namespace marquell {
 

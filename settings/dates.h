@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform.h"
+#include "base/platform.h"
 #include "settings/locale.h"
 
 namespace marquell {

@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/platform.h"
+#include "base/platform.h"
 
 namespace marquell {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/platform.h"
+#include "base/platform.h"
 
 namespace marquell {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rules/legal_moves.h"
+#include "model/legal_moves.h"
 
 namespace marquell {
 

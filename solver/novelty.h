@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "rules/legal_moves.h"
+#include "model/legal_moves.h"
 
 namespace marquell::solving {
 

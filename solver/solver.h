@@ -12,7 +12,7 @@
 #include <mutex>
 #include <vector>
 
-#include "rules/legal_moves.h"
+#include "model/legal_moves.h"
 
 namespace marquell {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "base/types.h"
 #include "engine/commands.h"
-#include "engine/types.h"
 #include "settings/data.h"
 
 namespace marquell {

@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "engine/engine.h"
-#include "movelog/saved_game_file.h"
-#include "movelog/saved_game_replay.h"
+#include "saves/saved_game_file.h"
+#include "saves/saved_game_replay.h"
 #include "settings/files.h"
 
 namespace marquell {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/types.h"
+#include "base/types.h"
 
 namespace marquell {
 

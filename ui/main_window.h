@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform.h"
-#include "engine/types.h"
+#include "base/platform.h"
+#include "base/types.h"
+#include "model/legal_moves.h"
 #include "platform/qt/qt_locale.h"
-#include "rules/legal_moves.h"
 #include "settings/files.h"
 #include "settings/locale.h"
 #include "ui/qt_platform.h"

@@ -6,8 +6,8 @@
 #include <QStandardPaths>
 
 #include "engine/engine.h"
-#include "movelog/saved_game_file.h"
-#include "movelog/saved_game_replay.h"
+#include "saves/saved_game_file.h"
+#include "saves/saved_game_replay.h"
 #include "ui/main_window.h"
 #include "ui/table_view.h"
 

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "engine/platform.h"
+#include "base/platform.h"
 #include "settings/files.h"
 
 class QWidget;

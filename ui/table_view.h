@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "engine/platform.h"
-#include "engine/types.h"
-#include "rules/legal_moves.h"
+#include "base/platform.h"
+#include "base/types.h"
+#include "model/legal_moves.h"
 #include "ui/keys/key_focus.h"
 
 class QPainter;

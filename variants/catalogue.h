@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/types.h"
+#include "base/types.h"
 
 namespace marquell {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/games.h"
+#include "variants/games.h"
 
 namespace marquell {
 

@@ -9,8 +9,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/rule_codes.h"
-#include "engine/setter_args.h"
+#include "base/rule_codes.h"
+#include "base/setter_args.h"
 
 namespace marquell {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform.h"
+#include "base/platform.h"
 
 namespace marquell {
 

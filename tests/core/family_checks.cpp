@@ -6,7 +6,7 @@
 #include <random>
 #include <unordered_set>
 
-#include "engine/games.h"
+#include "variants/games.h"
 
 namespace marquell::test {
 

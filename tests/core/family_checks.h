@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fixture.h"
-#include "rules/legal_moves.h"
+#include "model/legal_moves.h"
 
 namespace marquell::test {
 

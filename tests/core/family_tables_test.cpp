@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/games.h"
 #include "family_checks.h"
 #include "variants/catalogue.h"
 #include "variants/family.h"
+#include "variants/games.h"
 
 namespace marquell::test {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "rules/legal_moves.h"
+#include "model/legal_moves.h"
 #include "settings/memory_store.h"
 
 namespace marquell::test {

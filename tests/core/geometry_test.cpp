@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/games.h"
 #include "fixture.h"
+#include "variants/games.h"
 
 namespace marquell::test {
 namespace {

@@ -3,7 +3,7 @@
 // its drop accepts are exactly the model's legal moves, and the model's
 // position after a move (with every automatic move) is the table's, however
 // the model works it out.
-#include "rules/legal_moves.h"
+#include "model/legal_moves.h"
 
 #include <gtest/gtest.h>
 

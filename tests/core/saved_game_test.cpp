@@ -3,7 +3,7 @@
 // and resumed on another table gives the same table, log and options, and
 // undo and redo go on across the save; hostile files are refused with their
 // reasons; the clock goes on from the saved time.
-#include "movelog/saved_game.h"
+#include "saves/saved_game.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,9 +16,9 @@
 
 #include "engine/commands.h"
 #include "fixture.h"
-#include "movelog/saved_game_file.h"
-#include "movelog/saved_game_replay.h"
-#include "rules/legal_moves.h"
+#include "model/legal_moves.h"
+#include "saves/saved_game_file.h"
+#include "saves/saved_game_replay.h"
 #include "variants/catalogue.h"
 
 namespace marquell::test {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "engine/random.h"
+#include "base/random.h"
 #include "fixture.h"
 
 namespace marquell::test {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/types.h"
+#include "base/types.h"
 
 class QListWidget;
 

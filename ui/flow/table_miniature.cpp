@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/types.h"
-#include "engine/views.h"
+#include "base/types.h"
+#include "table/views.h"
 #include "ui/art/art.h"
 #include "ui/table_view.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "rules/legal_moves.h"
+#include "model/legal_moves.h"
 
 namespace marquell::ui {
 

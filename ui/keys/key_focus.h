@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "rules/position.h"
+#include "model/position.h"
 
 namespace marquell {
 class Engine;

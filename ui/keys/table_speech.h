@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "rules/position.h"
+#include "model/position.h"
 
 namespace marquell {
 class Engine;

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/platform.h"
+#include "base/platform.h"
 
 namespace marquell::ui {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/platform.h"
+#include "base/platform.h"
 
 namespace marquell::ui {
 

@@ -1,4 +1,4 @@
-#include "movelog/saved_game.h"
+#include "saves/saved_game.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "engine/types.h"
+#include "base/types.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/games.h"
-#include "engine/move_hooks.h"
-#include "engine/platform.h"
-#include "engine/random.h"
-#include "engine/types.h"
+#include "base/platform.h"
+#include "base/random.h"
+#include "base/types.h"
+#include "table/move_hooks.h"
+#include "variants/games.h"
 
 namespace marquell {
 

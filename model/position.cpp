@@ -1,34 +1,9 @@
-#include "rules/position.h"
+#include "model/position.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/array.h"
-#include "engine/games.h"
-#include "engine/views.h"
-
 namespace marquell {
-
-Position Position::FromTable(const cGames& games, const cArray& store, const TableViews& views,
-                             i16 redeals_used) {
-  (void)games;
-  Position p;
-  int n = 0;
-  for (int pile = 0; pile < kPositionPiles; ++pile) {
-    p.start_[pile] = static_cast<std::uint8_t>(n);
-    const PileRef ref = PileOfIndex(pile);
-    const int top = store.GetTop(ref.cell, ref.pile);
-    for (int pos = 0; pos <= top && n < kMaxCards; ++pos) {
-      const i16 pic = store.GetPicID(ref.cell, ref.pile, pos);
-      if (pic < 0) continue;
-      const bool down = views.cards[pic].FaceMode == 1;
-      p.cards_[n++] = static_cast<std::uint8_t>(pic | (down ? kFaceDown : 0));
-    }
-  }
-  p.start_[kPositionPiles] = static_cast<std::uint8_t>(n);
-  p.redeals_ = redeals_used;
-  return p;
-}
 
 void Position::MoveRun(int from, int to, int count, bool face_down) {
   if (from == to || count <= 0 || count > Size(from)) return;
@@ -65,54 +40,6 @@ std::uint64_t Position::Hash() const {
   std::uint64_t h = HashBytes(start_, static_cast<std::uint64_t>(redeals_) + 0x51ED27ull);
   h = HashBytes({cards_.data(), start_[kPositionPiles]}, h);
   return HashMix(h);
-}
-
-Rulebook Rulebook::FromGame(const cGames& g, const TableViews& views, bool autoplay_on) {
-  Rulebook r;
-  r.Update(g, views, autoplay_on);
-  return r;
-}
-
-void Rulebook::Update(const cGames& g, const TableViews& views, bool autoplay_on) {
-  const auto old_faces = faces;
-  const int old_cards = cards;
-  const TableKey old_key = Key();
-  Rulebook& r = *this;
-  r.cards = g.TotalCards();
-  for (int pic = 0; pic < r.cards && pic < kMaxCards; ++pic) {
-    r.faces[pic] = CardFace{views.cards[pic].Num, views.cards[pic].Suit};
-    r.suitpile[pic] = views.cards[pic].Suitpile;
-  }
-  for (int c = 0; c < kCells; ++c) r.piles[c] = g.Piles(c);
-  r.piles[kTableau] = std::min<int>(r.piles[kTableau], kMaxTableau);
-  r.piles[kFoundation] = std::min<int>(r.piles[kFoundation], kMaxFoundation);
-  r.piles[kReserve] = std::min<int>(r.piles[kReserve], kMaxReserve);
-  r.tableau_order = g.Order(kTableau, 0);
-  r.group_order = g.MultiOrder();
-  for (int f = 0; f < kMaxFoundation; ++f) r.foundation_order[f] = g.Order(kFoundation, f);
-  r.tableau_wrap = g.AK(kTableau) != 0;
-  r.foundation_wrap = g.AK(kFoundation) != 0;
-  r.group_moves = g.MultiMove() == kTrue;
-  r.limits_groups = g.LimitsGroupMoves();
-  r.collects_runs = g.CollectsRuns();
-  r.free_cells = g.HasFreeCells();
-  r.only_from_stock_or_waste = g.FillsOnlyFromStockOrWaste();
-  r.no_tableau_to_tableau = g.NoH2HMove() == kTrue;
-  r.plays_stock_top = g.PlaysStockTop();
-  r.autoplay = autoplay_on && !g.AutoplayDisabled();
-  r.home_max_cards = g.HomeMaxCards();
-  r.empty_num = g.EmptyNum();
-  r.goal_base = g.GoalBase();
-  r.goal_div = g.GoalDiv();
-  r.stock_press = g.StockMove();
-  r.marker_redeals = g.CanRedeal();
-  r.redeals = g.Redeals();
-  r.redeal_kind = g.RedealType();
-  r.auto_fill = g.AutoFill();
-  PilesInPlay();
-  if (!tables_filled_ || r.cards != old_cards || r.faces != old_faces || Key() != old_key) {
-    FillTables();
-  }
 }
 
 void FitTable::Fill(const std::array<CardFace, kMaxCards>& faces, int cards, i32 code, bool wrap) {

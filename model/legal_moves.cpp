@@ -1,4 +1,4 @@
-#include "rules/legal_moves.h"
+#include "model/legal_moves.h"
 
 #include <bit>
 

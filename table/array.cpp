@@ -1,10 +1,10 @@
-#include "engine/array.h"
+#include "table/array.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 
-#include "engine/views.h"
+#include "table/views.h"
 
 namespace marquell {
 

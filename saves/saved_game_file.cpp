@@ -1,4 +1,4 @@
-#include "movelog/saved_game_file.h"
+#include "saves/saved_game_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "movelog/saved_game_replay.h"
+#include "saves/saved_game_replay.h"
 #include "settings/files.h"
 
 namespace marquell {

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "engine/rule_codes.h"
-#include "engine/setter_args.h"
-#include "engine/types.h"
+#include "base/rule_codes.h"
+#include "base/setter_args.h"
+#include "base/types.h"
 
 namespace marquell {
 

@@ -1,4 +1,4 @@
-#include "engine/games.h"
+#include "variants/games.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "movelog/saved_game_replay.h"
+#include "saves/saved_game_replay.h"
 
 #include <vector>
 
 #include "engine/commands.h"
 #include "engine/engine.h"
 #include "engine/headless.h"
-#include "rules/legal_moves.h"
-#include "rules/position.h"
+#include "model/legal_moves.h"
+#include "model/position.h"
 
 namespace marquell {
 namespace {

@@ -4,7 +4,7 @@
 // printed or stored.
 #pragma once
 
-#include "engine/types.h"
+#include "base/types.h"
 
 namespace marquell {
 

@@ -11,8 +11,8 @@
 #include <span>
 #include <utility>
 
-#include "engine/rule_codes.h"
-#include "engine/types.h"
+#include "base/rule_codes.h"
+#include "base/types.h"
 
 namespace marquell {
 
@@ -68,7 +68,8 @@ struct PlacedCard {
 
 class Position {
  public:
-  // The table of a running game.
+  // The table of a running game (read in table/model_of_table.cpp, above the
+  // model).
   static Position FromTable(const cGames& games, const cArray& store, const TableViews& views,
                             i16 redeals_used);
 
@@ -212,6 +213,7 @@ struct Rulebook {
   RedealKind redeal_kind = kRedealWaste;
   AutoFillKind auto_fill = kAutoFillNone;
 
+  // The rules of a running game (read in table/model_of_table.cpp).
   static Rulebook FromGame(const cGames& games, const TableViews& views, bool autoplay_on);
   // Reads the rules again; the fit tables are worked out again only when the
   // cards or the building codes changed.

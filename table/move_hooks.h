@@ -1,7 +1,7 @@
 // What a move in the card store hands on to the rest of the game.
 #pragma once
 
-#include "engine/types.h"
+#include "base/types.h"
 
 namespace marquell {
 

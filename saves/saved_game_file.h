@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "movelog/saved_game.h"
+#include "saves/saved_game.h"
 
 namespace marquell {
 

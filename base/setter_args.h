@@ -2,7 +2,7 @@
 // setters' argument order. A family table is a list of these records.
 #pragma once
 
-#include "engine/types.h"
+#include "base/types.h"
 
 namespace marquell {
 

@@ -1,4 +1,4 @@
-#include "engine/views.h"
+#include "table/views.h"
 
 namespace marquell {
 

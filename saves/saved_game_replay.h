@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "movelog/saved_game.h"
+#include "saves/saved_game.h"
 
 namespace marquell {
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/types.h"
+#include "base/types.h"
 #include "movelog/trans.h"
 
 namespace marquell {

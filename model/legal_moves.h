@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "rules/position.h"
+#include "model/position.h"
 
 namespace marquell {
 
