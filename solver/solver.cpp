@@ -4,13 +4,28 @@
 #include <array>
 #include <chrono>
 #include <memory>
-#include <string_view>
 #include <unordered_map>
 
-#include "solver/best_first.h"
-#include "solver/depth_first.h"
+#include "solver/detail/best_first.h"
+#include "solver/detail/depth_first.h"
 
 namespace marquell {
+
+const char* SolveLimitName(SolveLimit limit) {
+  switch (limit) {
+    case SolveLimit::kNodes:
+      return "nodes";
+    case SolveLimit::kTime:
+      return "time";
+    case SolveLimit::kMemory:
+      return "memory";
+    case SolveLimit::kCancelled:
+      return "cancelled";
+    case SolveLimit::kNone:
+      break;
+  }
+  return "";
+}
 
 const char* VerdictName(Verdict v) {
   switch (v) {
@@ -32,15 +47,16 @@ namespace {
 
 using solving::BestFirst;
 using solving::DepthFirst;
-using solving::kRoom;
-using solving::kSlice;
+using solving::Pause;
+using solving::SearchRules;
+using solving::SearchTurn;
 using solving::Stopwatch;
 
 // Cuts detours out of a winning line in one pass: wherever one move leads
 // from a position of the line to a later one, the moves between go. Positions are
 // matched exactly, so that the moves after a cut still name the same piles.
 // home_stays: autoplay sends a card taken off a foundation straight back
-// (see SearchRules::HomeStays).
+// (see RuleTables::HomeStays).
 void Shorten(const Rulebook& rules, bool home_stays, const Position& root,
              std::vector<PlayMove>& moves) {
   const bool unlimited = rules.redeals == kUnlimitedRedeals;
@@ -101,21 +117,19 @@ void Shorten(const Rulebook& rules, bool home_stays, const Position& root,
 
 // The move of highest priority from pos, as a line (empty when there is none):
 // the best a search that stopped before it reached any position can say.
-std::vector<PlayMove> FirstMove(const Rulebook& rules, const SearchRules& order,
+std::vector<PlayMove> FirstMove(const Rulebook& rules, const SearchRules& search,
                                 const Position& pos) {
   MoveList legal;
   LegalMoves(rules, pos, legal);
   std::vector<PlayMove> line;
   int best = 0;
   for (const PlayMove& m : legal) {
-    const int priority = order.Priority(pos, m);
+    const int priority = search.order.Priority(pos, m);
     if (line.empty() || priority > best) line.assign(1, m);
-    best = order.Priority(pos, line.front());
+    best = search.order.Priority(pos, line.front());
   }
   return line;
 }
-
-bool Stopped(const SolveResult& r, const char* limit) { return std::string_view(r.limit) == limit; }
 
 // Two searches take turns, each for a slice of positions: depth-first search,
 // quick where good moves look good, and best-first search, which does not lose
@@ -126,10 +140,10 @@ bool Stopped(const SolveResult& r, const char* limit) { return std::string_view(
 // kind, then take turns.
 class TakingTurns {
  public:
-  TakingTurns(const Rulebook& rules, const SearchRules& order, const Position& root,
+  TakingTurns(const Rulebook& rules, const SearchRules& search, const Position& root,
               const SolveLimits& limits, const Stopwatch& start)
       : rules_(rules),
-        order_(order),
+        search_(search),
         root_(root),
         limits_(limits),
         deep_limits_(WithBytes(limits, SharedBytes())),
@@ -144,17 +158,17 @@ class TakingTurns {
     // to the end of the pruned moves (then one of every move takes its
     // place), short searches that order the moves another way (every other
     // one nearly at random) follow one another.
-    // Where runs lift whole (see SearchRules::RunsLiftWhole), every move
+    // Where runs lift whole (see Pruning::RunsLiftWhole), every move
     // costs little more than the pruned ones, and the long depth-first
     // search tries every move from the start.
-    if (order_.FindsStuck() && order_.Stuck(root_)) {
+    if (search_.dead_ends.FindsStuck() && search_.dead_ends.Stuck(root_)) {
       r_.verdict = Verdict::kLost;
       return Result();
     }
     std::int64_t slice = 2'000;
-    const bool every_move = order_.RunsLiftWhole();
+    const bool every_move = search_.pruning.RunsLiftWhole();
     auto deep =
-        std::make_unique<DepthFirst>(rules_, order_, deep_limits_, !every_move, start_, nodes_);
+        std::make_unique<DepthFirst>(rules_, search_, deep_limits_, !every_move, start_, nodes_);
     for (;; slice *= 2) {
       deep_ = deep.get();
       // Once only a search of every move can still win, only the long
@@ -168,7 +182,7 @@ class TakingTurns {
         StartBest(false);
         if (!every_move) {
           deep_bytes_ = 0;
-          deep = std::make_unique<DepthFirst>(rules_, order_, deep_limits_, false, start_, nodes_);
+          deep = std::make_unique<DepthFirst>(rules_, search_, deep_limits_, false, start_, nodes_);
         }
       }
     }
@@ -220,14 +234,14 @@ class TakingTurns {
     while (nodes_ < until) {
       if (!short_ || short_left_ <= 0) {
         ++shorts_;
-        short_ = std::make_unique<DepthFirst>(rules_, order_, short_limits_, !full_, start_, nodes_,
-                                              shorts_, kShortSpreads[shorts_ % 2]);
+        short_ = std::make_unique<DepthFirst>(rules_, search_, short_limits_, !full_, start_,
+                                              nodes_, shorts_, kShortSpreads[shorts_ % 2]);
         short_left_ = Luby(shorts_) * kShortUnit;
       }
       // The budget counts the short search's own positions, not those the
       // other searches make between its turns.
       const std::int64_t before = nodes_;
-      SolveResult r = short_->Run(root_, std::min(until, nodes_ + short_left_));
+      SearchTurn r = short_->Run(root_, std::min(until, nodes_ + short_left_));
       short_left_ -= nodes_ - before;
       peak_ = std::max(peak_, deep_bytes_ + best_bytes_ + r.peak_bytes);
       if (r.verdict == Verdict::kWon || (r.verdict == Verdict::kLost && !short_->Pruned())) {
@@ -239,11 +253,11 @@ class TakingTurns {
         EndBest();
         return false;
       }
-      if (Stopped(r, kRoom) || Stopped(r, "memory")) {
+      if (r.pause == Pause::kRoom || r.limit == SolveLimit::kMemory) {
         short_.reset();
         return false;
       }
-      if (!Stopped(r, kSlice)) {
+      if (r.pause != Pause::kSlice) {
         r_ = std::move(r);
         return true;  // time, positions or cancelled
       }
@@ -265,16 +279,16 @@ class TakingTurns {
       EndBest();
       return false;
     }
-    if (Stopped(r_, kRoom)) {
+    if (r_.pause == Pause::kRoom) {
       // The best-first search gives its memory up to the depth-first one.
       if (!best_) {
-        r_.limit = "memory";
+        r_.limit = SolveLimit::kMemory;
         return true;
       }
       EndBest();
       return false;
     }
-    return r_.verdict == Verdict::kWon || !Stopped(r_, kSlice);
+    return r_.verdict == Verdict::kWon || r_.pause != Pause::kSlice;
   }
 
   bool BestTurn(std::int64_t slice) {
@@ -288,14 +302,14 @@ class TakingTurns {
       if (!best_->Pruned()) return true;
       // Unless it dropped positions to save memory, it tried every pruned move.
       exhausted_ = exhausted_ || !best_->Dropped();
-    } else if (Stopped(r_, kSlice)) {
+    } else if (r_.pause == Pause::kSlice) {
       return false;
-    } else if (!Stopped(r_, "memory")) {
+    } else if (r_.limit != SolveLimit::kMemory) {
       return true;  // time, positions or cancelled
     }
     // The depth-first searches go on alone with all the memory.
     EndBest();
-    r_ = SolveResult{};
+    r_ = SearchTurn{};
     return false;
   }
 
@@ -307,7 +321,7 @@ class TakingTurns {
 
   // Starts a best-first search, of the pruned moves or of every move.
   void StartBest(bool pruned) {
-    best_ = std::make_unique<BestFirst>(rules_, order_, deep_limits_, pruned, start_, nodes_,
+    best_ = std::make_unique<BestFirst>(rules_, search_, deep_limits_, pruned, start_, nodes_,
                                         limits_.max_bytes / 16 / sizeof(Position), 1, kBestSpread);
     best_bytes_ = 0;
   }
@@ -323,7 +337,7 @@ class TakingTurns {
   }
 
   const Rulebook& rules_;
-  const SearchRules& order_;
+  const SearchRules& search_;
   const Position& root_;
   const SolveLimits limits_;
   // The long searches' share of the memory, and the short searches'.
@@ -338,7 +352,8 @@ class TakingTurns {
   bool full_ = false;            // the searches try every move
   bool exhausted_ = false;       // the pruned moves lead to no win
   std::size_t peak_ = 0, best_bytes_ = 0, deep_bytes_ = 0;
-  SolveResult r_;
+  // The last turn of a search; Run hands on its result without the pause.
+  SearchTurn r_;
 };
 
 }  // namespace
@@ -354,14 +369,14 @@ SolveResult Solve(const Rulebook& rules, const Position& start, const SolveLimit
     SolveProgress own;
     SolveLimits with = limits;
     if (!with.progress) with.progress = &own;
-    const SearchRules order(rules);
-    r = TakingTurns(rules, order, root, with, t0).Run();
+    const SearchRules search(rules);
+    r = TakingTurns(rules, search, root, with, t0).Run();
     if (r.verdict == Verdict::kWon) {
-      Shorten(rules, order.HomeStays(), root, r.solution);
+      Shorten(rules, search.tables.HomeStays(), root, r.solution);
       with.progress->Won(r.solution);
     } else if (r.verdict == Verdict::kUnknown) {
       r.best_line = with.progress->Line();
-      if (r.best_line.empty()) r.best_line = FirstMove(rules, order, root);
+      if (r.best_line.empty()) r.best_line = FirstMove(rules, search, root);
     }
   }
   r.seconds = t0.Seconds();

@@ -71,7 +71,7 @@ struct SolveLimits {
   double seconds = 0;          // 0: no limit
   TimeMeasure time_measure = TimeMeasure::kWallClock;
   std::size_t max_bytes = std::size_t{1} << 30;
-  // When set, the search stops soon after it turns true (limit "cancelled").
+  // When set, the search stops soon after it turns true (SolveLimit::kCancelled).
   const std::atomic<bool>* cancel = nullptr;
   // When set, the search keeps there what it has found so far.
   SolveProgress* progress = nullptr;
@@ -80,14 +80,18 @@ struct SolveLimits {
   int key_bits = 64;
 };
 
+// Which limit of SolveLimits stopped a search.
+enum class SolveLimit { kNone, kNodes, kTime, kMemory, kCancelled };
+// "nodes", "time", "memory" or "cancelled"; empty for kNone.
+const char* SolveLimitName(SolveLimit limit);
+
 struct SolveResult {
   Verdict verdict = Verdict::kUnknown;
   std::int64_t nodes = 0;  // positions generated (moves applied)
   double seconds = 0;      // as SolveLimits::time_measure counts them
   std::size_t peak_bytes = 0;
-  // Which limit stopped the search: "nodes", "time", "memory"
-  // or "cancelled"; empty otherwise.
-  const char* limit = "";
+  // Which limit stopped the search, if any.
+  SolveLimit limit = SolveLimit::kNone;
   // For a win: the moves from the start position.
   std::vector<PlayMove> solution;
   // Otherwise, unless lost: the moves to the position that looked best of

@@ -12,7 +12,6 @@
 #include <iostream>
 #include <mutex>
 #include <sstream>
-#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -174,8 +173,9 @@ int SolveCommand(const std::vector<std::string>& args) {
     std::ostringstream out;
     out << "{\"variant\": " << JsonString(variant) << ", \"game_number\": " << JsonString(no.Text())
         << ", \"autoplay\": " << (game.autoplay ? "true" : "false") << ", \"verdict\": \""
-        << VerdictName(r.verdict) << "\", \"limit\": \"" << r.limit << "\", \"nodes\": " << r.nodes
-        << ", \"seconds\": " << Seconds(r.seconds) << ", \"hint\": " << hint << ", \"solution\": [";
+        << VerdictName(r.verdict) << "\", \"limit\": \"" << SolveLimitName(r.limit)
+        << "\", \"nodes\": " << r.nodes << ", \"seconds\": " << Seconds(r.seconds)
+        << ", \"hint\": " << hint << ", \"solution\": [";
     for (std::size_t i = 0; i < script.size(); ++i) {
       out << (i ? ", " : "") << JsonString(script[i]);
     }
@@ -184,7 +184,8 @@ int SolveCommand(const std::vector<std::string>& args) {
   } else {
     // The verdict as comment lines, so that the output plays as it is.
     std::cout << "# " << VerdictName(r.verdict);
-    if (r.verdict == Verdict::kUnknown) std::cout << " (" << r.limit << " limit reached)";
+    if (r.verdict == Verdict::kUnknown)
+      std::cout << " (" << SolveLimitName(r.limit) << " limit reached)";
     std::cout << "\n# " << r.nodes << " positions, " << Seconds(r.seconds) << " s, autoplay "
               << (game.autoplay ? "on" : "off") << "\n";
     for (const std::string& line : script) std::cout << line << "\n";
@@ -365,7 +366,7 @@ int SurveyCommand(const std::vector<std::string>& args) {
         SolveLimits limits = o.limits;
         limits.cancel = &survey_stop;
         const SolveResult r = Solve(game.rules, game.start, limits);
-        if (std::string_view(r.limit) == "cancelled") break;
+        if (r.limit == SolveLimit::kCancelled) break;
         DealRecord& rec = solved[i];
         rec.variant = variant;
         rec.number = to_solve[i];

@@ -15,10 +15,10 @@
 #include <unordered_set>
 
 #include "deal_solver.h"
-#include "solver/best_first.h"
-#include "solver/depth_first.h"
-#include "solver/move_order.h"
-#include "solver/novelty.h"
+#include "solver/detail/best_first.h"
+#include "solver/detail/depth_first.h"
+#include "solver/detail/novelty.h"
+#include "solver/detail/search_rules.h"
 
 namespace marquell::test {
 namespace {
@@ -48,7 +48,7 @@ TEST_P(WonDeal, SolutionWinsOnTheTable) {
   const GameNo no = GameNo::Number(GetParam().number);
   const DealtGame game = DealGame(GetParam().variant, no, false);
   const SolveResult r = Solve(game.rules, game.start, Limits());
-  ASSERT_EQ(r.verdict, Verdict::kWon) << r.nodes << " positions, limit " << r.limit;
+  ASSERT_EQ(r.verdict, Verdict::kWon) << r.nodes << " positions, limit " << SolveLimitName(r.limit);
   const std::vector<std::string> script = SolutionScript(game, r.solution);
   EXPECT_TRUE(ReplayWins(GetParam().variant, no, script));
   // The script without its last move does not win: the win is the script's.
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(SmallSpaces, LostDeal,
 // Each search of the solver alone, of every move: a loss it claims holds.
 TEST_P(LostDeal, EachSearchAloneClaimsOnlyTrueLosses) {
   const DealtGame game = DealGame(GetParam().variant, GameNo::Number(GetParam().number), false);
-  const SearchRules order(game.rules);
+  const solving::SearchRules order(game.rules);
   const bool winnable = AnyWinReachable(game.rules, game.start);
   const solving::Stopwatch start;
   std::int64_t nodes = 0;
@@ -177,7 +177,7 @@ TEST_P(LostDeal, ForcedKeyCollisionsLeaveTheVerdictTrue) {
   SolveLimits limits = Limits();
   limits.key_bits = 10;
   const SolveResult r = Solve(game.rules, game.start, limits);
-  ASSERT_NE(r.verdict, Verdict::kUnknown) << r.limit;
+  ASSERT_NE(r.verdict, Verdict::kUnknown) << SolveLimitName(r.limit);
   EXPECT_EQ(r.verdict == Verdict::kWon, AnyWinReachable(game.rules, game.start));
   if (r.verdict == Verdict::kWon) {
     EXPECT_TRUE(ReplayWins(GetParam().variant, GameNo::Number(GetParam().number),
@@ -245,7 +245,7 @@ TEST(BestFirst, WinningLinesPlayToAWin) {
     for (bool autoplay_off : {false, true}) {
       const GameNo no = GameNo::Number(d.number);
       const DealtGame game = DealGame(d.variant, no, autoplay_off);
-      const SearchRules order(game.rules);
+      const solving::SearchRules order(game.rules);
       std::int64_t nodes = 0;
       solving::BestFirst best(game.rules, order, Limits(), true, solving::Stopwatch(), nodes);
       const SolveResult r = best.Run(game.start, 0);
@@ -260,7 +260,7 @@ TEST(BestFirst, WinningLinesPlayToAWin) {
 // search has not tried every move and claims no loss.
 TEST(BestFirst, DroppingPositionsProvesNothing) {
   const DealtGame game = DealGame("Beleaguered Castle", GameNo::Number(41), false);
-  const SearchRules order(game.rules);
+  const solving::SearchRules order(game.rules);
   const solving::Stopwatch start;
   std::int64_t nodes = 0;
   solving::BestFirst all(game.rules, order, Limits(), false, start, nodes);
@@ -296,16 +296,16 @@ TEST(SearchKey, PilesTheRulesTreatAlikeShareAKey) {
   for (const Case c : {Case{"Freecell", true, true}, Case{"Baker's Game", true, true},
                        Case{"Spiderette", false, false}}) {
     const DealtGame game = DealGame(c.variant, GameNo::Number(5), false);
-    const SearchRules order(game.rules);
+    const solving::SearchRules order(game.rules);
     const Position& p = game.start;
     if (c.free_cells) {
       Position a = p, b = p;
       a.MoveRun(0, kFirstReservePile, 1, false);
       b.MoveRun(0, kFirstReservePile + 2, 1, false);
-      EXPECT_NE(order.Key(a), order.Key(p)) << c.variant;
-      EXPECT_EQ(order.Key(a), order.Key(b)) << c.variant;
+      EXPECT_NE(order.keys.Key(a), order.keys.Key(p)) << c.variant;
+      EXPECT_EQ(order.keys.Key(a), order.keys.Key(b)) << c.variant;
       b.MoveRun(3, kFirstReservePile, 1, false);
-      EXPECT_NE(order.Key(a), order.Key(b)) << c.variant;
+      EXPECT_NE(order.keys.Key(a), order.keys.Key(b)) << c.variant;
     }
     // Two cards home, each on either foundation; completed runs go to the
     // foundation of their own deck.
@@ -314,22 +314,22 @@ TEST(SearchKey, PilesTheRulesTreatAlikeShareAKey) {
     home_a.MoveRun(4, kFirstFoundationPile + 1, 1, false);
     home_b.MoveRun(2, kFirstFoundationPile + 1, 1, false);
     home_b.MoveRun(4, kFirstFoundationPile, 1, false);
-    EXPECT_EQ(order.Key(home_a) == order.Key(home_b), c.free_cells) << c.variant;
+    EXPECT_EQ(order.keys.Key(home_a) == order.keys.Key(home_b), c.free_cells) << c.variant;
     // Both with the two piles face up, in one order and in the other.
     const Position swapped = Swapped(p, 1, 6);
     const Position unswapped = Swapped(swapped, 1, 6);
     ASSERT_NE(swapped, unswapped);
-    EXPECT_EQ(order.Key(swapped) == order.Key(unswapped), c.tableau_alike) << c.variant;
+    EXPECT_EQ(order.keys.Key(swapped) == order.keys.Key(unswapped), c.tableau_alike) << c.variant;
   }
 }
 
 // The keys of the positions one move leads to from pos, each move made.
-std::unordered_set<std::uint64_t> ChildKeys(const Rulebook& r, const SearchRules& order,
+std::unordered_set<std::uint64_t> ChildKeys(const Rulebook& r, const solving::SearchRules& order,
                                             const Position& pos) {
   MoveList legal;
   LegalMoves(r, pos, legal);
   std::unordered_set<std::uint64_t> keys;
-  for (const PlayMove& m : legal) keys.insert(order.Key(Apply(r, pos, m)));
+  for (const PlayMove& m : legal) keys.insert(order.keys.Key(Apply(r, pos, m)));
   return keys;
 }
 
@@ -343,7 +343,7 @@ std::unordered_set<std::uint64_t> ChildKeys(const Rulebook& r, const SearchRules
 TEST(Children, DropsOnEmptyPilesTakenAlikeAreMadeOnce) {
   for (const char* variant : {"Freecell", "Spiderette"}) {
     const DealtGame game = DealGame(variant, GameNo::Number(3), false);
-    const SearchRules order(game.rules);
+    const solving::SearchRules order(game.rules);
     const bool alike = std::string_view(variant) == "Freecell";
     Position p = game.start;
     p.MoveRun(0, 2, p.Size(0), false);
@@ -361,7 +361,7 @@ TEST(Children, DropsOnEmptyPilesTakenAlikeAreMadeOnce) {
                           [&](const solving::Child& c) { return kept.insert(c.key).second; }),
               solving::Children::Outcome::kGoOn);
     std::unordered_set<std::uint64_t> expected = ChildKeys(game.rules, order, p);
-    EXPECT_EQ(expected.erase(order.Key(p)) == 1, alike) << variant;
+    EXPECT_EQ(expected.erase(order.keys.Key(p)) == 1, alike) << variant;
     EXPECT_EQ(kept, expected) << variant;
     // Freecell: each top card to one of three free cells, and each card or
     // run to one of two empty piles.
@@ -377,7 +377,7 @@ TEST(Children, TheDropBackToWhereAPositionCameFromIsNotMade) {
   bool found = false;
   for (int number = 1; number <= 50 && !found; ++number) {
     const DealtGame game = DealGame("Freecell", GameNo::Number(number), false);
-    const SearchRules order(game.rules);
+    const solving::SearchRules order(game.rules);
     const Position& start = game.start;
     std::int64_t nodes = 0;
     solving::Children children(game.rules, order, SolveLimits{}, false, solving::Stopwatch(),
@@ -390,7 +390,7 @@ TEST(Children, TheDropBackToWhereAPositionCameFromIsNotMade) {
     });
     for (const solving::Child& c : kids) {
       std::unordered_set<std::uint64_t> expected = ChildKeys(game.rules, order, c.pos);
-      if (expected.erase(order.Key(start)) == 0) continue;
+      if (expected.erase(order.keys.Key(start)) == 0) continue;
       found = true;
       // A free cell's card moved to another free cell: the position itself.
       expected.erase(c.key);
@@ -437,7 +437,7 @@ void Take(Position& p, int card, int pile, bool face_down) {
 TEST(SearchRules, ASplitPaysOnlyWhenAnotherCardCanGoOntoTheCardItUncovers) {
   const DealtGame game = DealGame("Klondike", GameNo::Number(1), true);
   const Rulebook& r = game.rules;
-  const SearchRules order(r);
+  const solving::SearchRules order(r);
   // under takes lifted and other; beside is under's twin.
   int under = 0;
   while (r.faces[under].rank != 8) ++under;
@@ -479,17 +479,17 @@ TEST(SearchRules, ASplitPaysOnlyWhenAnotherCardCanGoOntoTheCardItUncovers) {
   };
   for (const Case c : {Case{2, true, false}, Case{2, false, true}, Case{kStockPile, true, true}}) {
     const Position p = table(c.other_pile, c.other_down);
-    ASSERT_TRUE(order.SplitsRun(p, split));
-    EXPECT_EQ(order.SplitPays(p, split), c.pays) << c.other_pile << " " << c.other_down;
+    ASSERT_TRUE(order.pruning.SplitsRun(p, split));
+    EXPECT_EQ(order.pruning.SplitPays(p, split), c.pays) << c.other_pile << " " << c.other_down;
   }
   // Where autoplay sends home every card that fits, a split keeps the card
   // it goes onto from going home, which no later split can undo: it pays
   // unless a card that must go home first lies beneath that card, or
   // beneath the split, which stays put until it is made.
   const DealtGame autoplayed = DealGame("Klondike", GameNo::Number(1), false);
-  const SearchRules autoplay_order(autoplayed.rules);
-  EXPECT_TRUE(autoplay_order.RunsLiftWhole());
-  EXPECT_TRUE(autoplay_order.SplitsMustPay());
+  const solving::SearchRules autoplay_order(autoplayed.rules);
+  EXPECT_TRUE(autoplay_order.pruning.RunsLiftWhole());
+  EXPECT_TRUE(autoplay_order.pruning.SplitsMustPay());
   struct AutoplayCase {
     int before_pile;
     bool other_in_stock;
@@ -498,8 +498,8 @@ TEST(SearchRules, ASplitPaysOnlyWhenAnotherCardCanGoOntoTheCardItUncovers) {
   for (const AutoplayCase c : {AutoplayCase{6, false, true}, AutoplayCase{1, false, false},
                                AutoplayCase{0, false, false}, AutoplayCase{1, true, true}}) {
     const Position p = table(c.other_in_stock ? kStockPile : 2, true, c.before_pile);
-    ASSERT_TRUE(autoplay_order.SplitsRun(p, split));
-    EXPECT_EQ(autoplay_order.SplitPays(p, split), c.pays)
+    ASSERT_TRUE(autoplay_order.pruning.SplitsRun(p, split));
+    EXPECT_EQ(autoplay_order.pruning.SplitPays(p, split), c.pays)
         << c.before_pile << " " << c.other_in_stock;
   }
 }
@@ -510,7 +510,7 @@ TEST(SearchRules, ASplitPaysOnlyWhenAnotherCardCanGoOntoTheCardItUncovers) {
 TEST(SearchRules, ARunMovedSidewaysFreesNothing) {
   const DealtGame game = DealGame("Spiderette", GameNo::Number(1), false);
   const Rulebook& r = game.rules;
-  const SearchRules order(r);
+  const solving::SearchRules order(r);
   const auto find = [&](int rank, int suit) { return CardOf(r, rank, suit); };
   const int eight = find(7, 0), seven = find(6, 1), target = find(7, 2);
   // The seven on the eight (or on an eight of its own suit) on pile 0, the
@@ -555,7 +555,7 @@ TEST(SearchRules, ARunMovedSidewaysFreesNothing) {
       Take(p, tops[pile - 3], pile, false);
     }
     const PlayMove move{PlayKind::kDrop, 0, 1, 1};
-    EXPECT_EQ(order.MovesSideways(p, move), c.sideways) << c.what;
+    EXPECT_EQ(order.pruning.MovesSideways(p, move), c.sideways) << c.what;
   }
 }
 
@@ -564,8 +564,8 @@ TEST(SearchRules, ARunMovedSidewaysFreesNothing) {
 TEST(SearchRules, ACardThatCanNeverLeaveItsPileLosesTheDeal) {
   const DealtGame game = DealGame("Klondike", GameNo::Number(1), false);
   const Rulebook& r = game.rules;
-  const SearchRules order(r);
-  ASSERT_TRUE(order.FindsStuck());
+  const solving::SearchRules order(r);
+  ASSERT_TRUE(order.dead_ends.FindsStuck());
   const auto find = [&](int rank, int suit) { return CardOf(r, rank, suit); };
   // The five must leave its pile before the two of its suit beneath it goes
   // home; it goes on either six of the other colour, each on either seven
@@ -634,7 +634,7 @@ TEST(SearchRules, ACardThatCanNeverLeaveItsPileLosesTheDeal) {
        {{find(4, suit2), true}, {six, false}}},
   };
   const DealtGame manual = DealGame("Klondike", GameNo::Number(1), true);
-  const SearchRules manual_order(manual.rules);
+  const solving::SearchRules manual_order(manual.rules);
   for (const Case& c : cases) {
     Position p = AllInStock(game.start);
     for (std::size_t f = 0; f < c.home.size(); ++f) {
@@ -645,8 +645,8 @@ TEST(SearchRules, ACardThatCanNeverLeaveItsPileLosesTheDeal) {
     }
     for (const Down d : c.pile) Take(p, d.card, 0, d.face_down);
     for (const Down d : c.pile1) Take(p, d.card, 1, d.face_down);
-    EXPECT_EQ(order.Stuck(p), c.lost) << c.table;
-    EXPECT_EQ(manual_order.Stuck(p), c.lost_without_autoplay) << c.table;
+    EXPECT_EQ(order.dead_ends.Stuck(p), c.lost) << c.table;
+    EXPECT_EQ(manual_order.dead_ends.Stuck(p), c.lost_without_autoplay) << c.table;
   }
 }
 
@@ -660,8 +660,8 @@ TEST(SearchRules, ACardThatCanNeverLeaveItsPileLosesTheDeal) {
 TEST(SearchRules, CardsStuckWhereNoPileCanBeEmptied) {
   const DealtGame game = DealGame("Spiderette", GameNo::Number(1), false);
   const Rulebook& r = game.rules;
-  const SearchRules order(r);
-  ASSERT_TRUE(order.FindsStuck());
+  const solving::SearchRules order(r);
+  ASSERT_TRUE(order.dead_ends.FindsStuck());
   const auto find = [&](int rank, int suit) { return CardOf(r, rank, suit); };
   struct Case {
     const char* what;
@@ -701,7 +701,7 @@ TEST(SearchRules, CardsStuckWhereNoPileCanBeEmptied) {
     }
     for (int suit = 0; suit < fours; ++suit)
       p.MoveRun(kFirstFoundationPile + suit, 4 + suit, 2, false);
-    EXPECT_EQ(order.Stuck(p), c.lost) << c.what;
+    EXPECT_EQ(order.dead_ends.Stuck(p), c.lost) << c.what;
   }
 }
 
@@ -744,7 +744,7 @@ Position SpideretteTable(const DealtGame& game, const std::array<const char*, 7>
 // if each of its cards has an open card of its own to lie on.
 TEST(SearchRules, PilesThatCannotBeEmptiedLeaveCardsStuck) {
   const DealtGame game = DealGame("Spiderette", GameNo::Number(1), false);
-  const SearchRules order(game.rules);
+  const solving::SearchRules order(game.rules);
   // Every ace on a two of another suit, and the other twos beneath aces:
   // no ace can move while no pile is empty.
   const char* aces[] = {"2H AS", "2S AD", "2D AC", "2C AH"};
@@ -770,7 +770,7 @@ TEST(SearchRules, PilesThatCannotBeEmptiedLeaveCardsStuck) {
   for (const Case& c : cases) {
     const Position p = SpideretteTable(game, c.piles);
     ASSERT_EQ(p.Size(kStockPile), 0) << c.what;
-    EXPECT_EQ(order.Stuck(p), c.lost) << c.what;
+    EXPECT_EQ(order.dead_ends.Stuck(p), c.lost) << c.what;
   }
 }
 
@@ -783,13 +783,13 @@ constexpr PlayMove redeal{PlayKind::kRedeal, kStockPile, 0, kStockPile};
 // turns up would go home on its own.
 TEST(SearchKey, ATurnOneStockWithEndlessRedealsIsOneCycle) {
   const DealtGame game = DealGame("Klondike", GameNo::Number(1), true);
-  const SearchRules order(game.rules);
-  ASSERT_TRUE(order.StockCycles(game.start));
+  const solving::SearchRules order(game.rules);
+  ASSERT_TRUE(order.keys.StockCycles(game.start));
   Position p = game.start;
   for (const PlayMove m : {press, press, press, redeal, press}) {
     p = Apply(game.rules, p, m);
     p.SetRedealsUsed(0);
-    EXPECT_EQ(order.Key(p), order.Key(game.start));
+    EXPECT_EQ(order.keys.Key(p), order.keys.Key(game.start));
   }
   EXPECT_EQ(p.Size(kWastePile), 1);
 }
@@ -799,18 +799,18 @@ TEST(SearchKey, ATurnOneStockWithEndlessRedealsIsOneCycle) {
 // presses from its first; the press that sends the card home leaves it.
 TEST(SearchKey, ACardGoingHomeEndsTheStretchOfAStock) {
   const DealtGame game = DealGame("Klondike", GameNo::Number(1), false);
-  const SearchRules order(game.rules);
+  const solving::SearchRules order(game.rules);
   // The deal leaves aces in the stock.
-  ASSERT_FALSE(order.StockCycles(game.start));
+  ASSERT_FALSE(order.keys.StockCycles(game.start));
   int rank;
-  const std::uint64_t start_key = order.Key(game.start, rank);
+  const std::uint64_t start_key = order.keys.Key(game.start, rank);
   ASSERT_EQ(rank, 0);
   Position p = game.start;
   bool left = false;
   while (!left && !p.Empty(kStockPile)) {
     p = Apply(game.rules, p, press);
     left = solving::HomeCards(p) != solving::HomeCards(game.start);
-    EXPECT_EQ(order.Key(p, rank) == start_key, !left);
+    EXPECT_EQ(order.keys.Key(p, rank) == start_key, !left);
     if (!left) {
       EXPECT_EQ(rank, p.Size(kWastePile));
     }
@@ -820,7 +820,7 @@ TEST(SearchKey, ACardGoingHomeEndsTheStretchOfAStock) {
   // The stretch of a turned-back waste starts at its own waste size 0.
   p = Apply(game.rules, p, redeal);
   p.SetRedealsUsed(0);
-  order.Key(p, rank);
+  order.keys.Key(p, rank);
   EXPECT_EQ(rank, 0);
 }
 
@@ -830,7 +830,7 @@ TEST(Solver, StopsAtItsLimits) {
   nodes.max_nodes = 5000;
   SolveResult r = Solve(game.rules, game.start, nodes);
   EXPECT_EQ(r.verdict, Verdict::kUnknown);
-  EXPECT_STREQ(r.limit, "nodes");
+  EXPECT_STREQ(SolveLimitName(r.limit), "nodes");
   EXPECT_GE(r.nodes, 5000);
   EXPECT_LT(r.nodes, 5000 + MoveList::kCapacity);
   EXPECT_TRUE(r.solution.empty());
@@ -839,14 +839,14 @@ TEST(Solver, StopsAtItsLimits) {
   memory.max_bytes = std::size_t{4} << 20;
   r = Solve(game.rules, game.start, memory);
   EXPECT_EQ(r.verdict, Verdict::kUnknown);
-  EXPECT_STREQ(r.limit, "memory");
+  EXPECT_STREQ(SolveLimitName(r.limit), "memory");
   EXPECT_LE(r.peak_bytes, memory.max_bytes);
 
   SolveLimits time;
   time.seconds = 0.05;
   r = Solve(game.rules, game.start, time);
   EXPECT_EQ(r.verdict, Verdict::kUnknown);
-  EXPECT_STREQ(r.limit, "time");
+  EXPECT_STREQ(SolveLimitName(r.limit), "time");
   EXPECT_LT(r.seconds, 1.0);
 }
 
@@ -882,7 +882,7 @@ TEST(Solver, KeepsTheLineThatLooksBest) {
     EXPECT_EQ(wins, c.verdict == Verdict::kWon);
     EXPECT_EQ(kept, wins ? r.solution : r.best_line);
     ASSERT_FALSE(kept.empty());
-    const SearchRules order(game.rules);
+    const solving::SearchRules order(game.rules);
     Position p = game.start;
     for (const PlayMove& m : kept) {
       MoveList legal;
@@ -891,7 +891,7 @@ TEST(Solver, KeepsTheLineThatLooksBest) {
       p = Apply(game.rules, p, m);
     }
     if (!wins) {
-      EXPECT_GT(order.Score(p), order.Score(game.start));
+      EXPECT_GT(order.order.Score(p), order.order.Score(game.start));
     }
   }
 }
@@ -905,7 +905,7 @@ TEST(Solver, StopsWhenCancelled) {
   limits.cancel = &cancelled;
   SolveResult r = Solve(game.rules, game.start, limits);
   EXPECT_EQ(r.verdict, Verdict::kUnknown);
-  EXPECT_STREQ(r.limit, "cancelled");
+  EXPECT_STREQ(SolveLimitName(r.limit), "cancelled");
   EXPECT_LT(r.nodes, 1024 + MoveList::kCapacity);
 
   cancelled = false;
@@ -914,7 +914,7 @@ TEST(Solver, StopsWhenCancelled) {
   cancelled = true;
   search.join();
   EXPECT_EQ(r.verdict, Verdict::kUnknown);
-  EXPECT_STREQ(r.limit, "cancelled");
+  EXPECT_STREQ(SolveLimitName(r.limit), "cancelled");
 }
 
 }  // namespace

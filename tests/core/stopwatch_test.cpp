@@ -1,4 +1,4 @@
-#include "solver/stopwatch.h"
+#include "solver/detail/stopwatch.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "solver/children.h"
+#include "solver/detail/children.h"
 
 namespace marquell::solving {
 
@@ -35,19 +35,19 @@ class DepthFirst {
   // spread breaks ties between children of nearly equal score another way, a
   // large one orders them nearly at random, so that a search started again
   // with another salt goes another way.
-  DepthFirst(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits,
+  DepthFirst(const Rulebook& rules, const SearchRules& search, const SolveLimits& limits,
              bool pruned, const Stopwatch& start, std::int64_t& nodes, std::uint64_t salt = 0,
              int spread = 0)
-      : children_(rules, order, limits, pruned, start, nodes),
+      : children_(rules, search, limits, pruned, start, nodes),
         rules_(rules),
         progress_(limits.progress),
         salt_(salt),
         spread_(spread) {}
 
   // Runs until a win, the end of the reachable positions, a limit, or
-  // (limit "slice") the positions of all searches reach until (0: no slice).
-  SolveResult Run(const Position& root, std::int64_t until) {
-    SolveResult out;
+  // (Pause::kSlice) the positions of all searches reach until (0: no slice).
+  SearchTurn Run(const Position& root, std::int64_t until) {
+    SearchTurn out;
     if (!started_) {
       started_ = true;
       children_.See(root);
@@ -56,7 +56,7 @@ class DepthFirst {
     }
     while (!stack_.empty()) {
       if (until > 0 && children_.Nodes() >= until) {
-        out.limit = kSlice;
+        out.pause = Pause::kSlice;
         return children_.Finish(out, OtherBytes());
       }
       Frame& top = stack_.back();
@@ -67,7 +67,7 @@ class DepthFirst {
       }
       children_.SetOtherBytes(OtherBytes());
       if (!children_.MakeRoom()) {
-        out.limit = kRoom;
+        out.pause = Pause::kRoom;
         return children_.Finish(out, OtherBytes());
       }
       if (!Expand(top.next++, out)) return children_.Finish(out, OtherBytes());

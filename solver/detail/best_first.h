@@ -6,8 +6,8 @@
 #include <new>
 #include <type_traits>
 
-#include "solver/children.h"
-#include "solver/novelty.h"
+#include "solver/detail/children.h"
+#include "solver/detail/novelty.h"
 
 namespace marquell::solving {
 
@@ -49,10 +49,10 @@ class BestFirst {
   // its memory holds) and drops the worse half when it has more. A spread
   // other than 0 adds to each position's score a number below 2 to the power
   // spread, drawn from the salt and the position (see Jitter).
-  BestFirst(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits, bool pruned,
-            const Stopwatch& start, std::int64_t& nodes, std::size_t max_open = 0,
+  BestFirst(const Rulebook& rules, const SearchRules& search, const SolveLimits& limits,
+            bool pruned, const Stopwatch& start, std::int64_t& nodes, std::size_t max_open = 0,
             std::uint64_t salt = 0, int spread = 0)
-      : children_(rules, order, limits, pruned, start, nodes),
+      : children_(rules, search, limits, pruned, start, nodes),
         rules_(rules),
         progress_(limits.progress),
         salt_(salt),
@@ -63,8 +63,8 @@ class BestFirst {
                       : std::max<std::size_t>(limits.max_bytes / 4 / sizeof(Position), 1024)) {}
 
   // As DepthFirst::Run.
-  SolveResult Run(const Position& root, std::int64_t until) {
-    SolveResult out;
+  SearchTurn Run(const Position& root, std::int64_t until) {
+    SearchTurn out;
     if (!started_) {
       started_ = true;
       children_.See(root);
@@ -72,7 +72,7 @@ class BestFirst {
     }
     while (!open_.empty()) {
       if (until > 0 && children_.Nodes() >= until) {
-        out.limit = kSlice;
+        out.pause = Pause::kSlice;
         return children_.Finish(out, OtherBytes());
       }
       std::pop_heap(open_.begin(), open_.end());

@@ -5,21 +5,27 @@
 #include <cstdint>
 #include <vector>
 
-#include "solver/move_order.h"
+#include "solver/detail/search_rules.h"
+#include "solver/detail/stopwatch.h"
+#include "solver/detail/visited_set.h"
 #include "solver/solver.h"
-#include "solver/stopwatch.h"
-#include "solver/visited_set.h"
 
 namespace marquell::solving {
 
-// The limit of a search that stopped after its slice of positions.
-constexpr const char* kSlice = "slice";
-// The limit of a search that stopped, before it tried a position, because
-// the positions seen might not fit in its memory; it may go on with more.
-constexpr const char* kRoom = "room";
+// Why a search's turn ended short of a verdict with no limit of the solve
+// reached, so that it may go on: it spent its slice of positions, or it
+// stopped before it tried a position because the positions seen might not
+// fit in its memory (it may go on with more). A Solve's result never holds one.
+enum class Pause { kNone, kSlice, kRoom };
+
+// What a turn of one search ends with: a verdict, a limit of the solve, or a
+// pause, with the figures so far.
+struct SearchTurn : SolveResult {
+  Pause pause = Pause::kNone;
+};
 
 // The presses (and the redeal) that turn a cycling stock (see
-// SearchRules::StockCycles) from a waste of waste cards to one of split cards,
+// PositionKeys::StockCycles) from a waste of waste cards to one of split cards,
 // then the move itself; split -1: the stock was not turned.
 inline void AppendMoves(int waste, std::int16_t split, PlayMove via, std::vector<PlayMove>& out) {
   if (split >= 0) {
@@ -64,7 +70,7 @@ struct Child {
   std::int16_t split;  // see AppendMoves
   std::uint64_t key;
   int score;     // how promising: the position's score and the move's priority
-  int eval;      // the position's score alone (see SearchRules::Score)
+  int eval;      // the position's score alone (see MoveOrder::Score)
   bool settled;  // autoplay would change nothing (see IsSettled)
   // via was a drop that set off no automatic move and turned no card, from
   // a settled position: the drop back leads to that position, seen already.
@@ -80,14 +86,14 @@ class Children {
   // A pruned search keeps to safe moves and leaves out moves that split runs:
   // it may find a win sooner, but its end proves nothing (unless it left no
   // move out). The end of a search proves a loss, so a position counts as
-  // seen only when two independent keys match (see SearchRules::CheckKey).
-  Children(const Rulebook& rules, const SearchRules& order, const SolveLimits& limits, bool pruned,
+  // seen only when two independent keys match (see PositionKeys::CheckKey).
+  Children(const Rulebook& rules, const SearchRules& search, const SolveLimits& limits, bool pruned,
            const Stopwatch& start, std::int64_t& nodes)
       : rules_(rules),
-        order_(order),
+        search_(search),
         limits_(limits),
         pruning_(pruned),
-        safe_moves_(pruned && order_.HasSafeMoves()),
+        safe_moves_(pruned && search_.safe.HasSafeMoves()),
         key_mask_(limits.key_bits >= 64 ? ~std::uint64_t{0}
                                         : ~(~std::uint64_t{0} >> limits.key_bits)),
         start_(start),
@@ -101,12 +107,12 @@ class Children {
   Outcome Of(const Position& pos, bool settled, SolveResult& out, Keep&& keep,
              const PlayMove* came = nullptr) {
     // Where a card the foundations take keeps it from cycling, the moves of
-    // every waste size the presses reach (see SearchRules::StretchOf).
+    // every waste size the presses reach (see PositionKeys::StretchOf).
     has_pending_ = false;  // left by a search that stopped
-    const SearchRules::Stretch stretch = order_.StretchOf(pos);
+    const PositionKeys::Stretch stretch = search_.keys.StretchOf(pos);
     // A cycling stock is one position whatever its split, so the position's
     // moves include the waste's moves at every split.
-    const bool cycling = order_.StockCanCycle() && !stretch.Found();
+    const bool cycling = search_.keys.StockCanCycle() && !stretch.Found();
     const int waste = pos.Size(kWastePile), cards = waste + pos.Size(kStockPile);
     stretching_ = stretch.Found();
     MoveList legal;
@@ -117,7 +123,7 @@ class Children {
     bool safe = false;
     if (safe_moves_) {
       for (const PlayMove& m : legal) {
-        if (!order_.IsSafe(pos, m)) continue;
+        if (!search_.safe.IsSafe(pos, m)) continue;
         pruned_ = pruned_ || legal.size() > 1 || cycling;
         begin = &m;
         end = &m + 1;
@@ -128,7 +134,7 @@ class Children {
     // The same cards dropped on empty piles that Key takes alike reach one
     // position: only the first such drop is made (LegalMoves lists the
     // drops of one run together).
-    const bool tableau_alike = order_.TableauAlike(pos);
+    const bool tableau_alike = search_.keys.TableauAlike(pos);
     const PlayMove* run = nullptr;
     unsigned alike_done = 0;
     for (const PlayMove* it = begin; it != end; ++it) {
@@ -137,14 +143,14 @@ class Children {
           run = it;
           alike_done = 0;
         }
-        const int alike = order_.AlikeEmpty(pos, it->to, tableau_alike);
+        const int alike = search_.keys.AlikeEmpty(pos, it->to, tableau_alike);
         if (alike != 0) {
           if (alike_done & (1u << alike)) continue;
           alike_done |= 1u << alike;
           // A whole pile moved to an empty pile of its class: the position
           // itself, seen already.
           if (settled && it->count == pos.Size(it->from) &&
-              order_.AlikeClass(it->from, tableau_alike) == alike) {
+              search_.keys.AlikeClass(it->from, tableau_alike) == alike) {
             continue;
           }
         }
@@ -223,7 +229,7 @@ class Children {
   void See(const Position& pos) {
     int rank;
     std::uint64_t check;
-    const std::uint64_t key = order_.Key(pos, rank, &check) & key_mask_;
+    const std::uint64_t key = search_.keys.Key(pos, rank, &check) & key_mask_;
     if (rank < 0) {
       visited_.Add(key, check, Budget(other_bytes_));
     } else {
@@ -249,7 +255,7 @@ class Children {
 
   // Fills in the figures of a search that ends or pauses, holding
   // other_bytes besides the visited set.
-  SolveResult& Finish(SolveResult& out, std::size_t other_bytes) {
+  SearchTurn& Finish(SearchTurn& out, std::size_t other_bytes) {
     other_bytes_ = other_bytes;
     out.nodes = nodes_;
     out.seconds = start_.Seconds();
@@ -266,14 +272,14 @@ class Children {
     return limits_.max_bytes > used ? limits_.max_bytes - used : 0;
   }
 
-  const char* LimitReached() const {
-    if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) return "cancelled";
-    if (limits_.max_nodes > 0 && nodes_ >= limits_.max_nodes) return "nodes";
-    if (limits_.seconds > 0 && start_.Seconds() >= limits_.seconds) {
-      return "time";
+  SolveLimit LimitReached() const {
+    if (limits_.cancel && limits_.cancel->load(std::memory_order_relaxed)) {
+      return SolveLimit::kCancelled;
     }
-    if (Bytes() > limits_.max_bytes) return "memory";
-    return "";
+    if (limits_.max_nodes > 0 && nodes_ >= limits_.max_nodes) return SolveLimit::kNodes;
+    if (limits_.seconds > 0 && start_.Seconds() >= limits_.seconds) return SolveLimit::kTime;
+    if (Bytes() > limits_.max_bytes) return SolveLimit::kMemory;
+    return SolveLimit::kNone;
   }
 
   // Makes move m from pos; the child goes to keep, when it is new, on the
@@ -286,11 +292,11 @@ class Children {
     if (back_home_ && m.kind == PlayKind::kDrop && PileOfIndex(m.from).cell == kFoundation) {
       return Outcome::kGoOn;
     }
-    if ((pruning_ || splits_must_pay_) && order_.SplitsRun(pos, m)) {
+    if ((pruning_ || splits_must_pay_) && search_.pruning.SplitsRun(pos, m)) {
       pruned_ = pruned_ || pruning_;
-      if (pruning_ || !order_.SplitPays(pos, m)) return Outcome::kGoOn;
+      if (pruning_ || !search_.pruning.SplitPays(pos, m)) return Outcome::kGoOn;
     }
-    if (pruning_ && order_.MovesSideways(pos, m)) {
+    if (pruning_ && search_.pruning.MovesSideways(pos, m)) {
       pruned_ = true;
       return Outcome::kGoOn;
     }
@@ -305,16 +311,18 @@ class Children {
       won_split_ = split;
       return Outcome::kWon;
     }
-    if ((nodes_ & 1023) == 0 && (out.limit = LimitReached())[0] != '\0') return Outcome::kStop;
+    if ((nodes_ & 1023) == 0 && (out.limit = LimitReached()) != SolveLimit::kNone) {
+      return Outcome::kStop;
+    }
     int rank;
     std::uint64_t check;
-    const std::uint64_t key = order_.Key(child, rank, &check) & key_mask_;
+    const std::uint64_t key = search_.keys.Key(child, rank, &check) & key_mask_;
     visited_.Prefetch(check);
     const Outcome o = Flush(out, keep);
     if (o != Outcome::kGoOn) return o;
     const bool undoable = settled && split < 0 && !sent_home && Quiet(pos, child, m);
-    pending_ =
-        Pending{child, m, split, key, check, rank, order_.Priority(pos, m), sent_home, undoable};
+    pending_ = Pending{child,     m,       split, key, check, rank, search_.order.Priority(pos, m),
+                       sent_home, undoable};
     has_pending_ = true;
     return Outcome::kGoOn;
   }
@@ -329,14 +337,14 @@ class Children {
         p.rank < 0 ? visited_.Add(p.key, p.check, Budget(other_bytes_))
                    : visited_.AddRanked(p.key, p.check, p.rank, Budget(other_bytes_));
     if (added == VisitedSet::Added::kFull) {
-      out.limit = "memory";
+      out.limit = SolveLimit::kMemory;
       return Outcome::kStop;
     }
     if (added != VisitedSet::Added::kNew || (finds_stuck_ && NowStuck(p))) return Outcome::kGoOn;
-    const int eval = order_.Score(p.pos);
+    const int eval = search_.order.Score(p.pos);
     if (!keep(Child{p.pos, p.via, p.split, p.key, eval + p.priority, eval,
                     p.via.kind != PlayKind::kRedeal, p.undoable})) {
-      out.limit = "memory";
+      out.limit = SolveLimit::kMemory;
       return Outcome::kStop;
     }
     return Outcome::kGoOn;
@@ -348,9 +356,9 @@ class Children {
     PlayMove via;
     std::int16_t split;
     std::uint64_t key;
-    std::uint64_t check;  // see SearchRules::CheckKey
+    std::uint64_t check;  // see PositionKeys::CheckKey
     int rank;
-    int priority;    // of the move (see SearchRules::Priority)
+    int priority;    // of the move (see MoveOrder::Priority)
     bool sent_home;  // the move sent cards home
     bool undoable;   // see Child
   };
@@ -364,27 +372,27 @@ class Children {
            (under < 0 || child.FaceDownAt(m.from, under) == pos.FaceDownAt(m.from, under));
   }
 
-  // Whether the move to a child left cards stuck (see SearchRules::Stuck),
+  // Whether the move to a child left cards stuck (see DeadEnds::Stuck),
   // its parent having none: only a card going home for good, or cards laid
   // on a tableau pile, can take the last way out from a card.
   bool NowStuck(const Pending& p) const {
-    return ((order_.HomeStays() && p.sent_home) ||
+    return ((search_.tables.HomeStays() && p.sent_home) ||
             (p.via.kind == PlayKind::kDrop && PileOfIndex(p.via.to).cell == kTableau) ||
             (p.via.kind == PlayKind::kStockPress && rules_.stock_press == kStockDealRow)) &&
-           order_.Stuck(p.pos);
+           search_.dead_ends.Stuck(p.pos);
   }
 
   const Rulebook& rules_;
-  const SearchRules& order_;
+  const SearchRules& search_;
   SolveLimits limits_;
   bool pruning_;
   bool safe_moves_;
   // The bits of the keys kept (see SolveLimits::key_bits).
   std::uint64_t key_mask_;
-  bool splits_must_pay_ = order_.SplitsMustPay();
-  bool finds_stuck_ = order_.FindsStuck();
+  bool splits_must_pay_ = search_.pruning.SplitsMustPay();
+  bool finds_stuck_ = search_.dead_ends.FindsStuck();
   bool unlimited_redeals_ = rules_.redeals == kUnlimitedRedeals;
-  bool back_home_ = order_.HomeStays();
+  bool back_home_ = search_.tables.HomeStays();
   Stopwatch start_;
   bool pruned_ = false;
   std::int64_t& nodes_;  // shared by the searches of one Solve
