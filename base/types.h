@@ -40,10 +40,6 @@ enum MoveKind : i32 {
   kMoveRearrange = 6,
 };
 
-// Truth values of the program's own state.
-inline constexpr i16 kTrue = -1;
-inline constexpr i16 kFalse = 0;
-
 // A game number: a whole number drawn at random, or the numeric text typed by
 // the player, kept exactly as typed. The shuffle uses the numeric value.
 class GameNo {

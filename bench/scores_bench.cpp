@@ -43,7 +43,8 @@ struct History {
     EnsureDataFolders(data, files);
     score.SetPlatform(files, locale, messages);
     const Catalogue& cat = GameCatalogue();
-    for (int p = 0; p < kPlayers; ++p) data.SetPlayer(p + 1, "Player" + std::to_string(p + 1), 0);
+    for (int p = 0; p < kPlayers; ++p)
+      data.SetPlayer(p + 1, "Player" + std::to_string(p + 1), false);
     const std::vector<std::string> text = SyntheticScoreText(cat, locale, kPlayers, kLines, 900);
     for (int p = 0; p < kPlayers; ++p)
       files.Replace(ScoreFile(data, data.GetPlayer(p + 1)), text[p]);
@@ -61,7 +62,7 @@ void ComputeAll(cScore& s, const cData& d, const ILocale& loc, const DateTime& n
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
     const std::string& name = cat.GetGame(sid);
     benchmark::DoNotOptimize(WinPercent(s.GetGameStat(name), loc));
-    s.Sort(name, "", 0);
+    s.Sort(name, "", false);
     benchmark::DoNotOptimize(s.GetTopScore(1));
   }
   for (i32 r = 1; r <= 50; ++r) benchmark::DoNotOptimize(s.GetGameScore("Klondike", r));
@@ -69,12 +70,12 @@ void ComputeAll(cScore& s, const cData& d, const ILocale& loc, const DateTime& n
     benchmark::DoNotOptimize(s.GetDateWise(key, now));
   for (int p = 1; p <= d.TotalPlayers(); ++p) {
     benchmark::DoNotOptimize(PlayerWinPercent(s.GetPlayerStat(d.GetPlayer(p)), loc));
-    s.Sort("", d.GetPlayer(p), 0);
+    s.Sort("", d.GetPlayer(p), false);
   }
-  s.Sort("", "", 0);
-  s.Sort("", "", 1);
-  s.FinSort(kFalse, kTrue);
-  s.FinSort(kTrue, kFalse);
+  s.Sort("", "", false);
+  s.Sort("", "", true);
+  s.RankWins(cScore::WinOrder::kFewestMoves);
+  s.RankWins(cScore::WinOrder::kShortestTime);
   for (const char* period : {"", "t", "3d", "7d", "30d", "3m", "5m"})
     benchmark::DoNotOptimize(s.LogRows("", "", period, now));
   benchmark::DoNotOptimize(s.LogRows("Player7", "Klondike", "5m", now));

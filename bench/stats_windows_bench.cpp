@@ -50,8 +50,7 @@ struct History {
     d.SetDataRoot(dir.path().toStdString());
     EnsureDataFolders(d, files);
     engine.Score().SetPlatform(files, locale, messages);
-    for (int p = 0; p < kPlayers; ++p)
-      d.SetPlayer(p + 1, "Player" + std::to_string(p + 1), p == 0 ? -1 : 0);
+    for (int p = 0; p < kPlayers; ++p) d.SetPlayer(p + 1, "Player" + std::to_string(p + 1), p == 0);
     const Catalogue& cat = GameCatalogue();
     const std::vector<std::string> text = SyntheticScoreText(cat, locale, kPlayers, kGames, 90);
     for (int p = 0; p < kPlayers; ++p) files.Replace(ScoreFile(d, d.GetPlayer(p + 1)), text[p]);

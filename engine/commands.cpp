@@ -48,7 +48,7 @@ CommandState ComputeCommands(Engine& e) {
   CommandState s;
   cData& d = e.Data();
   s.toolbar_checked = d.ShowToolbar() != 0;
-  s.game_running = d.GameRunning == kTrue;
+  s.game_running = d.game_running;
   s.autoplay_checked = d.Autoplay() != 0;
   s.autoplay_enabled = !e.Games().AutoplayDisabled();
   const Replay& r = e.Replayer();
@@ -63,7 +63,7 @@ CommandState ComputeCommands(Engine& e) {
 }
 
 i32 ElapsedSeconds(Engine& e) {
-  if (e.Data().GameRunning != kTrue) return 0;
+  if (!e.Data().game_running) return 0;
   DateTime start;
   if (!ParseDateTime(e.Data().GameStartTime, start)) return 0;
   const std::int64_t s = SecondsOf(e.Clock().Now()) - SecondsOf(start);

@@ -55,7 +55,7 @@ void Engine::DealGame() {
 
   PlaySound("Start");
   const bool complete = DealTableau();
-  if (complete && games_.MoveKings() == -1) SinkKings();
+  if (complete && games_.MoveKings()) SinkKings();
 }
 
 void Engine::DealFoundations() {

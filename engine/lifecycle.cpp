@@ -30,13 +30,13 @@ void Engine::RecordMove(int card, int cell, int pile, int pos, int run, MoveKind
 }
 
 void Engine::MoveDone() {
-  if (data_.GameRunning == kTrue) CheckWin();
+  if (data_.game_running) CheckWin();
 }
 
 void Engine::InitEngine() {
   data_.SesStartTime = DateTimeText(platform_.clock.Now());
   views_.Reset();
-  if (data_.TotalPlayers() == 0) data_.SetPlayer(1, "Player1", kTrue);
+  if (data_.TotalPlayers() == 0) data_.SetPlayer(1, "Player1", true);
 }
 
 void Engine::ConfigureVariant(const std::string& name) {
@@ -45,7 +45,7 @@ void Engine::ConfigureVariant(const std::string& name) {
 }
 
 void Engine::StartGame(const std::string& name, const GameNo& game_no) {
-  if (data_.GameRunning == kTrue) EndGame(0);
+  if (data_.game_running) EndGame(0);
   data_.SetRecent(name);
   ConfigureVariant(name);
   data_.CurGNo = game_no;
@@ -60,7 +60,7 @@ void Engine::StartGame(const std::string& name, const GameNo& game_no) {
   data_.GameStartTime = DateTimeText(platform_.clock.Now());
   given_up_ = false;
   DealGame();
-  data_.GameRunning = kTrue;
+  data_.game_running = true;
   platform_.dialogs.GameStarted();
   rules_.DoAutoplay();
   RedealCount = 0;
@@ -72,12 +72,12 @@ void Engine::EndGame(i16 won) {
     score_.AddSesGame(won);
   }
   given_up_ = false;
-  data_.GameRunning = kFalse;
+  data_.game_running = false;
   views_.Reset();
 }
 
 void Engine::GiveUp() {
-  if (data_.GameRunning != kTrue || given_up_) return;
+  if (!data_.game_running || given_up_) return;
   score_.AddScore(0);
   score_.AddSesGame(0);
   given_up_ = true;
@@ -88,7 +88,7 @@ void Engine::CheckWin() {
 }
 
 i16 Engine::CurrentScore() const {
-  if (data_.GameRunning != kTrue) return 0;
+  if (!data_.game_running) return 0;
   const i16 goal = static_cast<i16>(10 * array_.TotalGoalCards());
   const double v = goal - (data_.CurTime / 3.0 + data_.CurMoves / 2.0);
   return ClampI16(RoundHalfEven(v));

@@ -172,7 +172,7 @@ std::string TableauDealParagraph(const cGames& g, const Dealt& d, bool kings_sun
 
 std::vector<std::string> LayoutParagraphs(const cGames& g, const Dealt& d) {
   std::vector<std::string> out;
-  out.push_back(TableauDealParagraph(g, d, g.MoveKings() == kTrue));
+  out.push_back(TableauDealParagraph(g, d, g.MoveKings()));
   const int reserve_piles = static_cast<int>(d.reserve.size());
   if (reserve_piles > 0) {
     int held = 0;
@@ -220,13 +220,13 @@ std::vector<std::string> TableauParagraphs(const cGames& g, const Dealt& d) {
   if (g.HomeMaxCards() > 0) {
     s += " A pile that already holds " + Cards(g.HomeMaxCards()) + " takes no more.";
   }
-  if (g.NoH2HMove() == kTrue)
+  if (g.NoH2HMove())
     s += " A card taken from the tableau may not be placed on another tableau pile.";
   out.push_back(s);
 
   // Which cards may be moved together.
   std::string m;
-  if (g.MultiMove() != kTrue) {
+  if (!g.MultiMove()) {
     m = "Only the top card of a pile may be moved.";
   } else if (g.MultiOrder() == kBuildAnyCard) {
     m = "Any face-up card may be moved together with all the cards lying on it, in sequence or "

@@ -5,7 +5,7 @@
 namespace marquell {
 
 void Rules::PressCard(int pic, double x, double y) {
-  if (t_.data.GameRunning != kTrue) return;
+  if (!t_.data.game_running) return;
   ExtraCards = 0;
   const OrvCard& v = t_.views.cards[pic];
   DownX = ClampI16(RoundHalfEven(x));
@@ -17,23 +17,23 @@ void Rules::PressCard(int pic, double x, double y) {
 }
 
 void Rules::MoveOverCard(int pic, double x, double y) {
-  if (t_.data.GameRunning != kTrue || Dragging != kTrue) return;
+  if (!t_.data.game_running || !dragging) return;
   const OrvCard& v = t_.views.cards[pic];
   DragCards(pic, v.Pile, v.Pos, x, y);
 }
 
 void Rules::ReleaseCard(int pic) {
-  if (t_.data.GameRunning != kTrue || Dragging != kTrue) return;
-  Dragging = 0;
+  if (!t_.data.game_running || !dragging) return;
+  dragging = false;
   const OrvCard& v = t_.views.cards[pic];
   DropCards(pic, v.Cell, v.Pile, v.Pos);
   t_.sounds.PlaySound("CardUp");
 }
 
 void Rules::CancelPress(int pic) {
-  if (Dragging != kTrue) return;
-  Dragging = 0;
-  if (t_.data.GameRunning != kTrue) return;
+  if (!dragging) return;
+  dragging = false;
+  if (!t_.data.game_running) return;
   const OrvCard& v = t_.views.cards[pic];
   ReturnCards(pic, v.Pile, v.Pos);
 }
@@ -45,20 +45,20 @@ void Rules::PickUp(int pic, int cell, int pile, int pos) {
     case kTableau: {
       const int top = a.GetTop(kTableau, pile);
       if (pos == top) {
-        Dragging = kTrue;
+        dragging = true;
         return;
       }
       ExtraCards = static_cast<i16>(top - pos);
       const TableModel m = ModelOfTable(t_, book_);
       if (!CanLift(m.book, m.pos, pile, ExtraCards + 1)) return;
-      Dragging = kTrue;
+      dragging = true;
       for (int p = pos; p <= pos + ExtraCards; ++p)
         t_.views.BringToFront(a.GetPicID(kTableau, pile, p));
       return;
     }
     case kStock:
       if (g.PlaysStockTop()) {
-        if (pic == a.GetTopPicID(kStock, 0)) Dragging = kTrue;
+        if (pic == a.GetTopPicID(kStock, 0)) dragging = true;
         return;
       }
       if (g.StockMove() == kStockDealRow) {
@@ -72,7 +72,7 @@ void Rules::PickUp(int pic, int cell, int pile, int pos) {
     case kWaste:
     case kFoundation:
     case kReserve:
-      if (pic == a.GetTopPicID(cell, pile)) Dragging = kTrue;
+      if (pic == a.GetTopPicID(cell, pile)) dragging = true;
       return;
     default:
       return;

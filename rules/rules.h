@@ -33,7 +33,7 @@ class Rules {
   void RefreshStockMarker();
 
   // Drag state.
-  i16 Dragging = 0;
+  bool dragging = false;
   i16 ExtraCards = 0;
   i16 DownX = 0, DownY = 0, DownLeft = 0, DownTop = 0;
 

@@ -21,7 +21,7 @@ void Rules::DealRow() {
 }
 
 void Rules::ClickStockMarker() {
-  if (t_.data.GameRunning != kTrue) return;
+  if (!t_.data.game_running) return;
   const cGames& g = t_.games;
   if (!g.CanRedeal()) return;
   if (g.Redeals() != kUnlimitedRedeals && t_.redeals_used >= g.Redeals()) return;
@@ -89,7 +89,7 @@ void Rules::RedealTableau() {
 }
 
 void Rules::RefreshStockMarker() {
-  if (t_.data.GameRunning != kTrue || !t_.games.CanRedeal()) return;
+  if (!t_.data.game_running || !t_.games.CanRedeal()) return;
   const cArray& a = t_.store;
   const bool empty = a.GetTop(kStock, 0) < 0 && a.GetTop(kWaste, 0) < 0;
   t_.views.stock_marker.Picture = empty && t_.games.GameType() != kGameMarkerAlwaysRedeals

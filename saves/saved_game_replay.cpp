@@ -158,7 +158,7 @@ std::string VerifySavedGame(const SavedGame& g) {
   if (g.places.size() != static_cast<std::size_t>(e.Array().Size()))
     return "This saved game does not place every card of " + g.variant + ".";
   cData& d = e.Data();
-  d.GameRunning = kFalse;  // no win check while the log is made again
+  d.game_running = false;  // no win check while the log is made again
 
   const cGames& games = e.Games();
   const Rulebook on = Rulebook::FromGame(games, e.Views(), true);
@@ -184,7 +184,7 @@ std::string VerifySavedGame(const SavedGame& g) {
   }
   i16 speed = 1;
   while (e.Trans().GetTransID() > g.moves) e.Trans().Undo(speed);
-  d.GameRunning = kTrue;
+  d.game_running = true;
   d.CurTime = g.time;
   d.CurMoves = g.moves;
   if (e.CurrentScore() != g.score)
@@ -195,11 +195,11 @@ std::string VerifySavedGame(const SavedGame& g) {
 void ResumeGame(Engine& e, const SavedGame& g) {
   DealWithLog(e, g, g.log);
   cData& d = e.Data();
-  d.GameRunning = kFalse;
+  d.game_running = false;
   i16 speed = 1;
   while (e.Trans().GetTransID() < g.moves && e.Trans().Redo(speed)) {
   }
-  d.GameRunning = kTrue;
+  d.game_running = true;
   for (std::size_t pic = 0; pic < g.places.size(); ++pic) {
     e.Views().cards[pic].Left = g.places[pic].first;
     e.Views().cards[pic].Top = g.places[pic].second;

@@ -20,14 +20,14 @@ void cScore::ForRows(i32 game, i32 player, F&& f) const {
   }
 }
 
-void cScore::Sort(const std::string& gname, const std::string& player, i16 won_only) {
+void cScore::Sort(const std::string& gname, const std::string& player, bool won_only) {
   top_.clear();
   const i32 game = gname.empty() ? -1 : Find(gname, name_ids_);
   const i32 who = player.empty() ? -1 : Find(player, player_ids_);
   if ((!gname.empty() && game < 0) || (!player.empty() && who < 0)) return;
   ForRows(game, who, [&](i32 i) {
     const Rec& r = table_[i];
-    if (r.score <= 0 || (won_only == 1 && r.won == 0)) return;
+    if (r.score <= 0 || (won_only && r.won == 0)) return;
     if ((game >= 0 && r.game != game) || (who >= 0 && r.player != who)) return;
     // The first entry whose score is not above this one: a later record of
     // equal score stands first.
@@ -39,10 +39,11 @@ void cScore::Sort(const std::string& gname, const std::string& player, i16 won_o
   });
 }
 
-void cScore::FinSort(i16 by_time, i16 by_moves) {
+void cScore::RankWins(WinOrder order) {
   top_.clear();
-  if (by_time == 0 && by_moves == 0) return;
-  const auto key = [&](const Rec& r) { return by_time != 0 ? r.time : r.moves; };
+  const auto key = [&](const Rec& r) {
+    return order == WinOrder::kShortestTime ? r.time : r.moves;
+  };
   for (i32 i = 0; i < ScoreTop(); ++i) {
     const Rec& r = table_[i];
     // A key of 0 stands for an empty entry, so only positive keys are ranked.

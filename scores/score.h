@@ -72,10 +72,11 @@ class cScore {
   DateWise GetDateWise(std::string_view key, const DateTime& now) const;
 
   // --- High scores.
-  // Best scores first; gname and player empty for all, won_only 1 for won games.
-  void Sort(const std::string& gname, const std::string& player, i16 won_only);
-  // Won games, shortest time (by_time true) or fewest moves first.
-  void FinSort(i16 by_time, i16 by_moves);
+  // Best scores first; gname and player empty for all, won_only for won games.
+  void Sort(const std::string& gname, const std::string& player, bool won_only);
+  // Won games, fewest moves or shortest time first.
+  enum class WinOrder { kFewestMoves, kShortestTime };
+  void RankWins(WinOrder order);
   // index 1 to 20; an empty record past the filled entries.
   ScoreRec GetTopScore(int index) const;
 

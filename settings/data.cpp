@@ -106,7 +106,7 @@ bool cData::SetPlayerList(const std::vector<std::string>& names,
   return store_.SetMany(kUsers, values);
 }
 
-bool cData::SetPlayer(int i, const std::string& name, i16 cur_pl) {
+bool cData::SetPlayer(int i, const std::string& name, bool make_current) {
   std::vector<std::string> names = PlayerList();
   const auto k = static_cast<std::size_t>(i - 1);
   if (i < 1 || (name.empty() && k >= names.size())) return true;
@@ -117,7 +117,7 @@ bool cData::SetPlayer(int i, const std::string& name, i16 cur_pl) {
   } else {
     names[k] = name;
   }
-  return SetPlayerList(names, cur_pl == kTrue ? std::optional<std::string>(name) : std::nullopt);
+  return SetPlayerList(names, make_current ? std::optional<std::string>(name) : std::nullopt);
 }
 
 std::string cData::GetRecent(int i) const {

@@ -29,7 +29,7 @@ class cData {
   const std::string& Version() const { return version_; }
 
   // Session state of the current game.
-  i16 GameRunning = kFalse;
+  bool game_running = false;
   GameNo CurGNo;
   i32 CurTime = 0;
   i16 CurMoves = 0;
@@ -61,20 +61,20 @@ class cData {
   // 1: closing the window keeps the running game, and the next start resumes it.
   i16 RememberGame() const { return ReadOption("RememberGame", 0); }
   void SetRememberGame(i16 v) { WriteOption("RememberGame", v); }
-  i16 SoundStart() const { return ReadOption("SoundStart", -1); }
-  void SetSoundStart(i16 v) { WriteOption("SoundStart", v); }
-  i16 SoundCardDown() const { return ReadOption("SoundCardDown", 0); }
-  void SetSoundCardDown(i16 v) { WriteOption("SoundCardDown", v); }
-  i16 SoundCardUp() const { return ReadOption("SoundCardUp", 0); }
-  void SetSoundCardUp(i16 v) { WriteOption("SoundCardUp", v); }
-  i16 SoundUndo() const { return ReadOption("SoundUndo", -1); }
-  void SetSoundUndo(i16 v) { WriteOption("SoundUndo", v); }
-  i16 SoundRedo() const { return ReadOption("SoundRedo", -1); }
-  void SetSoundRedo(i16 v) { WriteOption("SoundRedo", v); }
-  i16 SoundAutoPlay() const { return ReadOption("SoundAutoPlay", -1); }
-  void SetSoundAutoPlay(i16 v) { WriteOption("SoundAutoPlay", v); }
-  i16 SoundWin() const { return ReadOption("SoundWin", -1); }
-  void SetSoundWin(i16 v) { WriteOption("SoundWin", v); }
+  bool SoundStart() const { return ReadFlag("SoundStart", true); }
+  void SetSoundStart(bool on) { WriteFlag("SoundStart", on); }
+  bool SoundCardDown() const { return ReadFlag("SoundCardDown", false); }
+  void SetSoundCardDown(bool on) { WriteFlag("SoundCardDown", on); }
+  bool SoundCardUp() const { return ReadFlag("SoundCardUp", false); }
+  void SetSoundCardUp(bool on) { WriteFlag("SoundCardUp", on); }
+  bool SoundUndo() const { return ReadFlag("SoundUndo", true); }
+  void SetSoundUndo(bool on) { WriteFlag("SoundUndo", on); }
+  bool SoundRedo() const { return ReadFlag("SoundRedo", true); }
+  void SetSoundRedo(bool on) { WriteFlag("SoundRedo", on); }
+  bool SoundAutoPlay() const { return ReadFlag("SoundAutoPlay", true); }
+  void SetSoundAutoPlay(bool on) { WriteFlag("SoundAutoPlay", on); }
+  bool SoundWin() const { return ReadFlag("SoundWin", true); }
+  void SetSoundWin(bool on) { WriteFlag("SoundWin", on); }
   i16 ShowTime() const { return ReadOption("ShowTime", 1); }
   void SetShowTime(i16 v) { WriteOption("ShowTime", v); }
   i16 ShowScore() const { return ReadOption("ShowScore", 1); }
@@ -111,9 +111,9 @@ class cData {
   bool SetPlayerList(const std::vector<std::string>& names,
                      const std::optional<std::string>& current = std::nullopt);
   // Stores name as the i-th player (i = TotalPlayers() + 1 adds one; an empty
-  // name removes the i-th, closing the gap); with cur_pl -1 it also becomes the
+  // name removes the i-th, closing the gap); when make_current, it also becomes the
   // current player. The list is written whole; false when it could not be.
-  bool SetPlayer(int i, const std::string& name, i16 cur_pl);
+  bool SetPlayer(int i, const std::string& name, bool make_current);
 
   // Recent games, section "Recent", keys "1" (newest) to "5".
   std::string GetRecent(int i) const;
@@ -134,6 +134,10 @@ class cData {
  private:
   i16 ReadOption(const char* key, i16 def) const;
   void WriteOption(const char* key, i16 value);
+  // Switches stored as -1 (on) or 0 (off); any other non-zero value reads
+  // as on.
+  bool ReadFlag(const char* key, bool def) const { return ReadOption(key, def ? -1 : 0) != 0; }
+  void WriteFlag(const char* key, bool on) { WriteOption(key, on ? -1 : 0); }
 
   ISettingsStore& store_;
   std::string prod_name_, version_;

@@ -35,7 +35,7 @@ std::string NameCheckMessage(NameCheck check) {
 }
 
 void Players::EnsureDefaultPlayer() {
-  if (data_.TotalPlayers() == 0) data_.SetPlayer(1, "Player1", kTrue);
+  if (data_.TotalPlayers() == 0) data_.SetPlayer(1, "Player1", true);
 }
 
 bool Players::CanAdd() {

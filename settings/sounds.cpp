@@ -5,11 +5,11 @@
 namespace marquell {
 
 void SoundPlayer::PlaySound(const std::string& name) {
-  if (name != "Start" && data_.GameRunning == kFalse) return;
+  if (name != "Start" && !data_.game_running) return;
   struct Event {
     const char* name;
     const char* resource;
-    i16 (cData::*option)() const;
+    bool (cData::*option)() const;
   };
   static const Event kEvents[] = {
       {"Start", "START", &cData::SoundStart},    {"CardDown", "CARDDOWN", &cData::SoundCardDown},
@@ -19,7 +19,7 @@ void SoundPlayer::PlaySound(const std::string& name) {
   };
   for (const Event& e : kEvents) {
     if (name == e.name) {
-      if ((data_.*e.option)() == kTrue) out_.Play(e.resource);
+      if ((data_.*e.option)()) out_.Play(e.resource);
       return;
     }
   }

@@ -56,12 +56,12 @@ void Rulebook::Update(const cGames& g, const TableViews& views, bool autoplay_on
   for (int f = 0; f < kMaxFoundation; ++f) r.foundation_order[f] = g.Order(kFoundation, f);
   r.tableau_wrap = g.AK(kTableau) != 0;
   r.foundation_wrap = g.AK(kFoundation) != 0;
-  r.group_moves = g.MultiMove() == kTrue;
+  r.group_moves = g.MultiMove();
   r.limits_groups = g.LimitsGroupMoves();
   r.collects_runs = g.CollectsRuns();
   r.free_cells = g.HasFreeCells();
   r.only_from_stock_or_waste = g.FillsOnlyFromStockOrWaste();
-  r.no_tableau_to_tableau = g.NoH2HMove() == kTrue;
+  r.no_tableau_to_tableau = g.NoH2HMove();
   r.plays_stock_top = g.PlaysStockTop();
   r.autoplay = autoplay_on && !g.AutoplayDisabled();
   r.home_max_cards = g.HomeMaxCards();

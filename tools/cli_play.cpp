@@ -51,7 +51,7 @@ void ScriptPlayer::Drag(int pic, int cell, int pile) {
   Rules& r = e_.Play();
   const double cx = kCardWidth / 2.0, cy = kCardHeight / 2.0;
   r.PressCard(pic, cx, cy);
-  if (r.Dragging == kTrue) {
+  if (r.dragging) {
     const OrvCard& v = e_.Views().cards[pic];
     const int next = e_.Array().GetTop(cell, pile) + 1;
     const int x = e_.Array().SlotX(cell, pile, next);
@@ -73,7 +73,7 @@ bool ScriptPlayer::Apply(const std::string& line, std::string& error) {
   for (std::string word; in >> word;) w.push_back(word);
   if (w.empty() || w[0][0] == '#') return true;
   const std::string& cmd = w[0];
-  const bool running = e_.Data().GameRunning == kTrue;
+  const bool running = e_.Data().game_running;
   auto no_args = [&] {
     if (w.size() != 1) error = "\"" + cmd + "\" takes no arguments";
     return w.size() == 1;

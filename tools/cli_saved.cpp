@@ -27,7 +27,7 @@ bool ResumeFromFile(Engine& e, const std::string& path, const std::string& varia
 }
 
 bool SaveToFile(Engine& e, const std::string& path) {
-  if (e.Data().GameRunning != kTrue) {
+  if (!e.Data().game_running) {
     std::cerr << "marquell-cli: the game is over; there is no game to save\n";
     return false;
   }

@@ -161,13 +161,13 @@ void MainWindow::NewGame() {
 }
 
 void MainWindow::RestartGame() {
-  if (engine_->Data().GameRunning != kTrue) return;
+  if (!engine_->Data().game_running) return;
   const cData& d = engine_->Data();
   StartGame(d.CurGName(), d.CurGNo);
 }
 
 void MainWindow::CloseGame() {
-  if (dealing_ || engine_->Data().GameRunning != kTrue) return;
+  if (dealing_ || !engine_->Data().game_running) return;
   engine_->Replayer().StopReplay();
   SyncReplayTimers();
   engine_->EndGame(0);
@@ -189,28 +189,28 @@ void MainWindow::Exit() {
 
 void MainWindow::Undo() {
   i16 speed = engine_->Data().UndoSpeed();
-  if (engine_->Data().GameRunning == kTrue) engine_->Trans().Undo(speed);
+  if (engine_->Data().game_running) engine_->Trans().Undo(speed);
   table_->SayNewMoves();
   table_->update();
 }
 
 void MainWindow::Redo() {
   i16 speed = engine_->Data().UndoSpeed();
-  if (engine_->Data().GameRunning == kTrue) engine_->Trans().Redo(speed);
+  if (engine_->Data().game_running) engine_->Trans().Redo(speed);
   table_->SayNewMoves();
   table_->update();
 }
 
 void MainWindow::UndoAll() {
   i16 speed = engine_->Data().UndoallSpeed();
-  if (engine_->Data().GameRunning == kTrue) engine_->Trans().UndoAll(speed);
+  if (engine_->Data().game_running) engine_->Trans().UndoAll(speed);
   table_->SayNewMoves();
   table_->update();
 }
 
 void MainWindow::RedoAll() {
   i16 speed = engine_->Data().UndoallSpeed();
-  if (engine_->Data().GameRunning == kTrue) engine_->Trans().RedoAll(speed);
+  if (engine_->Data().game_running) engine_->Trans().RedoAll(speed);
   table_->SayNewMoves();
   table_->update();
 }
@@ -260,19 +260,19 @@ void MainWindow::SyncReplayTimers() {
 }
 
 void MainWindow::ReplayForward() {
-  if (engine_->Data().GameRunning != kTrue) return;
+  if (!engine_->Data().game_running) return;
   engine_->Replayer().Forward();
   SyncReplayTimers();
 }
 
 void MainWindow::ReplayBack() {
-  if (engine_->Data().GameRunning != kTrue) return;
+  if (!engine_->Data().game_running) return;
   engine_->Replayer().Back();
   SyncReplayTimers();
 }
 
 void MainWindow::ReplayAll() {
-  if (engine_->Data().GameRunning != kTrue) return;
+  if (!engine_->Data().game_running) return;
   engine_->Replayer().All();
   table_->SayNewMoves();
   table_->update();
@@ -368,7 +368,7 @@ void MainWindow::UpdateToolbar() {
 void MainWindow::ClockStep() {
   if (DealSearchBusy()) return;  // the clock stands still while the game is frozen
   cData& d = engine_->Data();
-  const bool running = d.GameRunning == kTrue;
+  const bool running = d.game_running;
   QString score, time, moves;
   if (running && d.ShowScore() == 1) score = "Score :" + QString::number(engine_->CurrentScore());
   if (running && d.ShowTime() == 1) time = "Time :" + Q(FormatElapsed(ElapsedSeconds(*engine_)));
@@ -416,7 +416,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   // With "Remember the game on exit" the running game waits for the next
   // start instead of being recorded as given up.
-  if (!exiting_ && engine_->Data().GameRunning == kTrue) {
+  if (!exiting_ && engine_->Data().game_running) {
     if (engine_->Data().RememberGame() != 1 || !KeepGame()) engine_->EndGame(0);
   }
   CloseHelp();

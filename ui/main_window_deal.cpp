@@ -99,7 +99,7 @@ void MainWindow::CancelDealSearch() {
   if (!DealSearchBusy()) return;
   deal_search_->Cancel();
   EndDealSearch();
-  if (engine_->Data().GameRunning == kTrue) {
+  if (engine_->Data().game_running) {
     PushGameStart(*engine_, ElapsedSeconds(*engine_) - frozen_elapsed_);
     setWindowTitle(Q(engine_->Caption()));
   } else {

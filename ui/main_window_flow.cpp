@@ -61,7 +61,7 @@ void MainWindow::SelectNumber() {
 // chooses is done once the move has finished.
 void MainWindow::ShowGameOver() {
   cData& d = engine_->Data();
-  if (d.GameRunning != kTrue) return;  // a game is won once
+  if (!d.game_running) return;  // a game is won once
   if (engine_->GivenUp()) {
     // Played out by Show Solution: already recorded as lost, no dialog.
     engine_->EndGame(0);
@@ -114,14 +114,14 @@ void MainWindow::OpenPlayers() {
 }
 
 void MainWindow::OpenHistory() {
-  if (dealing_ || engine_->Data().GameRunning != kTrue) return;
+  if (dealing_ || !engine_->Data().game_running) return;
   HistoryWindow window(engine_->Trans().CreateLV(), this);
   window.exec();
 }
 
 void MainWindow::AddFavorite() {
   cData& d = engine_->Data();
-  if (dealing_ || d.GameRunning != kTrue) return;
+  if (dealing_ || !d.game_running) return;
   if (!engine_->Score().AddFav(d.CurGName(), d.CurGNo)) return;
   messages_.Show("Game <" + d.CurGNo.Text() + "> Successfully Added to Favorites Under <" +
                      d.CurGName() + "> Folder",

@@ -75,7 +75,7 @@ bool MainWindow::StartSearch(void (MainWindow::*found)(const SolveResult&, std::
                              double seconds, bool keep) {
   CancelHint();
   Engine& e = *engine_;
-  if (e.Data().GameRunning != kTrue) return false;
+  if (!e.Data().game_running) return false;
   const TableModel m = e.Play().Model();
   const std::uint64_t hash = m.pos.Hash();
   table_->Say(QStringLiteral("Looking for a winning line..."));
@@ -89,7 +89,7 @@ bool MainWindow::StartSearch(void (MainWindow::*found)(const SolveResult&, std::
 void MainWindow::Hint() {
   CancelHint();
   Engine& e = *engine_;
-  if (e.Data().GameRunning != kTrue) return;
+  if (!e.Data().game_running) return;
   {
     const TableModel m = e.Play().Model();
     bool wins = false;
@@ -105,7 +105,7 @@ void MainWindow::Hint() {
   const std::uint64_t hash = e.Play().Model().pos.Hash();
   QTimer::singleShot(static_cast<int>(kHintSeconds * 1000), this, [this, generation, hash] {
     if (!hint_search_->Busy() || hint_search_->Generation() != generation) return;
-    if (engine_->Data().GameRunning != kTrue || engine_->Play().Model().pos.Hash() != hash) return;
+    if (!engine_->Data().game_running || engine_->Play().Model().pos.Hash() != hash) return;
     bool wins = false;
     const std::vector<PlayMove> line = hint_search_->Found(wins);
     if (line.empty()) return;
@@ -146,7 +146,7 @@ void MainWindow::CancelHint() {
 const std::vector<PlayMove>* MainWindow::FoundLine(const SolveResult& r, std::uint64_t table_hash) {
   table_->unsetCursor();
   Engine& e = *engine_;
-  if (e.Data().GameRunning != kTrue || e.Play().Model().pos.Hash() != table_hash) {
+  if (!e.Data().game_running || e.Play().Model().pos.Hash() != table_hash) {
     table_->Say(QString());
     return nullptr;
   }
@@ -166,20 +166,19 @@ const std::vector<PlayMove>* MainWindow::FoundLine(const SolveResult& r, std::ui
 
 void MainWindow::HintFound(const SolveResult& r, std::uint64_t table_hash) {
   const std::vector<PlayMove>* line = FoundLine(r, table_hash);
-  const bool lost = r.verdict == Verdict::kLost && engine_->Data().GameRunning == kTrue;
+  const bool lost = r.verdict == Verdict::kLost && engine_->Data().game_running;
   if (lost && engine_->Trans().GetTransID() > dealt_moves_) cmd_undo_winnable_->show();
   if (line) {
     ShowHintMove(line->front(), true);
   } else if (r.verdict == Verdict::kUnknown && !r.best_line.empty() &&
-             engine_->Data().GameRunning == kTrue &&
-             engine_->Play().Model().pos.Hash() == table_hash) {
+             engine_->Data().game_running && engine_->Play().Model().pos.Hash() == table_hash) {
     ShowHintMove(r.best_line.front(), false);
   }
 }
 
 void MainWindow::UndoToWinnable() {
   Engine& e = *engine_;
-  if (e.Data().GameRunning != kTrue) return;
+  if (!e.Data().game_running) return;
   if (e.Trans().GetTransID() <= dealt_moves_) {
     CancelHint();
     table_->Say(QStringLiteral("No earlier position of this game can be won."));
@@ -195,7 +194,7 @@ void MainWindow::UndoToWinnable() {
 void MainWindow::UndoFound(const SolveResult& r, std::uint64_t table_hash) {
   table_->unsetCursor();
   Engine& e = *engine_;
-  if (e.Data().GameRunning != kTrue || e.Play().Model().pos.Hash() != table_hash) return;
+  if (!e.Data().game_running || e.Play().Model().pos.Hash() != table_hash) return;
   switch (r.verdict) {
     case Verdict::kWon:
       if (r.solution.empty()) return;
@@ -224,7 +223,7 @@ void MainWindow::SolutionFound(const SolveResult& r, std::uint64_t table_hash) {
 }
 
 void MainWindow::SolutionStep() {
-  if (solution_step_ >= solution_.size() || engine_->Data().GameRunning != kTrue) {
+  if (solution_step_ >= solution_.size() || !engine_->Data().game_running) {
     tmr_solution_.stop();
     solution_.clear();
     return;
@@ -236,7 +235,7 @@ void MainWindow::SolutionStep() {
     table_->Say(QStringLiteral("The solution could not be played on from here."));
     return;
   }
-  if (engine_->Data().GameRunning != kTrue) {
+  if (!engine_->Data().game_running) {
     tmr_solution_.stop();
     solution_.clear();
     table_->Say(QStringLiteral("Solution played to the end."));

@@ -41,7 +41,7 @@ std::string Native(const QString& path) { return QDir::toNativeSeparators(path).
 
 void MainWindow::SaveGame() {
   cData& d = engine_->Data();
-  if (dealing_ || d.GameRunning != kTrue) return;
+  if (dealing_ || !d.game_running) return;
   if (engine_->GivenUp()) {
     // Already recorded as lost: a copy taken up later would be recorded again.
     messages_.Show("This game was given up to see its solution, so it cannot be saved.",

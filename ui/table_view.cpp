@@ -324,7 +324,7 @@ void TableView::ComputeFans() const {
       key, std::uint64_t(zoom_) << 40 | std::uint64_t(moved_) << 32 | std::uint32_t(captured_ + 1));
   key = Mix(key, std::uint64_t(std::llround(drag_offset_.x() * 16)) << 32 ^
                      std::uint64_t(std::llround(drag_offset_.y() * 16)));
-  if (engine_ && engine_->Play().Dragging == kTrue) key = Mix(key, 7);
+  if (engine_ && engine_->Play().dragging) key = Mix(key, 7);
   if (key == offsets_key_ && offsets_valid_) return;
   offsets_key_ = key;
   offsets_valid_ = true;
@@ -405,7 +405,7 @@ void TableView::ComputeFans() const {
     }
   }
   // The run being dragged is drawn with the offset of the pile it is over.
-  if (captured_ >= 0 && moved_ && engine_->Play().Dragging == kTrue) {
+  if (captured_ >= 0 && moved_ && engine_->Play().dragging) {
     const OrvCard& c = v.cards[captured_];
     if (c.Cell == kTableau) {
       for (int i = c.Pos; i <= a.GetTop(kTableau, c.Pile); ++i) {
@@ -644,7 +644,7 @@ void TableView::Repaint() {
   if (!isVisible() || !engine_) return;
   if (Signature() == painted_signature_) return;  // nothing moved since the last frame
   if (pacing_ && !in_drag_) {
-    const qint64 frame = engine_->Data().GameRunning == kTrue ? kFrameNs : kDealFrameNs;
+    const qint64 frame = engine_->Data().game_running ? kFrameNs : kDealFrameNs;
     const qint64 wait = frame - frame_clock_.nsecsElapsed();
     if (wait > 0) QThread::usleep(static_cast<unsigned long>(wait / 1000));
   }

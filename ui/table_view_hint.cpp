@@ -29,8 +29,7 @@ void TableView::ClearHint() {
 }
 
 bool TableView::HasHint() const {
-  return hint_shown_ && engine_ && engine_->Data().GameRunning == kTrue &&
-         Signature() == hint_signature_;
+  return hint_shown_ && engine_ && engine_->Data().game_running && Signature() == hint_signature_;
 }
 
 QRectF TableView::HintFromRect() const {
@@ -56,7 +55,7 @@ QRectF TableView::HintToRect() const {
 }
 
 bool TableView::Perform(const PlayMove& move) {
-  if (!engine_ || engine_->Data().GameRunning != kTrue) return false;
+  if (!engine_ || !engine_->Data().game_running) return false;
   Engine& e = *engine_;
   const PileRef stock{kStock, 0};
   bool moved = false;

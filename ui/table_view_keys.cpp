@@ -34,7 +34,7 @@ void Ring(QPainter& p, const QRect& inner, int width, const QColor& colour) {
 }  // namespace
 
 bool TableView::ShowsFocus() const {
-  return engine_ && keys_used_ && hasFocus() && engine_->Data().GameRunning == kTrue;
+  return engine_ && keys_used_ && hasFocus() && engine_->Data().game_running;
 }
 
 void TableView::SetFocusStop(KeyStop stop) {
@@ -121,7 +121,7 @@ void TableView::focusOutEvent(QFocusEvent* event) {
 void TableView::CheckLift() {
   if (lifted_pic_ < 0) return;
   const OrvCard& c = engine_->Views().cards[lifted_pic_];
-  const bool same = engine_->Data().GameRunning == kTrue && c.Cell == lifted_.pile.cell &&
+  const bool same = engine_->Data().game_running && c.Cell == lifted_.pile.cell &&
                     c.Pile == lifted_.pile.pile && c.Pos == lifted_.pos && c.FaceMode != 1;
   if (same) return;
   lifted_ = {};
@@ -131,7 +131,7 @@ void TableView::CheckLift() {
 void TableView::keyPressEvent(QKeyEvent* event) {
   if (on_action) on_action();
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier & ~Qt::ShiftModifier) == 0;
-  if (!engine_ || engine_->Data().GameRunning != kTrue || captured_ >= 0 || !plain) {
+  if (!engine_ || !engine_->Data().game_running || captured_ >= 0 || !plain) {
     QWidget::keyPressEvent(event);
     return;
   }
@@ -195,7 +195,7 @@ void TableView::KeyActivate() {
       const int moves = e.Trans().GetTransID();
       e.Play().PressCard(pic, kCardWidth / 2.0, kCardHeight / 2.0);
       e.Play().ReleaseCard(pic);
-      if (e.Data().GameRunning == kTrue) focus_ = Settle(e, Arrive(e, f.pile));
+      if (e.Data().game_running) focus_ = Settle(e, Arrive(e, f.pile));
       if (e.Trans().GetTransID() == moves) Say(QStringLiteral("Nothing to deal."));
       SayNewMoves();
     } else if (!e.Views().stock_marker.Visible || !ClickMarker()) {
@@ -242,9 +242,9 @@ void TableView::KeyDrop() {
   const bool moved = DragOnto(pic, to);
   if (!engine_) return;
   // The focus follows the run to its pile before the move is said there.
-  if (moved && e.Data().GameRunning == kTrue) focus_ = Settle(e, Arrive(e, to));
+  if (moved && e.Data().game_running) focus_ = Settle(e, Arrive(e, to));
   SayNewMoves();
-  if (e.Data().GameRunning != kTrue) return;
+  if (!e.Data().game_running) return;
   if (!moved) {
     // The pile took nothing after all: the run stays lifted.
     lifted_ = from;
@@ -260,7 +260,7 @@ bool TableView::DragOnto(int pic, PileRef to) {
   Engine& e = *engine_;
   Rules& r = e.Play();
   r.PressCard(pic, kCardWidth / 2.0, kCardHeight / 2.0);
-  if (r.Dragging == kTrue) {
+  if (r.dragging) {
     const OrvCard& v = e.Views().cards[pic];
     const int next = e.Array().GetTop(to.cell, to.pile) + 1;
     const int x = e.Array().SlotX(to.cell, to.pile, next);
@@ -301,7 +301,7 @@ void TableView::Say(const QString& text) {
   said_ = text;
   if (on_say) on_say(text);
   // Said after a move of any kind: the focus and the lift as the table is now.
-  if (engine_ && engine_->Data().GameRunning == kTrue) {
+  if (engine_ && engine_->Data().game_running) {
     CheckLift();
     focus_ = Settle(*engine_, focus_);
     update();
@@ -310,7 +310,7 @@ void TableView::Say(const QString& text) {
 }
 
 void TableView::SayDealt() {
-  if (!engine_ || engine_->Data().GameRunning != kTrue) return;
+  if (!engine_ || !engine_->Data().game_running) return;
   const cData& d = engine_->Data();
   const cTrans& log = engine_->Trans();
   if (&log != said_log_) {

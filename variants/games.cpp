@@ -86,7 +86,7 @@ void cGames::NewGameStart() {
   Waste(WasteArgs{0, 0, 0, 0, 0, 30});
   goal_base_ = 0;
   home_max_cards_ = 0;
-  no_h2h_move_ = 0;
+  no_h2h_move_ = false;
 }
 
 i32 cGames::Order(int cell, int pile) const {

@@ -51,7 +51,7 @@ class cGames {
   i32 HomePileOrder() const { return cells_[kTableau].PileOrder; }
 
   DealPattern HomeType() const { return static_cast<DealPattern>(home_type_); }
-  i16 MultiMove() const { return multi_move_ != 0 ? kTrue : kFalse; }
+  bool MultiMove() const { return multi_move_ != 0; }
   i32 SuitType() const { return suit_type_; }
   i16 CardsOpen() const { return cards_open_; }
   EmptyFill EmptyFillType() const { return static_cast<EmptyFill>(empty_fill_type_); }
@@ -74,11 +74,11 @@ class cGames {
   GameRule GameType() const { return static_cast<GameRule>(game_type_); }
   AutoFillKind AutoFill() const { return static_cast<AutoFillKind>(auto_fill_); }
   RedealKind RedealType() const { return static_cast<RedealKind>(redeal_type_); }
-  i16 MoveKings() const { return move_kings_; }
+  bool MoveKings() const { return move_kings_ != 0; }
   i16 HomeMaxCards() const { return home_max_cards_; }
   void SetHomeMaxCards(i16 v) { home_max_cards_ = v; }
-  i16 NoH2HMove() const { return no_h2h_move_; }
-  void SetNoH2HMove(i16 v) { no_h2h_move_ = v; }
+  bool NoH2HMove() const { return no_h2h_move_; }
+  void SetNoH2HMove(bool v) { no_h2h_move_ = v; }
 
   // Rules that combine several codes.
   // Completed king-to-ace runs go to the foundations, which then take any
@@ -129,7 +129,8 @@ class cGames {
   std::string tag_;
   i16 dis_auto_play_ = 0, goal_div_ = 0;
   i32 game_type_ = 0, auto_fill_ = 0, redeal_type_ = 0;
-  i16 move_kings_ = 0, home_max_cards_ = 0, no_h2h_move_ = 0, goal_base_ = 0;
+  i16 move_kings_ = 0, home_max_cards_ = 0, goal_base_ = 0;
+  bool no_h2h_move_ = false;
 };
 
 }  // namespace marquell

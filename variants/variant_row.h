@@ -114,8 +114,8 @@ struct VariantRecord {
   StockArgs stock;
   std::optional<WasteArgs> waste;  // only variants with a waste call Waste
   ExtArgs ext;
-  i16 home_max_cards = 0;  // let HomeMaxCards
-  i16 no_h2h_move = 0;     // let NoH2HMove
+  i16 home_max_cards = 0;    // let HomeMaxCards
+  bool no_h2h_move = false;  // let NoH2HMove
 };
 
 namespace row_detail {
@@ -224,7 +224,7 @@ constexpr VariantRecord BuildRecord(const VariantRow& defaults, const VariantRow
   if (row.waste) v.waste = d::Waste(*row.waste, defaults.waste.value_or(WasteRow{}));
   v.ext = d::Ext(row.ext, defaults.ext);
   v.home_max_cards = row.home_max_cards.Or(defaults.home_max_cards).Or(0).Get();
-  v.no_h2h_move = d::Stored(row.no_h2h_move.Or(defaults.no_h2h_move).Or(false).Get(), -1);
+  v.no_h2h_move = row.no_h2h_move.Or(defaults.no_h2h_move).Or(false).Get();
   return v;
 }
 

@@ -132,12 +132,11 @@ TEST(BeleagueredCastleRules, BuildingRules) {
   struct Case {
     const char* variant;
     int order;
-    i16 multi_move;
+    bool group_moves;
   };
   const Case cases[] = {
-      {"Beleaguered Castle", 7, kFalse}, {"Streets and Alleys", 7, kFalse},
-      {"Fortress", 3, kFalse},           {"Diplomat", 7, kFalse},
-      {"Lady Palk", 7, kTrue},           {"Twin Queens", 1, kFalse},
+      {"Beleaguered Castle", 7, false}, {"Streets and Alleys", 7, false}, {"Fortress", 3, false},
+      {"Diplomat", 7, false},           {"Lady Palk", 7, true},           {"Twin Queens", 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variant);
@@ -150,7 +149,7 @@ TEST(BeleagueredCastleRules, BuildingRules) {
     EXPECT_EQ(played.fault, "");
     EXPECT_GT(played.tableau_drops, 0);
     EXPECT_GT(played.foundation_drops, 0);
-    EXPECT_EQ(played.group_moved, c.multi_move != kFalse);
+    EXPECT_EQ(played.group_moved, c.group_moves);
   }
 }
 

@@ -115,7 +115,7 @@ class PatternTest : public ::testing::Test {
   }
   void Deal(std::int64_t no = 9) {
     e().Data().SetAutoplay(0);
-    e().Data().GameRunning = kFalse;
+    e().Data().game_running = false;
     e().Data().SetCurGName("Klondike");
     e().Array().Init(GameNo::Number(no));
     e().AssignCards();

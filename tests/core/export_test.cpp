@@ -14,9 +14,9 @@ class ExportTest : public ::testing::Test {
     data.SetDataRoot(tmp.path());
     EnsureDataFolders(data, files);
     score.SetPlatform(files, locale, messages);
-    data.SetPlayer(1, "Ann", kTrue);
-    data.SetPlayer(2, "Maximilian Sch", kFalse);
-    data.SetPlayer(3, "Zed", kFalse);
+    data.SetPlayer(1, "Ann", true);
+    data.SetPlayer(2, "Maximilian Sch", false);
+    data.SetPlayer(3, "Zed", false);
   }
   void WriteScores() {
     WriteFile(data.AppDir() + "Ann.sre",
@@ -96,7 +96,7 @@ TEST_F(ExportTest, EmptyReportListsEveryPlayerAndVariant) {
 }
 
 TEST_F(ExportTest, ColumnsCountCharactersNotBytes) {
-  data.SetPlayer(1, "Zoë Ångström-Łukasz", kTrue);
+  data.SetPlayer(1, "Zoë Ångström-Łukasz", true);
   WriteFile(data.AppDir() + "Zoë Ångström-Łukasz.sre", "\"12/16/26\",\"Klondike\",1,1,1,1,1\r\n");
   score.OpenAllScore();
   const std::string report = score.StatReport();

@@ -37,7 +37,7 @@ void Table::Start(const std::string& variant, std::int64_t number) {
 }
 
 void Table::Empty(const std::string& variant) {
-  engine->Data().GameRunning = kFalse;
+  engine->Data().game_running = false;
   engine->ConfigureVariant(variant);
   engine->Data().SetCurGName(variant);
   engine->Array().Init(GameNo::Number(1));
@@ -117,8 +117,8 @@ bool PlayOnTable(Engine& e, const PlayMove& m) {
       const int pic = e.Array().GetPicID(from.cell, from.pile,
                                          e.Array().GetTop(from.cell, from.pile) - m.count + 1);
       r.PressCard(pic, 532, 720);
-      const bool lifted = r.Dragging == kTrue;
-      r.Dragging = 0;
+      const bool lifted = r.dragging;
+      r.dragging = false;
       r.PlaceDrop(pic, to.cell, to.pile);
       return lifted;
     }

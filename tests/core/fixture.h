@@ -62,7 +62,7 @@ class Table {
   // Configures variant and clears the table without dealing, for hand-made
   // layouts; Run() then marks the game running.
   void Empty(const std::string& variant);
-  void Run() { engine->Data().GameRunning = kTrue; }
+  void Run() { engine->Data().game_running = true; }
   // Cards in a pile bottom to top.
   std::vector<int> Pile(int cell, int pile);
   int Count(int cell);  // cards in all piles of a cell

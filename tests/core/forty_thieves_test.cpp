@@ -167,14 +167,14 @@ TEST(FortyThievesRules, BuildingAndWrapFlags) {
   struct Case {
     const char* variant;
     int home_order, home_ak;
-    i16 multi_move;
+    bool group_moves;
     int goal_order, goal_ak;
   };
   const Case cases[] = {
-      {"Forty Thieves", 1, 0, kFalse, 2, 0}, {"Josephine", 1, 0, kTrue, 2, 0},
-      {"Deuces", 1, 1, kTrue, 2, 1},         {"Indian", 15, 0, kFalse, 2, 0},
-      {"Little Forty", 7, 0, kTrue, 2, 0},   {"Maria", 4, 0, kFalse, 2, 0},
-      {"Red and Black", 4, 0, kTrue, 5, 0},  {"Quadrangle", 1, 1, kFalse, 2, 1},
+      {"Forty Thieves", 1, 0, false, 2, 0}, {"Josephine", 1, 0, true, 2, 0},
+      {"Deuces", 1, 1, true, 2, 1},         {"Indian", 15, 0, false, 2, 0},
+      {"Little Forty", 7, 0, true, 2, 0},   {"Maria", 4, 0, false, 2, 0},
+      {"Red and Black", 4, 0, true, 5, 0},  {"Quadrangle", 1, 1, false, 2, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.variant);
@@ -190,7 +190,7 @@ TEST(FortyThievesRules, BuildingAndWrapFlags) {
     EXPECT_EQ(played.fault, "");
     EXPECT_GT(played.tableau_drops, 0);
     EXPECT_GT(played.foundation_drops, 0);
-    EXPECT_EQ(played.group_moved, c.multi_move != kFalse);
+    EXPECT_EQ(played.group_moved, c.group_moves);
   }
 }
 

@@ -72,7 +72,7 @@ TEST(FreecellDeal, EveryDealtCardFaceUpNoWasteAndCellsTakeCards) {
       drop_on_empty_cell = drop_on_empty_cell || (PileOfIndex(m.to).cell == kReserve);
     }
     EXPECT_EQ(drop_on_empty_cell, empty_cell);
-    EXPECT_NE(t.e().Games().MultiMove(), 0);
+    EXPECT_TRUE(t.e().Games().MultiMove());
   }
 }
 

@@ -53,7 +53,7 @@ class ModelAgainstTable : public ::testing::TestWithParam<std::string> {
       for (int pos = 0; pos <= top; ++pos) {
         const int pic = e.Array().GetPicID(ref.cell, ref.pile, pos);
         r.PressCard(pic, 532, 720);
-        if (r.Dragging == kTrue) {
+        if (r.dragging) {
           for (int to = 0; to < kPositionPiles; ++to) {
             const PileRef dest = PileOfIndex(to);
             if (dest.cell == kStock || dest.cell == kWaste) continue;

@@ -45,7 +45,7 @@ TEST(Lifecycle, WinFiresOnceAndTheNextGameRecordsNothingMore) {
   std::string line, error;
   while (std::getline(in, line)) ASSERT_TRUE(player.Apply(line, error)) << error;
   EXPECT_EQ(t.dialogs.game_overs, 1);
-  EXPECT_EQ(t.e().Data().GameRunning, kFalse);
+  EXPECT_FALSE(t.e().Data().game_running);
   ASSERT_EQ(t.e().Score().SesTop(), 1);
   EXPECT_EQ(t.e().Score().GetSesGame(1).Won, 1);
   EXPECT_EQ(t.sound.Count("WIN"), 1);
@@ -65,13 +65,13 @@ TEST(Lifecycle, GivenUpGameIsRecordedLostOnce) {
   t.e().GiveUp();
   t.e().GiveUp();
   EXPECT_TRUE(t.e().GivenUp());
-  EXPECT_EQ(t.e().Data().GameRunning, kTrue);
+  EXPECT_TRUE(t.e().Data().game_running);
   ASSERT_EQ(t.e().Score().SesTop(), 1);
   EXPECT_EQ(t.e().Score().GetSesGame(1).Won, 0);
   ScriptPlayer player(t.e());
   std::string line, error;
   while (std::getline(in, line)) ASSERT_TRUE(player.Apply(line, error)) << error;
-  EXPECT_EQ(t.e().Data().GameRunning, kFalse);
+  EXPECT_FALSE(t.e().Data().game_running);
   EXPECT_EQ(t.e().Score().SesTop(), 1);
   // The next game is recorded as usual.
   t.Start("Freecell", 2);
@@ -98,20 +98,20 @@ TEST(Lifecycle, ScoreRoundsHalvesToEvenAndClamps) {
     d.CurMoves = c.moves;
     EXPECT_EQ(t.e().CurrentScore(), c.want) << c.time << "s " << c.moves << " moves";
   }
-  d.GameRunning = kFalse;
+  d.game_running = false;
   EXPECT_EQ(t.e().CurrentScore(), 0);
 }
 
 TEST(Lifecycle, StartSoundPlaysBeforeTheGameRunsOthersNeedAGame) {
   Table t;
-  t.e().Data().SetSoundCardDown(-1);
+  t.e().Data().SetSoundCardDown(true);
   t.e().PlaySound("CardDown");
   EXPECT_TRUE(t.sound.played.empty());
   t.Start("Klondike", 3);
   EXPECT_EQ(t.sound.Count("START"), 1);
   t.e().PlaySound("CardDown");
   EXPECT_EQ(t.sound.Count("CARDDOWN"), 1);
-  t.e().Data().SetSoundStart(0);
+  t.e().Data().SetSoundStart(false);
   t.Start("Klondike", 3);
   EXPECT_EQ(t.sound.Count("START"), 1);
 }

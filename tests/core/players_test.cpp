@@ -255,7 +255,7 @@ TEST_F(PlayersTest, TidyingKeepsTheListedFileSpeltOtherwise) {
 TEST_F(PlayersTest, HostileStoredNamesAreNeverReadOrWritten) {
   // A settings store edited by hand may hold any name.
   WriteFile(tmp.path() + "/Orvane/outside.sre", "\"12/1/26\",\"Yukon\",1,10,1,1,1\r\n");
-  data.SetPlayer(1, "../outside", kTrue);
+  data.SetPlayer(1, "../outside", true);
   score.OpenAllScore();
   EXPECT_EQ(score.ScoreTop(), 0);
   EXPECT_EQ(ScoreFile(data, "../outside"), "");

@@ -68,7 +68,7 @@ class RandomPlay : public ::testing::TestWithParam<std::string> {
       // Drag a card to a random point of the table, often near a slot.
       const int pic = pick(rng);
       e.Play().PressCard(pic, 532, 720);
-      if (e.Play().Dragging == kTrue) {
+      if (e.Play().dragging) {
         const OrvCard& v = e.Views().cards[pic];
         int x, y;
         if (kind < 35) {
@@ -115,14 +115,14 @@ TEST_P(RandomPlay, KeepsTheStoreConsistentAndUndoesToTheDeal) {
     t.e().Data().SetAutoplay(deal % 3 == 2 ? 0 : 1);
     t.Start(variant, std::uniform_int_distribution<std::int64_t>(1, 999999999999999)(rng));
     ASSERT_EQ(t.Check(), "") << variant << " after the deal";
-    for (int a = 0; a < kActions && t.e().Data().GameRunning == kTrue; ++a) {
+    for (int a = 0; a < kActions && t.e().Data().game_running; ++a) {
       Act(rng);
-      if (t.e().Data().GameRunning != kTrue) break;  // won
+      if (!t.e().Data().game_running) break;  // won
       const std::string why = t.Check();
       ASSERT_EQ(why, "") << variant << " deal " << deal << " action " << a;
       ASSERT_EQ(RunLeftOnTableau(), "") << variant << " deal " << deal << " action " << a;
     }
-    if (t.e().Data().GameRunning != kTrue) continue;
+    if (!t.e().Data().game_running) continue;
     i16 speed = 2;
     t.e().Trans().UndoAll(speed);
     EXPECT_TRUE(t.e().Array().CheckConsistency());

@@ -19,7 +19,7 @@ class RulesTest : public ::testing::Test {
   // Presses the card at its centre; true when it was lifted.
   bool Lift(int pic) {
     r().PressCard(pic, 532, 720);
-    const bool lifted = r().Dragging == kTrue;
+    const bool lifted = r().dragging;
     if (lifted) r().ReleaseCard(pic);  // drops it back where it lies
     return lifted;
   }
@@ -270,7 +270,7 @@ TEST_F(RulesTest, HomeMaxCardsAndNoTableauToTableau) {
   EXPECT_EQ(PileOf(seven_b), 3) << "rank mismatch";
 
   Empty("Klondike");
-  e().Games().SetNoH2HMove(kTrue);
+  e().Games().SetNoH2HMove(true);
   Layout m(t);
   m.Put(kTableau, 0, 9, kS);
   const int eight = m.Put(kTableau, 1, 8, kH);
@@ -334,7 +334,7 @@ TEST_F(RulesTest, RunsNeverGoOntoFoundations) {
   // make it a run by the suit-free code.
   e().Games().Home(HomeArgs{7, 7, 28, 0, 1, 1, 0, 1640, 1165, 250, 20, 0, 0, 1, 7, 2, 7});
   r().PressCard(two, 532, 720);
-  ASSERT_EQ(r().Dragging, kTrue);
+  ASSERT_TRUE(r().dragging);
   r().ReleaseCard(two);
   DragOnto(two, kFoundation, 0);
   EXPECT_EQ(Cell(two), kTableau);
@@ -355,7 +355,7 @@ TEST_F(RulesTest, EventsAreIgnoredWhileNoGameRuns) {
   const int king = l.Put(kTableau, 0, 12, kS);
   l.RestToStock();
   r().PressCard(king, 532, 720);
-  EXPECT_EQ(r().Dragging, 0);
+  EXPECT_FALSE(r().dragging);
   EXPECT_TRUE(t.sound.played.empty());
 }
 

@@ -122,7 +122,7 @@ TEST_P(ResumeEveryVariant, SameTableLogAndUndoAcrossTheSave) {
   resumed.Start("Klondike", 5);
   ResumeGame(resumed.e(), *parse.game);
   ASSERT_EQ(resumed.Check(), "");
-  EXPECT_EQ(resumed.e().Data().GameRunning, kTrue);
+  EXPECT_TRUE(resumed.e().Data().game_running);
   ExpectSameGame(played.e(), resumed.e(), "resumed");
   EXPECT_EQ(ElapsedSeconds(resumed.e()), saved.time);
 

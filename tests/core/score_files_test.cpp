@@ -35,8 +35,8 @@ TEST_F(ScoreFiles, MidnightWritesTheDateAlone) {
 }
 
 TEST_F(ScoreFiles, TableFollowsPlayerListThenFileOrder) {
-  data.SetPlayer(1, "A", kTrue);
-  data.SetPlayer(2, "B", kFalse);
+  data.SetPlayer(1, "A", true);
+  data.SetPlayer(2, "B", false);
   WriteFile(File("B"), "\"12/1/26\",\"Yukon\",1,10,1,1,1\r\n\"12/2/26\",\"Yukon\",2,20,2,2,0\r\n");
   WriteFile(File("A"), "\"12/3/26\",\"Spider\",3,30,3,3,1\r\n");
   for (int load = 0; load < 2; ++load) {
@@ -59,7 +59,7 @@ TEST_F(ScoreFiles, TableFollowsPlayerListThenFileOrder) {
 TEST_F(ScoreFiles, NoPlayersOrNoFilesGiveAnEmptyTable) {
   score.OpenAllScore();
   EXPECT_EQ(score.ScoreTop(), 0);
-  data.SetPlayer(1, "", kFalse);
+  data.SetPlayer(1, "", false);
   WriteFile(File(""), "\"12/1/26\",\"Yukon\",1,10,1,1,1\r\n");
   score.OpenAllScore();
   EXPECT_EQ(score.ScoreTop(), 0);
@@ -96,7 +96,7 @@ TEST(ScoreLineTest, MalformedLinesAreRefused) {
 }
 
 TEST_F(ScoreFiles, MalformedLinesAreSkippedAndCounted) {
-  data.SetPlayer(2, "B", kFalse);
+  data.SetPlayer(2, "B", false);
   WriteFile(File("Player1"),
             "\"12/1/26\",\"Yukon\",1,10,1,1,1\r\n"
             "garbage\r\n"
@@ -122,7 +122,7 @@ TEST_F(ScoreFiles, UnwritableFolderIsReportedAndTouchesNothing) {
   End("Klondike", GameNo::Number(1), 1, 1, 1, 1);
   const std::string before = ReadFile(File("Player1"));
   // The player's file name is taken by a folder: it cannot be appended to.
-  data.SetPlayer(2, "B", kTrue);
+  data.SetPlayer(2, "B", true);
   std::filesystem::create_directory(File("B"));
   End("Klondike", GameNo::Number(2), 1, 1, 1, 1);
   ASSERT_EQ(messages.shown.size(), 1u);
@@ -135,7 +135,7 @@ TEST_F(ScoreFiles, UnwritableFolderIsReportedAndTouchesNothing) {
 
 TEST_F(ScoreFiles, DiskFullLeavesTheFileAsItWas) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  data.SetPlayer(2, "B", kTrue);
+  data.SetPlayer(2, "B", true);
   std::filesystem::create_symlink("/dev/full", File("B"));
   End("Klondike", GameNo::Number(2), 1, 1, 1, 1);
   ASSERT_EQ(messages.shown.size(), 1u);
@@ -158,7 +158,7 @@ TEST_F(ScoreFiles, NoDataFolderWritesNothingSilently) {
 }
 
 TEST_F(ScoreFiles, ClearStatAsksFirst) {
-  data.SetPlayer(2, "B", kFalse);
+  data.SetPlayer(2, "B", false);
   End("Klondike", GameNo::Number(1), 1, 1, 1, 1);
   WriteFile(File("B"), "\"12/5/26\",\"Spider\",5,50,5,5,1\r\n");
   score.OpenAllScore();
@@ -185,7 +185,7 @@ TEST_F(ScoreFiles, ClearStatAsksFirst) {
 }
 
 TEST_F(ScoreFiles, ClearStatNamesTheFileItCouldNotDelete) {
-  data.SetPlayer(2, "B", kFalse);
+  data.SetPlayer(2, "B", false);
   End("Klondike", GameNo::Number(1), 1, 1, 1, 1);
   std::filesystem::create_directory(File("B"));  // cannot be unlinked as a file
   EXPECT_FALSE(score.ClearStat());

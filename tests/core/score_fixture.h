@@ -91,7 +91,7 @@ class ScoreTest : public ::testing::Test {
     data.SetDataRoot(tmp.path());
     EnsureDataFolders(data, files);
     score.SetPlatform(files, locale, messages);
-    data.SetPlayer(1, "Player1", kTrue);
+    data.SetPlayer(1, "Player1", true);
   }
   std::string Dir() const { return data.AppDir(); }
   std::string File(const std::string& player) const { return Dir() + player + ".sre"; }

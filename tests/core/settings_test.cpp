@@ -22,27 +22,13 @@ TEST_F(SettingsTest, FreshStoreReadsDefaultsAndCreatesNoKey) {
     i16 def;
   };
   const Case cases[] = {
-      {"Autoplay", &cData::Autoplay, 1},
-      {"ShowToolbar", &cData::ShowToolbar, 1},
-      {"CardSpeed", &cData::CardSpeed, 5},
-      {"UndoSpeed", &cData::UndoSpeed, 5},
-      {"UndoallSpeed", &cData::UndoallSpeed, 2},
-      {"ReplaySpeed", &cData::ReplaySpeed, 7},
-      {"SoundStart", &cData::SoundStart, -1},
-      {"SoundCardDown", &cData::SoundCardDown, 0},
-      {"SoundCardUp", &cData::SoundCardUp, 0},
-      {"SoundUndo", &cData::SoundUndo, -1},
-      {"SoundRedo", &cData::SoundRedo, -1},
-      {"SoundAutoPlay", &cData::SoundAutoPlay, -1},
-      {"SoundWin", &cData::SoundWin, -1},
-      {"ShowTime", &cData::ShowTime, 1},
-      {"ShowScore", &cData::ShowScore, 1},
-      {"ShowMoves", &cData::ShowMoves, 1},
-      {"BGIndex", &cData::BGIndex, 1007},
-      {"RangeIndex", &cData::RangeIndex, 15},
-      {"DeckIndex", &cData::DeckIndex, 531},
-      {"TvIndex", &cData::TvIndex, 1},
-      {"Fade", &cData::Fade, 1},
+      {"Autoplay", &cData::Autoplay, 1},         {"ShowToolbar", &cData::ShowToolbar, 1},
+      {"CardSpeed", &cData::CardSpeed, 5},       {"UndoSpeed", &cData::UndoSpeed, 5},
+      {"UndoallSpeed", &cData::UndoallSpeed, 2}, {"ReplaySpeed", &cData::ReplaySpeed, 7},
+      {"ShowTime", &cData::ShowTime, 1},         {"ShowScore", &cData::ShowScore, 1},
+      {"ShowMoves", &cData::ShowMoves, 1},       {"BGIndex", &cData::BGIndex, 1007},
+      {"RangeIndex", &cData::RangeIndex, 15},    {"DeckIndex", &cData::DeckIndex, 531},
+      {"TvIndex", &cData::TvIndex, 1},           {"Fade", &cData::Fade, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ((data.*c.get)(), c.def) << c.key;
@@ -51,6 +37,36 @@ TEST_F(SettingsTest, FreshStoreReadsDefaultsAndCreatesNoKey) {
   EXPECT_EQ(data.CustomColor(), 128);
   EXPECT_EQ(data.LastGName(), "Baker's Dozen");
   EXPECT_FALSE(store.Has("Data", "LastGName"));
+}
+
+// Sound switches read as on or off and are stored as -1 and 0.
+TEST_F(SettingsTest, SoundSwitchesKeepTheirStoredForm) {
+  struct Case {
+    const char* key;
+    bool (cData::*get)() const;
+    void (cData::*set)(bool);
+    bool def;
+  };
+  const Case cases[] = {
+      {"SoundStart", &cData::SoundStart, &cData::SetSoundStart, true},
+      {"SoundCardDown", &cData::SoundCardDown, &cData::SetSoundCardDown, false},
+      {"SoundCardUp", &cData::SoundCardUp, &cData::SetSoundCardUp, false},
+      {"SoundUndo", &cData::SoundUndo, &cData::SetSoundUndo, true},
+      {"SoundRedo", &cData::SoundRedo, &cData::SetSoundRedo, true},
+      {"SoundAutoPlay", &cData::SoundAutoPlay, &cData::SetSoundAutoPlay, true},
+      {"SoundWin", &cData::SoundWin, &cData::SetSoundWin, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ((data.*c.get)(), c.def) << c.key;
+    EXPECT_FALSE(store.Has("Data", c.key)) << c.key;
+    (data.*c.set)(true);
+    EXPECT_EQ(store.Get("Data", c.key), "-1") << c.key;
+    (data.*c.set)(false);
+    EXPECT_EQ(store.Get("Data", c.key), "0") << c.key;
+    EXPECT_FALSE((data.*c.get)()) << c.key;
+    store.Set("Data", c.key, "1");
+    EXPECT_TRUE((data.*c.get)()) << c.key;
+  }
 }
 
 TEST_F(SettingsTest, OptionsWriteThroughAsDecimalText) {
@@ -92,10 +108,10 @@ TEST_F(SettingsTest, RecentListShiftsOnlyPastTheTopEntry) {
   EXPECT_EQ(store.Get("Recent", "1"), "");
 }
 
-TEST_F(SettingsTest, SetPlayerMakesCurrentOnlyWithMinusOne) {
-  data.SetPlayer(1, "Ann", kTrue);
-  data.SetPlayer(2, "Bob", kFalse);
-  data.SetPlayer(3, "Cy", 1);
+TEST_F(SettingsTest, SetPlayerMakesCurrentOnlyWhenAsked) {
+  data.SetPlayer(1, "Ann", true);
+  data.SetPlayer(2, "Bob", false);
+  data.SetPlayer(3, "Cy", false);
   EXPECT_EQ(data.CurPlayer(), "Ann");
   EXPECT_EQ(store.Get("Users", "100"), "Ann");
   EXPECT_EQ(data.TotalPlayers(), 3);

@@ -111,9 +111,9 @@ TEST(SirTommyDeal, RulesPerVariant) {
 TEST(SirTommyDeal, NoH2HMoveIsResetForTheNextVariant) {
   Table t;
   StartDeal(t, "Sir Tommy", 8);
-  ASSERT_EQ(t.e().Games().NoH2HMove(), -1);
+  ASSERT_TRUE(t.e().Games().NoH2HMove());
   StartDeal(t, "Tam o 'Shanter", 8);
-  EXPECT_EQ(t.e().Games().NoH2HMove(), 0);
+  EXPECT_FALSE(t.e().Games().NoH2HMove());
   EXPECT_EQ(t.e().Games().StockType(), 0);
 }
 

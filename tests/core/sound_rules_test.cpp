@@ -22,7 +22,7 @@ using ui::WaveDurationMs;
 struct Event {
   const char* name;
   const char* resource;
-  void (cData::*set)(i16);
+  void (cData::*set)(bool);
 };
 const Event kEvents[] = {
     {"Start", "START", &cData::SetSoundStart},
@@ -36,7 +36,7 @@ const Event kEvents[] = {
 
 class SoundRules : public ::testing::Test {
  protected:
-  void AllOptions(i16 v) {
+  void AllOptions(bool v) {
     for (const Event& e : kEvents) (data.*e.set)(v);
   }
   MemoryStore store;
@@ -46,11 +46,11 @@ class SoundRules : public ::testing::Test {
 };
 
 TEST_F(SoundRules, EachEventPlaysItsResourceOnlyWhenItsOptionIsOn) {
-  data.GameRunning = kTrue;
+  data.game_running = true;
   for (const Event& e : kEvents) {
     SCOPED_TRACE(e.name);
-    AllOptions(kFalse);
-    (data.*e.set)(kTrue);
+    AllOptions(false);
+    (data.*e.set)(true);
     for (const Event& other : kEvents) {
       out.played.clear();
       player.PlaySound(other.name);
@@ -63,15 +63,15 @@ TEST_F(SoundRules, EachEventPlaysItsResourceOnlyWhenItsOptionIsOn) {
 }
 
 TEST_F(SoundRules, RedoUsesTheUndoSoundUnderItsOwnOption) {
-  data.GameRunning = kTrue;
-  AllOptions(kTrue);
-  data.SetSoundRedo(kFalse);
+  data.game_running = true;
+  AllOptions(true);
+  data.SetSoundRedo(false);
   player.PlaySound("Redo");
   EXPECT_TRUE(out.played.empty()) << "SoundRedo off silences redo";
   player.PlaySound("Undo");
   EXPECT_EQ(out.played, std::vector<std::string>{"UNDO"});
-  data.SetSoundRedo(kTrue);
-  data.SetSoundUndo(kFalse);
+  data.SetSoundRedo(true);
+  data.SetSoundUndo(false);
   out.played.clear();
   player.PlaySound("Undo");
   player.PlaySound("Redo");
@@ -79,21 +79,21 @@ TEST_F(SoundRules, RedoUsesTheUndoSoundUnderItsOwnOption) {
 }
 
 TEST_F(SoundRules, WithoutAGameOnlyTheDealSoundPlays) {
-  AllOptions(kTrue);
-  data.GameRunning = kFalse;
+  AllOptions(true);
+  data.game_running = false;
   for (const Event& e : kEvents) player.PlaySound(e.name);
   EXPECT_EQ(out.played, std::vector<std::string>{"START"});
 }
 
 TEST_F(SoundRules, DefaultsKeepCardSoundsOff) {
-  data.GameRunning = kTrue;
+  data.game_running = true;
   for (const Event& e : kEvents) player.PlaySound(e.name);
   EXPECT_EQ(out.played, (std::vector<std::string>{"START", "UNDO", "UNDO", "AUTOPLAY", "WIN"}));
 }
 
 TEST_F(SoundRules, UnknownEventsAreSilent) {
-  data.GameRunning = kTrue;
-  AllOptions(kTrue);
+  data.game_running = true;
+  AllOptions(true);
   for (const char* name : {"start", "WIN", "Shuffle", ""}) player.PlaySound(name);
   EXPECT_TRUE(out.played.empty());
 }

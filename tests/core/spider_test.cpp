@@ -67,7 +67,7 @@ TEST(SpiderDeal, EveryVariantCollectsRunsAndNeverAutoplaysSingleCards) {
     EXPECT_EQ(g.GameType(), 2);
     EXPECT_EQ(g.DisAutoPlay(), -1);
     EXPECT_EQ(g.Redeals(), 0);
-    EXPECT_NE(g.MultiMove(), 0);
+    EXPECT_TRUE(g.MultiMove());
     for (int f = 0; f < g.Piles(kFoundation); ++f) {
       EXPECT_EQ(t.e().Views().goal_markers[f].Picture, kPicRun);
     }

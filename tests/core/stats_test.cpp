@@ -16,10 +16,10 @@ class StatsTest : public ScoreTest {
   void Load(const std::vector<Line>& lines) {
     std::map<std::string, std::string> text;
     for (const Line& l : lines) {
-      if (data.GetPlayer(1) == "Player1") data.SetPlayer(1, "", kFalse);
+      if (data.GetPlayer(1) == "Player1") data.SetPlayer(1, "", false);
       if (!players_.count(l.player)) {
         players_.insert(l.player);
-        data.SetPlayer(static_cast<int>(players_.size()), l.player, kFalse);
+        data.SetPlayer(static_cast<int>(players_.size()), l.player, false);
       }
       text[l.player] += "\"" + l.date + "\",\"" + l.game + "\"," + std::to_string(++number_) + "," +
                         std::to_string(l.time) + "," + std::to_string(l.moves) + "," +
@@ -165,16 +165,16 @@ TEST_F(StatsTest, SortRanksBestScoresLaterRecordsFirst) {
         {"A", "12/1/26", "Yukon", 1, 1, -5, 1},     // 4 never ranked
         {"B", "12/1/26", "Yukon", 1, 1, 50, 1},     // 5 ties with 1, later player
         {"B", "12/1/26", "Yukon", 1, 1, 60, 0}});   // 6
-  score.Sort("", "", 0);
+  score.Sort("", "", false);
   EXPECT_EQ(Top(), (std::vector<i64>{2, 6, 5, 1}));
   EXPECT_EQ(StatusText(score.GetTopScore(1).Won), std::string("Lost"));
-  score.Sort("", "", 1);
+  score.Sort("", "", true);
   EXPECT_EQ(Top(), (std::vector<i64>{5, 1}));
-  score.Sort("Yukon", "A", 0);
+  score.Sort("Yukon", "A", false);
   EXPECT_EQ(Top(), (std::vector<i64>{1}));
-  score.Sort("Freecell", "", 0);
+  score.Sort("Freecell", "", false);
   EXPECT_TRUE(Top().empty());
-  score.Sort("", "Nobody", 0);
+  score.Sort("", "Nobody", false);
   EXPECT_TRUE(Top().empty());
 }
 
@@ -182,7 +182,7 @@ TEST_F(StatsTest, SortKeepsTheBestTwenty) {
   std::vector<Line> lines;
   for (int i = 1; i <= 25; ++i) lines.push_back({"A", "12/1/26", "Yukon", 1, 1, i * 10, 1});
   Load(lines);
-  score.Sort("", "", 0);
+  score.Sort("", "", false);
   const auto top = Top();
   ASSERT_EQ(top.size(), 20u);
   EXPECT_EQ(top.front(), 25);
@@ -192,17 +192,17 @@ TEST_F(StatsTest, SortKeepsTheBestTwenty) {
   EXPECT_EQ(score.GetTopScore(1), ScoreRec{});
 }
 
-TEST_F(StatsTest, FinSortRanksWonGamesByFewestMovesOrTime) {
+TEST_F(StatsTest, RankWinsByFewestMovesOrTime) {
   Load({{"A", "12/1/26", "Yukon", 90, 40, 0, 1},    // 1 score 0, still a finished game
         {"A", "12/1/26", "Yukon", 30, 50, 9, 0},    // 2 abandoned
         {"A", "12/1/26", "Yukon", 60, 40, 9, 1},    // 3 ties with 1 on moves
         {"A", "12/1/26", "Yukon", 0, 0, 9, 1},      // 4 no time or moves counted
         {"B", "12/1/26", "Yukon", 45, 70, 9, 1}});  // 5
-  score.FinSort(kFalse, kTrue);
+  score.RankWins(cScore::WinOrder::kFewestMoves);
   EXPECT_EQ(Top(), (std::vector<i64>{3, 1, 5}));
-  score.FinSort(kTrue, kFalse);
+  score.RankWins(cScore::WinOrder::kShortestTime);
   EXPECT_EQ(Top(), (std::vector<i64>{5, 3, 1}));
-  score.Sort("", "", 1);
+  score.Sort("", "", true);
   EXPECT_EQ(Top(), (std::vector<i64>{5, 4, 3}));
 }
 

@@ -35,7 +35,7 @@ TEST_F(QtPlatformTest, SettingsPersistBySectionAndKey) {
     EXPECT_EQ(store.Get("Data", "Autoplay"), std::nullopt);
     cData data(store);
     data.SetAutoplay(0);
-    data.SetPlayer(1, "Zoë, the first", kTrue);
+    data.SetPlayer(1, "Zoë, the first", true);
     data.SetRecent("Klondike");
     store.Set("Users", "2", "");
     EXPECT_NE(store.FileName().find("Orvane/Marquell 5.0"), std::string::npos);

@@ -241,7 +241,7 @@ class WindowTest : public QObject {
     QCOMPARE(e.Trans().GetTransID(), i16(moves + 1));
     QCOMPARE(e.Trans().Entry(moves + 1).PicID, i16(pic));
     QCOMPARE(w.t()->CapturedCard(), -1);
-    QCOMPARE(e.Play().Dragging, i16(0));
+    QVERIFY(!e.Play().dragging);
     QVERIFY(w.t()->PaintCount() > paints);  // the drag and the drop were drawn at once
   }
 
@@ -618,7 +618,7 @@ class WindowTest : public QObject {
     QCOMPARE(t->CapturedCard(), buried);
     QTest::mouseMove(t, at + QPoint(30, 40));
     QTest::mouseMove(t, at + QPoint(60, 80));
-    if (e.Play().Dragging == kTrue)
+    if (e.Play().dragging)
       QVERIFY(
           (t->CardRect(buried).topLeft() + grip - QPointF(at + QPoint(60, 80))).manhattanLength() <
           1.5);
@@ -647,7 +647,7 @@ class WindowTest : public QObject {
       QVERIFY(rec);
       QCOMPARE(rec->GName, std::string("Klondike"));
       QCOMPARE(rec->Won, i16(0));
-      QCOMPARE(w.e().Data().GameRunning, kFalse);
+      QVERIFY(!w.e().Data().game_running);
     }
     {
       Window w;

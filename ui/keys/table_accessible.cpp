@@ -200,7 +200,7 @@ class TableAccessible : public QAccessibleWidget {
   QAccessibleInterface* focusChild() const override {
     TableView* t = Table();
     Engine* e = t->engine();
-    if (!e || !t->hasFocus() || e->Data().GameRunning != kTrue) return nullptr;
+    if (!e || !t->hasFocus() || !e->Data().game_running) return nullptr;
     const KeyStop f = t->Focus();
     if (f.pos < 0) return Pile(f.pile);
     const int pic = e->Array().GetPicID(f.pile.cell, f.pile.pile, f.pos);

@@ -51,8 +51,8 @@ constexpr int kFirstOfferedColour = 1001, kLastOfferedColour = 1020;
 // The sound items in list order with their options.
 struct SoundItem {
   const char* text;
-  i16 (cData::*get)() const;
-  void (cData::*set)(i16);
+  bool (cData::*get)() const;
+  void (cData::*set)(bool);
 };
 const SoundItem kSounds[] = {
     {"Initial Shuffle", &cData::SoundStart, &cData::SetSoundStart},
@@ -419,7 +419,7 @@ QWidget* CustomizeDialog::BuildSounds() {
   for (const SoundItem& s : kSounds) {
     auto* item = new QTreeWidgetItem(lv_sound_, QStringList(s.text));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(0, (d.*s.get)() != 0 ? Qt::Checked : Qt::Unchecked);
+    item->setCheckState(0, (d.*s.get)() ? Qt::Checked : Qt::Unchecked);
   }
   h->addWidget(lv_sound_);
   auto* speeds = new QVBoxLayout;
@@ -501,7 +501,7 @@ void CustomizeDialog::Store() {
   cData& d = context_.engine.Data();
   for (int i = 0; i < 4; ++i) (d.*kSpeeds[i].set)(i16(kSliderMax - sliders_[i]->value()));
   for (int i = 0; i < int(std::size(kSounds)); ++i)
-    (d.*kSounds[i].set)(lv_sound_->topLevelItem(i)->checkState(0) == Qt::Checked ? kTrue : kFalse);
+    (d.*kSounds[i].set)(lv_sound_->topLevelItem(i)->checkState(0) == Qt::Checked);
   d.SetBGIndex(i16(bg_index_));
   d.SetFade(i16(fade_));
   d.SetCustomColor(custom_colour_);

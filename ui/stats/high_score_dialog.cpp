@@ -116,7 +116,7 @@ HighScoreDialog::~HighScoreDialog() { context_.engine.Score().CloseScore(); }
 
 void HighScoreDialog::FillTop() {
   cScore& score = context_.engine.Score();
-  score.Sort("", "", 0);
+  score.Sort("", "", false);
   lv_top_->clear();
   stats::EmphasiseHeading(lv_top_, 2);
   for (int i = 1; i <= kTopEntries; ++i) {
@@ -132,7 +132,7 @@ void HighScoreDialog::FillTop() {
 
 void HighScoreDialog::FillGames(const QString& name) {
   cScore& score = context_.engine.Score();
-  score.Sort(name.toStdString(), "", 0);
+  score.Sort(name.toStdString(), "", false);
   lv_games_->clear();
   stats::EmphasiseHeading(lv_games_, 2);
   for (int i = 1; i <= kTopEntries; ++i) {
@@ -148,7 +148,7 @@ void HighScoreDialog::FillGames(const QString& name) {
 
 void HighScoreDialog::FillPlayer(const QString& name) {
   cScore& score = context_.engine.Score();
-  score.Sort("", name.toStdString(), 0);
+  score.Sort("", name.toStdString(), false);
   lv_player_->clear();
   stats::EmphasiseHeading(lv_player_, 2);
   for (int i = 1; i <= kTopEntries; ++i) {
@@ -166,9 +166,9 @@ void HighScoreDialog::FillFinished(int key) {
   if (key < 0) return;
   cScore& score = context_.engine.Score();
   if (key == 0)
-    score.Sort("", "", 1);
+    score.Sort("", "", true);
   else
-    score.FinSort(key == 2 ? kTrue : kFalse, key == 1 ? kTrue : kFalse);
+    score.RankWins(key == 2 ? cScore::WinOrder::kShortestTime : cScore::WinOrder::kFewestMoves);
   lv_fin_->clear();
   // Columns of "Score", "Moves" and "Time".
   constexpr int kKeyColumn[] = {3, 5, 4};

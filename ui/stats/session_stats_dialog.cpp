@@ -168,7 +168,7 @@ void SessionStatsDialog::FillSession() {
                                  Num(r.Moves), StatusText(r.Won), Num(r.Score)});
   }
   ch_summary_->SetTable(stats::WonLostChart(s.Won, s.Lost));
-  if (d.GameRunning == kTrue) {
+  if (d.game_running) {
     running_line_ = stats::AddLine(
         lv_session_, {Q(d.CurGName()), Q(d.CurGNo.Text()), Q(d.CurPlayer()),
                       Q(FormatElapsed(d.CurTime)), Num(d.CurMoves), "Running", Num(d.CurScore)});
@@ -193,7 +193,7 @@ void SessionStatsDialog::FillDetails() {
     chart_.rows.append({double(r.Score), double(r.Moves), double(r.Time)});
   }
   // The last row is the running game's place; it stays empty when none runs.
-  if (d.GameRunning == kTrue) {
+  if (d.game_running) {
     chart_.rows.append({double(d.CurScore), double(d.CurMoves), double(d.CurTime)});
     running_chart_line_ = stats::AddLine(
         lv_ses_chart_,
@@ -222,7 +222,7 @@ void SessionStatsDialog::FillGame() {
 void SessionStatsDialog::Tick() {
   const cData& d = context_.engine.Data();
   session_labels_[kSesElapsed]->setText("Time Elapsed : " + SessionElapsed());
-  if (d.GameRunning != kTrue) return;
+  if (!d.game_running) return;
   const QString time = Q(FormatElapsed(d.CurTime));
   const QString score = Num(d.CurScore);
   if (running_line_) {
@@ -239,7 +239,7 @@ void SessionStatsDialog::Tick() {
 
 void SessionStatsDialog::RefreshChart() {
   const cData& d = context_.engine.Data();
-  if (d.GameRunning != kTrue || chart_.rows.isEmpty()) return;
+  if (!d.game_running || chart_.rows.isEmpty()) return;
   chart_.rows.last() = {double(d.CurScore), double(d.CurMoves), double(d.CurTime)};
   ch_chart_->SetTable(chart_);
 }

@@ -67,10 +67,10 @@ int main(int argc, char** argv) {
   window.resize(1000, 700);
   window.table()->SetPacing(false);
   cData& d = window.engine().Data();
-  d.SetPlayer(1, "Alice", kTrue);
-  d.SetPlayer(2, "Bruno", kFalse);
-  d.SetPlayer(3, "Chandra", kFalse);
-  d.SetPlayer(4, "Dmitri", kFalse);
+  d.SetPlayer(1, "Alice", true);
+  d.SetPlayer(2, "Bruno", false);
+  d.SetPlayer(3, "Chandra", false);
+  d.SetPlayer(4, "Dmitri", false);
 
   bool ok = true;
   VariantPreviews previews;

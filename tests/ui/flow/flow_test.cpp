@@ -233,19 +233,19 @@ class FlowTest : public QObject {
     QCOMPARE(range_label, label);
     QCOMPARE(stayed, !accepted);
     if (accepted) {
-      QCOMPARE(w.d().GameRunning, kTrue);
+      QVERIFY(w.d().game_running);
       QCOMPARE(w.d().CurGName(), std::string("Freecell"));
       QCOMPARE(w.d().CurGNo, GameNo::Typed(typed.toStdString()));
     } else {
       QCOMPARE(message, "Please enter a number between " + label);
       QCOMPARE(after, QString("0"));
-      QCOMPARE(w.d().GameRunning, kFalse);
+      QVERIFY(!w.d().game_running);
     }
   }
 
   void TypedNumberIsKeptAsText() {
     Window w;
-    w.d().SetPlayer(2, "Bob", kFalse);
+    w.d().SetPlayer(2, "Bob", false);
     const cData* dialog_data = &w.d();
     WhenShown<NumberDialog>([dialog_data](NumberDialog* dialog) {
       auto* games = Child<QComboBox>(dialog, "cmGames");
@@ -277,7 +277,7 @@ class FlowTest : public QObject {
   // A game given up for a game of another player is the first player's.
   void ChangingThePlayerRecordsTheRunningGameForItsPlayer() {
     Window w;
-    w.d().SetPlayer(2, "Bob", kFalse);
+    w.d().SetPlayer(2, "Bob", false);
     w.w->StartGame("Klondike", GameNo::Number(31));
     WhenShown<NumberDialog>([](NumberDialog* dialog) {
       Child<QComboBox>(dialog, "cmPlayer")->setCurrentText("Bob");
@@ -316,7 +316,7 @@ class FlowTest : public QObject {
     });
     w.w->SelectGame();
     QCOMPARE(w.d().TvIndex(), i16(0));
-    QCOMPARE(w.d().GameRunning, kFalse);
+    QVERIFY(!w.d().game_running);
     // Play from the "Groups" tab: stored, and shown again next time.
     WhenShown<SelectGameDialog>([](SelectGameDialog* dialog) {
       auto* tabs = Child<QTabWidget>(dialog, "SSTab1");
@@ -328,7 +328,7 @@ class FlowTest : public QObject {
     });
     w.w->SelectGame();
     QCOMPARE(w.d().TvIndex(), i16(1));
-    QCOMPARE(w.d().GameRunning, kTrue);
+    QVERIFY(w.d().game_running);
     QCOMPARE(w.d().CurGName(), std::string("Spiderette"));
     QVERIFY(!w.d().CurGNo.IsText());
     int tab = -1;
@@ -371,7 +371,7 @@ class FlowTest : public QObject {
     Window w;
     w.store.Set("Data", "TvIndex", "1");
     w.store.Set("Data", "LastGName", "Freecell");
-    w.d().SetPlayer(2, "Ann", kFalse);
+    w.d().SetPlayer(2, "Ann", false);
     WhenShown<SelectGameDialog>([](SelectGameDialog* dialog) {
       QTreeWidget* tree = dialog->GroupsTree();
       auto* picture = Child<QLabel>(dialog, "imgPick");
@@ -450,7 +450,7 @@ class FlowTest : public QObject {
 
   void TwentyPlayersAtMost() {
     Window w;
-    for (int i = 2; i <= 20; ++i) w.d().SetPlayer(i, "P" + std::to_string(i), kFalse);
+    for (int i = 2; i <= 20; ++i) w.d().SetPlayer(i, "P" + std::to_string(i), false);
     QString message;
     bool name_dialog = false;
     WhenShown<PlayersDialog>([&](PlayersDialog* dialog) {
@@ -471,9 +471,9 @@ class FlowTest : public QObject {
 
   void DeletingPlayersWithAndWithoutScoreFile() {
     Window w;
-    w.d().SetPlayer(1, "A", kTrue);
-    w.d().SetPlayer(2, "B", kFalse);
-    w.d().SetPlayer(3, "C", kFalse);
+    w.d().SetPlayer(1, "A", true);
+    w.d().SetPlayer(2, "B", false);
+    w.d().SetPlayer(3, "C", false);
     w.Touch(ScoreFile(w.d(), "B"));
     QStringList messages;
     WhenShown<PlayersDialog>([&](PlayersDialog* dialog) {
@@ -507,9 +507,9 @@ class FlowTest : public QObject {
 
   void DeleteClosesTheGapAndNoKeepsThePlayer() {
     Window w;
-    w.d().SetPlayer(1, "A", kTrue);
-    w.d().SetPlayer(2, "B", kFalse);
-    w.d().SetPlayer(3, "C", kFalse);
+    w.d().SetPlayer(1, "A", true);
+    w.d().SetPlayer(2, "B", false);
+    w.d().SetPlayer(3, "C", false);
     WhenShown<PlayersDialog>([](PlayersDialog* dialog) {
       QListWidget* list = dialog->List();
       list->setCurrentRow(1);
@@ -530,7 +530,7 @@ class FlowTest : public QObject {
   // Enter on a question that deletes something keeps it: No is the default.
   void EnterNeverDeletesAPlayerOrTheStatistics() {
     Window w;
-    w.d().SetPlayer(2, "B", kFalse);
+    w.d().SetPlayer(2, "B", false);
     w.Touch(ScoreFile(w.d(), "B"));
     w.Touch(ScoreFile(w.d(), "Player1"));
     QStringList defaults;
@@ -560,7 +560,7 @@ class FlowTest : public QObject {
   // caption beside the game shown, also once that game is over.
   void CaptionFollowsAPlayerChosenAndRenamed() {
     Window w;
-    w.d().SetPlayer(2, "Bob", kFalse);
+    w.d().SetPlayer(2, "Bob", false);
     w.w->StartGame("Klondike", GameNo::Number(6));
     w.w->CloseGame();
     WhenShown<PlayersDialog>([](PlayersDialog* dialog) {
@@ -610,7 +610,7 @@ class FlowTest : public QObject {
 
   void NameDialogRefusesEmptyAndExistingNames() {
     Window w;
-    w.d().SetPlayer(2, "Bob", kFalse);
+    w.d().SetPlayer(2, "Bob", false);
     QStringList messages;
     bool stayed_unchanged = false, stayed_empty = false;
     WhenShown<PlayersDialog>([&](PlayersDialog* dialog) {
@@ -667,7 +667,7 @@ class FlowTest : public QObject {
       chart = dialog->Chart()->Table();
       QVERIFY(dialog->Chart()->Drawn());  // by the chart module, not as text
       lines_at_open = w.ScoreLines("Player1");
-      running = w.d().GameRunning == kTrue;
+      running = w.d().game_running;
       QCOMPARE(dialog->windowTitle(), QString("Congrats"));
       QCOMPARE(Child<QGroupBox>(dialog, "Frame1")->title(), QString("Klondike"));
       QStringList captions;
@@ -694,7 +694,7 @@ class FlowTest : public QObject {
     QCOMPARE(chart.rows.size(), 1);
     QCOMPARE(chart.rows[0], QList<double>({0, 5, double(rec->Time)}));
     // "Restart Game": the same deal again, once the dialog has closed.
-    QTRY_COMPARE(w.d().GameRunning, kTrue);
+    QTRY_VERIFY(w.d().game_running);
     QCOMPARE(w.d().CurGNo, GameNo::Number(4242));
     QCOMPARE(w.e().Trans().GetTransID(), i16(0));
     QVERIFY(Table(w.e()) == dealt);
@@ -733,7 +733,7 @@ class FlowTest : public QObject {
       if (shown) break;
     }
     QCOMPARE(shown, 1);
-    QCOMPARE(w.d().GameRunning, kFalse);
+    QVERIFY(!w.d().game_running);
     QCOMPARE(lines_at_open.size(), 1);
     const auto rec = ParseScoreLine(lines_at_open[0].toStdString());
     QVERIFY(rec);
@@ -743,7 +743,7 @@ class FlowTest : public QObject {
     QVERIFY(rec->Moves >= moves);  // the figures of the last move, automatic moves included
     // "Close" starts nothing.
     QTest::qWait(50);
-    QCOMPARE(w.d().GameRunning, kFalse);
+    QVERIFY(!w.d().game_running);
     QCOMPARE(w.ScoreLines("Player1").size(), 1);
   }
 
@@ -768,7 +768,7 @@ class FlowTest : public QObject {
       std::string error;
       QVERIFY2(player.Apply(lines[i].toStdString(), error), error.c_str());
     }
-    QCOMPARE(w.d().GameRunning, kTrue);
+    QVERIFY(w.d().game_running);
     int shown = 0;
     WhenShown<GameOverDialog>([&](GameOverDialog* dialog) {
       ++shown;
@@ -782,9 +782,9 @@ class FlowTest : public QObject {
     QCOMPARE(shown, 1);
     QCOMPARE(t->CapturedCard(), -1);
     // The first drag of the deal, on game 1 again, is the player's next action.
-    if (button != "tbClose") QTRY_COMPARE(w.d().GameRunning, kTrue);  // dealt after the dialog
+    if (button != "tbClose") QTRY_VERIFY(w.d().game_running);  // dealt after the dialog
     if (button != "tbRestart") w.w->StartGame("Klondike", GameNo::Number(1));
-    QCOMPARE(w.d().GameRunning, kTrue);
+    QVERIFY(w.d().game_running);
     QCOMPARE(w.d().CurGNo, GameNo::Number(1));
     QCOMPARE(lines[0], QString("drag tableau 3 3 to tableau 6"));
     const int pic = w.e().Array().GetPicID(kTableau, 3, 3);
@@ -807,7 +807,7 @@ class FlowTest : public QObject {
     });
     w.w->ShowGameOver();
     QVERIFY(stays_open);
-    QTRY_COMPARE(w.d().GameRunning, kTrue);
+    QTRY_VERIFY(w.d().game_running);
     QCOMPARE(w.d().CurGName(), std::string("Yukon"));
     QCOMPARE(w.ScoreLines("Player1").size(), 2);  // Canfield lost, Yukon won
   }
@@ -871,7 +871,7 @@ class FlowTest : public QObject {
       std::string error;
       QVERIFY2(player.Apply(lines[i].toStdString(), error), error.c_str());
     }
-    QCOMPARE(w.d().GameRunning, kTrue);
+    QVERIFY(w.d().game_running);
     bool resizable = false;
     QStringList cut;
     WhenShown<HistoryWindow>([&](HistoryWindow* window) {
@@ -986,7 +986,7 @@ class FlowTest : public QObject {
       play->click();
     });
     w.act("actPlayFav")->trigger();
-    QCOMPARE(w.d().GameRunning, kTrue);
+    QVERIFY(w.d().game_running);
     QCOMPARE(w.d().CurGName(), std::string("Spider"));
     QCOMPARE(w.d().CurGNo, GameNo::Typed("33"));
   }
@@ -1015,7 +1015,7 @@ class FlowTest : public QObject {
       if (dialog->isVisible()) dialog->reject();  // nothing happened
     });
     w.act("actPlayFav")->trigger();
-    QCOMPARE(w.d().GameRunning, kTrue);
+    QVERIFY(w.d().game_running);
     QCOMPARE(w.d().CurGName(), std::string("Spider"));
     QCOMPARE(w.d().CurGNo, GameNo::Typed("22"));
   }
@@ -1039,7 +1039,7 @@ class FlowTest : public QObject {
     QVERIFY(!play);
     QVERIFY(!clear);
     QCOMPARE(rows, 0);
-    QCOMPARE(w.d().GameRunning, kFalse);
+    QVERIFY(!w.d().game_running);
   }
 };
 

@@ -120,7 +120,7 @@ class HintTest : public QObject {
       QVERIFY2(player.Apply(line.toStdString(), error), error.c_str());
     }
     QVERIFY(OneMoveFromWin(w.e()));
-    QCOMPARE(w.e().Data().GameRunning, kTrue);
+    QVERIFY(w.e().Data().game_running);
     w.Hint();
     QTRY_VERIFY_WITH_TIMEOUT(w.t()->HasHint(), 5000);
     const TableModel m = w.e().Play().Model();
@@ -300,7 +300,7 @@ class HintTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(w.w->SolutionPlaying(), 5000);
     QCOMPARE(w.e().Score().SesTop(), 1);
     QCOMPARE(w.e().Score().GetSesGame(1).Won, i16(0));
-    QTRY_VERIFY_WITH_TIMEOUT(w.e().Data().GameRunning != kTrue, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.e().Data().game_running, 30000);
     QVERIFY(w.e().Trans().GetTransID() > moves);
     QVERIFY(!w.w->SolutionPlaying());
     QTest::qWait(50);
@@ -321,7 +321,7 @@ class HintTest : public QObject {
     const int moves = w.e().Trans().GetTransID();
     QTest::qWait(1200);
     QCOMPARE(w.e().Trans().GetTransID(), moves);
-    QCOMPARE(w.e().Data().GameRunning, kTrue);
+    QVERIFY(w.e().Data().game_running);
     QCOMPARE(w.e().Score().SesTop(), 1);
   }
 
@@ -333,7 +333,7 @@ class HintTest : public QObject {
     auto* label = w.w->findChild<QLabel*>("lblWinnable");
     QCOMPARE(w.e().Data().WinnableOnly(), i16(0));
     w.w->findChild<QAction*>("actNew")->trigger();
-    QCOMPARE(w.e().Data().GameRunning, kTrue);
+    QVERIFY(w.e().Data().game_running);
     QCOMPARE(label->text(), QString());
     w.e().Data().SetWinnableOnly(1);
     QCOMPARE(w.store.Get("Data", "WinnableOnly").value_or(""), std::string("1"));

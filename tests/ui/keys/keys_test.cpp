@@ -327,7 +327,7 @@ class KeysTest : public QObject {
     }
     QCOMPARE(closer.closed, QStringList{"frmFinish"});
     QVERIFY2(closer.unreachable.isEmpty(), qPrintable(closer.unreachable.join(", ")));
-    QCOMPARE(w.e().Data().GameRunning, kFalse);
+    QVERIFY(!w.e().Data().game_running);
     QCOMPARE(w.e().Array().TotalGoalCards(), i16(52));
     QVERIFY(to_foundation >= 10);
   }
@@ -342,7 +342,7 @@ class KeysTest : public QObject {
     for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
       const std::string name = cat.GetGame(sid);
       w.w->StartGame(name, GameNo::Number(1));
-      for (int k = 0; k < 4 && w.e().Data().GameRunning == kTrue; ++k) {
+      for (int k = 0; k < 4 && w.e().Data().game_running; ++k) {
         const TableModel before = w.e().Play().Model();
         MoveList list;
         LegalMoves(before.book, before.pos, list);
@@ -756,7 +756,7 @@ class KeysTest : public QObject {
             if (sub->isVisible() && !sub->text().isEmpty()) path << sub;
         }
         for (QAction* target : path) {
-          if (w.e().Data().GameRunning != kTrue) w.w->StartGame("Klondike", GameNo::Number(1));
+          if (!w.e().Data().game_running) w.w->StartGame("Klondike", GameNo::Number(1));
           if (w.e().Trans().GetTransID() == 0) {
             // A move, for Undo, the history and the replay.
             QVERIFY(GoTo(w, PileRef{kStock, 0}, w.e().Array().GetTop(kStock, 0)));

@@ -225,7 +225,7 @@ class SavedGameWindowTest : public QObject {
       QCOMPARE(h.e().Data().CurGName(), std::string("Spider"));
       QVERIFY(Cards(h.e()) == cards);
       QVERIFY(History(h.e()) == history);
-      QCOMPARE(h.e().Data().GameRunning, kTrue);
+      QVERIFY(h.e().Data().game_running);
       QVERIFY(h.ScoreLines().isEmpty());
     }
   }
@@ -266,7 +266,7 @@ class SavedGameWindowTest : public QObject {
     MainWindow& w = h.Open();
     QVERIFY(w.ResumeKeptGame());
     QVERIFY(!QFile::exists(h.KeptGame()));
-    QCOMPARE(h.e().Data().GameRunning, kTrue);
+    QVERIFY(h.e().Data().game_running);
     QVERIFY(Cards(h.e()) == cards);
     QVERIFY(History(h.e()) == history);
     h.Wait(50);
@@ -289,7 +289,7 @@ class SavedGameWindowTest : public QObject {
     QCOMPARE(h.ScoreLines().size(), 1);
     QVERIFY(!QFile::exists(h.KeptGame()));
     QVERIFY(!h.Open().ResumeKeptGame());
-    QCOMPARE(h.e().Data().GameRunning, kFalse);
+    QVERIFY(!h.e().Data().game_running);
   }
 
   void AKeptGameThatCannotBeResumedIsSetAside() {
@@ -305,7 +305,7 @@ class SavedGameWindowTest : public QObject {
     QVERIFY2(message.contains("cut short"), qPrintable(message));
     QVERIFY(!QFile::exists(h.KeptGame()));
     QVERIFY(QFile::exists(h.KeptGame() + ".bad"));
-    QCOMPARE(h.e().Data().GameRunning, kFalse);
+    QVERIFY(!h.e().Data().game_running);
   }
 };
 

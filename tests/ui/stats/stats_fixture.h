@@ -42,7 +42,7 @@ struct History {
     d.SetDataRoot(dir.path().toStdString());
     EnsureDataFolders(d, files);
     engine.Score().SetPlatform(files, locale, messages);
-    for (int i = 0; i < int(players.size()); ++i) d.SetPlayer(i + 1, players[i], i == 0 ? -1 : 0);
+    for (int i = 0; i < int(players.size()); ++i) d.SetPlayer(i + 1, players[i], i == 0);
   }
   ~History() { Flush(); }
 

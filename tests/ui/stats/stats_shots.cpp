@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
 
   // Five players and about 2,400 games over the last fourteen months.
   const std::vector<std::string> players = {"Alice", "Bob", "Carol", "Dave", "Erin"};
-  for (int i = 0; i < int(players.size()); ++i) d.SetPlayer(i + 1, players[i], i == 0 ? -1 : 0);
+  for (int i = 0; i < int(players.size()); ++i) d.SetPlayer(i + 1, players[i], i == 0);
   const std::vector<std::string> favourites = {
       "Klondike",      "Freecell",           "Spider", "Canfield", "Yukon", "Forty Thieves",
       "Baker's Dozen", "Beleaguered Castle", "Golf",   "Scorpion"};

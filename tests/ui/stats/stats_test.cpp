@@ -553,9 +553,9 @@ class StatsTest : public QObject {
     QCOMPARE(d.DeckIndex(), 512);
     QCOMPARE(d.ReplaySpeed(), 0);
     QCOMPARE(d.CardSpeed(), 5);
-    QCOMPARE(d.SoundCardUp(), -1);
-    QCOMPARE(d.SoundWin(), 0);
-    QCOMPARE(d.SoundStart(), -1);
+    QVERIFY(d.SoundCardUp());
+    QVERIFY(!d.SoundWin());
+    QVERIFY(d.SoundStart());
   }
 
   void CustomizeRecentListAndStatistics() {
