@@ -20,23 +20,38 @@ CardSet CardsTakenBy(const Rulebook& r, const Position& p, int f) {
   return {};
 }
 
+using Pace = TableStep::Pace;
+using What = TableStep::What;
+
 // Plays moves and their automatic consequences on one position, in the order
 // the table does.
 class Player {
  public:
-  Player(const Rulebook& r, Position& p, std::vector<Position>* steps = nullptr)
-      : r_(r), p_(p), steps_(steps) {}
+  Player(const Rulebook& r, Position& p, std::vector<Position>* steps = nullptr,
+         std::vector<TableStep>* table = nullptr)
+      : r_(r), p_(p), steps_(steps), table_(table) {}
 
-  // Moves the top count cards of from onto to; a face-down card uncovered on
-  // the tableau turns up; autoplay follows unless told otherwise.
-  void Move(int from, int count, int to, bool face_down, bool autoplay) {
+  // Moves the top count cards of from onto to, face down for a kMoveTurnDown;
+  // a face-down card uncovered on the tableau turns up; autoplay follows
+  // unless told otherwise.
+  void Move(int from, int count, int to, bool autoplay, MoveKind kind = kMovePlain,
+            Pace pace = Pace::kCard) {
     const PileRef dest = PileOfIndex(to);
     if (dest.cell == kFoundation && !r_.collects_runs && p_.Size(to) == kRanks) return;
     const int under = p_.Size(from) - count - 1;
+    if (table_ != nullptr) {
+      table_->push_back({.what = What::kCards,
+                         .from = static_cast<std::uint8_t>(from),
+                         .count = static_cast<std::uint8_t>(count),
+                         .to = static_cast<std::uint8_t>(to),
+                         .card = static_cast<i16>(p_.CardAt(from, under + 1)),
+                         .kind = kind,
+                         .pace = pace});
+    }
     if (PileOfIndex(from).cell == kTableau && under >= 0 && p_.At(from, under).face_down) {
       p_.SetFace(from, under, false);
     }
-    p_.MoveRun(from, to, count, face_down);
+    p_.MoveRun(from, to, count, kind == kMoveTurnDown);
     if (steps_ != nullptr) steps_->push_back(p_);
     if (autoplay) DoAutoplay();
   }
@@ -57,47 +72,80 @@ class Player {
       changed_[1] = to;
       only_changed_ = true;
     }
-    Move(from, count, to, false, true);
+    Move(from, count, to, true);
     only_changed_ = false;
   }
 
   void StockPress() {
     switch (r_.stock_press) {
       case kStockDealRow:
+        // The row undoes as one; its automatic moves each on their own.
+        Mark(What::kGroupStart);
         for (int t = 0; t < r_.piles[kTableau]; ++t) {
           if (p_.Empty(kStockPile)) break;
-          Move(kStockPile, 1, t, false, false);
+          Move(kStockPile, 1, t, false, kMoveFromFaceDown, Pace::kRowDeal);
         }
+        Mark(What::kGroupEnd);
         DoAutoplay();
         return;
       case kStockTurnThree:
         for (int k = 0; k < 3 && !p_.Empty(kStockPile); ++k)
-          Move(kStockPile, 1, kWastePile, false, true);
+          Move(kStockPile, 1, kWastePile, true, kMoveFromFaceDown);
         return;
       default:
-        if (!p_.Empty(kStockPile)) Move(kStockPile, 1, kWastePile, false, true);
+        if (!p_.Empty(kStockPile)) Move(kStockPile, 1, kWastePile, true, kMoveFromFaceDown);
         return;
     }
   }
 
   void Redeal() {
+    // A redeal undoes as one.
     if (r_.redeal_kind == kRedealWaste) {
       p_.CountRedeal();
+      Mark(What::kRedealCounted);
+      Mark(What::kGroupStart);
       // Cards turned down onto the stock start no autoplay.
-      while (!p_.Empty(kWastePile)) Move(kWastePile, 1, kStockPile, true, false);
+      while (!p_.Empty(kWastePile)) {
+        Move(kWastePile, 1, kStockPile, false, kMoveTurnDown, Pace::kWasteRedeal);
+      }
+      Mark(What::kGroupEnd);
+      Mark(What::kRedealDone);
     } else if (r_.redeal_kind == kRedealTableau) {
       p_.CountRedeal();
+      Mark(What::kRedealCounted);
+      Mark(What::kGroupStart);
       for (int t = 0; t < r_.piles[kTableau]; ++t) {
-        while (!p_.Empty(t)) Move(t, 1, kStockPile, true, false);
+        while (!p_.Empty(t)) Move(t, 1, kStockPile, false, kMoveTurnDown);
       }
       while (!p_.Empty(kStockPile)) {
         for (int t = 0; t < r_.piles[kTableau] && !p_.Empty(kStockPile); ++t) {
-          Move(kStockPile, 1, t, false, false);
+          Move(kStockPile, 1, t, false, kMoveFromFaceDown);
         }
       }
+      Mark(What::kGroupEnd);
+      Mark(What::kRedealDone);
       DoAutoplay();
     }
   }
+
+  // The player's move and what follows it.
+  void Play(PlayMove move) {
+    switch (move.kind) {
+      case PlayKind::kDrop:
+        Move(move.from, move.count, move.to, true);
+        return;
+      case PlayKind::kStockPress:
+        StockPress();
+        return;
+      case PlayKind::kRedeal:
+        Redeal();
+        return;
+    }
+  }
+
+  // The top card of pile home as autoplay sends it, whether or not autoplay
+  // is on; true when a foundation took it.
+  bool SendHome(int pile) { return !p_.Empty(pile) && AutoplayCard(pile); }
 
  private:
   void CompletedRuns() {
@@ -111,7 +159,10 @@ class Player {
           int goal = r_.suitpile[top_card];
           if (r_.goal_div != 0) goal %= r_.goal_div;
           const int to = PileIndex(PileRef{kFoundation, static_cast<i16>(goal)});
-          for (int k = 0; k < kRanks && !p_.Empty(t); ++k) Move(t, 1, to, false, true);
+          // The run undoes as one, with what its cards set off.
+          Mark(What::kGroupStart);
+          for (int k = 0; k < kRanks && !p_.Empty(t); ++k) Move(t, 1, to, true);
+          Mark(What::kGroupEnd);
           break;
         }
       }
@@ -148,11 +199,13 @@ class Player {
 
   CardSet TakenBy(int f) const { return CardsTakenBy(r_, p_, f); }
 
+  // The top card of pile to the first foundation that takes it; true when one did.
   bool AutoplayCard(int pile) {
     const i16 card = p_.Top(pile).card;
     for (int f = 0; f < r_.piles[kFoundation]; ++f) {
       if (TakenBy(f).Has(card)) {
-        Move(pile, 1, kFirstFoundationPile + f, false, true);
+        Move(pile, 1, kFirstFoundationPile + f, true);
+        Mark(What::kAutoplaySound);
         return true;
       }
     }
@@ -165,20 +218,26 @@ class Player {
       if (!p_.Empty(t)) continue;
       if (r_.auto_fill == kAutoFillFromWasteOrStock) {
         if (!p_.Empty(kWastePile)) {
-          Move(kWastePile, 1, t, false, true);
+          Move(kWastePile, 1, t, true);
         } else if (!p_.Empty(kStockPile)) {
-          Move(kStockPile, 1, t, false, true);
+          Move(kStockPile, 1, t, true, kMoveFromFaceDown);
         }
       } else if (!p_.Empty(kFirstReservePile)) {
-        Move(kFirstReservePile, 1, t, false, true);
+        Move(kFirstReservePile, 1, t, true);
       }
     }
+  }
+
+  void Mark(What what) {
+    if (table_ != nullptr) table_->push_back({.what = what});
   }
 
   const Rulebook& r_;
   Position& p_;
   // Where ApplySteps collects the position after every card moved.
   std::vector<Position>* steps_;
+  // Where the table's steps are collected.
+  std::vector<TableStep>* table_;
   // For DropFromSettled: the piles whose top the drop changed.
   std::array<int, 2> changed_{};
   bool only_changed_ = false;
@@ -384,23 +443,34 @@ Position ApplySteps(const Rulebook& r, const Position& pos, PlayMove move,
                     std::vector<Position>* steps) {
   Position next = pos;
   Player player(r, next, steps);
-  switch (move.kind) {
-    case PlayKind::kDrop:
-      player.Move(move.from, move.count, move.to, false, true);
-      break;
-    case PlayKind::kStockPress:
-      player.StockPress();
-      break;
-    case PlayKind::kRedeal:
-      player.Redeal();
-      break;
-  }
+  player.Play(move);
   return next;
 }
 
 Position SettleSteps(const Rulebook& r, const Position& pos, std::vector<Position>* steps) {
   Position next = pos;
   Player(r, next, steps).DoAutoplay();
+  return next;
+}
+
+Position ApplyTableSteps(const Rulebook& r, const Position& pos, PlayMove move,
+                         std::vector<TableStep>& out) {
+  Position next = pos;
+  Player player(r, next, nullptr, &out);
+  player.Play(move);
+  return next;
+}
+
+Position SettleTableSteps(const Rulebook& r, const Position& pos, std::vector<TableStep>& out) {
+  Position next = pos;
+  Player(r, next, nullptr, &out).DoAutoplay();
+  return next;
+}
+
+Position SendHomeTableSteps(const Rulebook& r, const Position& pos, int pile,
+                            std::vector<TableStep>& out) {
+  Position next = pos;
+  Player(r, next, nullptr, &out).SendHome(pile);
   return next;
 }
 

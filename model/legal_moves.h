@@ -27,6 +27,32 @@ struct PlayMove {
   bool operator==(const PlayMove&) const = default;
 };
 
+// One thing the table does while it carries out a move, in the order it does
+// them: the player's cards first, then every automatic move, with the move
+// log's grouping and the sounds between them.
+struct TableStep {
+  enum class What : std::uint8_t {
+    kCards,          // count cards from the top of pile from onto pile to
+    kGroupStart,     // the card steps logged from here on undo as one ...
+    kGroupEnd,       // ... up to here
+    kAutoplaySound,  // a card went home by autoplay (after the moves it set off)
+    kRedealCounted,  // a redeal begins: one more is used
+    kRedealDone,     // a redeal's cards lie: the stock marker shows what is left
+  };
+  // How fast the table shows a card step.
+  enum class Pace : std::uint8_t { kCard, kRowDeal, kWasteRedeal };
+  What what = What::kCards;
+  std::uint8_t from = 0;   // pile index (see PileIndex)
+  std::uint8_t count = 0;  // cards moved as one
+  std::uint8_t to = 0;     // pile index
+  i16 card = -1;           // the bottom card moved
+  // As the log records it (an uncovering plain move becomes kMoveUncovered
+  // there); the cards of a kMoveTurnDown land face down.
+  MoveKind kind = kMovePlain;
+  Pace pace = Pace::kCard;
+  bool operator==(const TableStep&) const = default;
+};
+
 // A fixed-capacity list of moves; generation allocates nothing.
 class MoveList {
  public:
@@ -74,6 +100,15 @@ Position ApplySteps(const Rulebook& rules, const Position& pos, PlayMove move,
 // The automatic moves alone, as the Autoplay command and the start of a game
 // run them, with their steps as ApplySteps gives them.
 Position SettleSteps(const Rulebook& rules, const Position& pos, std::vector<Position>* steps);
+// Apply and SettleSteps with what the table does on the way, appended to out.
+Position ApplyTableSteps(const Rulebook& rules, const Position& pos, PlayMove move,
+                         std::vector<TableStep>& out);
+Position SettleTableSteps(const Rulebook& rules, const Position& pos, std::vector<TableStep>& out);
+// The top card of pile to the first foundation that takes it, as autoplay
+// sends it, with the automatic moves that follow; out gets nothing when no
+// foundation takes it.
+Position SendHomeTableSteps(const Rulebook& rules, const Position& pos, int pile,
+                            std::vector<TableStep>& out);
 // True when the automatic moves would change nothing in pos. Apply's result
 // is settled unless the move was a redeal of the waste, which the table
 // follows with no automatic moves.

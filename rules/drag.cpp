@@ -61,13 +61,7 @@ void Rules::PickUp(int pic, int cell, int pile, int pos) {
         if (pic == a.GetTopPicID(kStock, 0)) dragging = true;
         return;
       }
-      if (g.StockMove() == kStockDealRow) {
-        DealRow();
-      } else if (g.StockMove() == kStockTurnThree) {
-        a.Stock3Waste();
-      } else if (a.GetTop(kStock, 0) >= 0) {
-        a.AddtoWaste(a.GetTopPicID(kStock, 0));
-      }
+      Carry(PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile});
       return;
     case kWaste:
     case kFoundation:

@@ -53,10 +53,11 @@ bool Rules::AcceptsDrop(int pic, int cell, int pile) const {
 }
 
 void Rules::PlaceDrop(int pic, int cell, int pile) {
-  cArray& a = t_.store;
-  const int top = a.GetTop(cell, pile);
-  const int run = cell == kTableau ? ExtraCards : 0;
-  a.MoveCard({.card = pic, .cell = cell, .pile = pile, .pos = top + 1, .run = run});
+  // Only a tableau pile takes the cards lying on the lifted one.
+  const int count = (cell == kTableau ? ExtraCards : 0) + 1;
+  const int to = PileIndex(PileRef{static_cast<Cell>(cell), static_cast<i16>(pile)});
+  Carry(PlayMove{PlayKind::kDrop, static_cast<std::uint8_t>(PileOf(t_.views.cards[pic])),
+                 static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(to)});
 }
 
 }  // namespace marquell

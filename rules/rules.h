@@ -1,9 +1,10 @@
-// Play rules: the build test, pick-up and drag, the drop, the stock and
-// redeals, and autoplay with auto-fill.
+// The running table's side of play: pick-up and drag, the drop by geometry,
+// the stock marker, and the model's moves played on the card store.
 #pragma once
 
+#include <vector>
+
 #include "base/types.h"
-#include "model/position.h"
 #include "rules/play_table.h"
 #include "rules/table_model.h"
 
@@ -12,9 +13,6 @@ namespace marquell {
 class Rules {
  public:
   explicit Rules(PlayTable table) : t_(table) {}
-
-  // True when card upper may lie on card lower by building code order.
-  bool FitsOrder(int lower, int upper, i32 order, bool wrap) const;
 
   // The running table as the rule model sees it.
   TableModel Model() const { return ModelOfTable(t_, book_); }
@@ -49,14 +47,11 @@ class Rules {
   void PlaceDrop(int pic, int cell, int pile);
   void ReturnCards(int pic, int pile, int pos);
 
-  // Stock and redeals.
-  void DealRow();
-  void Redeal();
-  void RedealWaste();
-  void RedealTableau();
-
-  // Completed runs, cards to the foundations, auto-fill.
+  // The automatic moves (completed runs, cards to the foundations, auto-fill)
+  // that the position calls for now.
   void DoAutoplay();
+  // The top card pic to the first foundation that takes it, with the
+  // automatic moves that follow; false when none takes it.
   bool AutoplayCard(int pic);
   // The Autoplay menu item: switches the option and, when switched on, plays.
   void ToggleAutoplay();
@@ -64,9 +59,11 @@ class Rules {
   void RedealDone();
 
  private:
-  void CompletedRuns();
-  void CardsToFoundations();
-  void AutoFillPiles();
+  // Carries out the move and every automatic move after it, as the rule
+  // model works them out.
+  void Carry(PlayMove move);
+  // Plays the model's steps on the store: cards, log groups, sounds, redeals.
+  void PlaySteps(const std::vector<TableStep>& steps);
   bool TryDrop(int pic, int cell, int pile, int mode);
   // Fan offset of the i-th card lying on a dragged card.
   int FanX(int i) const;

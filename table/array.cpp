@@ -147,21 +147,6 @@ void cArray::PlaceCard(int pic, int dcell, int dpile, int dpos, MoveKind kind, i
   if (kind == kMoveDeal) surface_.ProcessEvents();
 }
 
-void cArray::AddtoWaste(int pic) {
-  MoveCard({.card = pic,
-            .cell = kWaste,
-            .pile = 0,
-            .pos = GetTop(kWaste, 0) + 1,
-            .kind = kMoveFromFaceDown});
-}
-
-void cArray::Stock3Waste() {
-  for (int k = 0; k < 3; ++k) {
-    if (GetTop(kStock, 0) < 0) return;
-    AddtoWaste(GetTopPicID(kStock, 0));
-  }
-}
-
 bool cArray::CheckConsistency(std::string* why) const {
   auto fail = [why](std::string msg) {
     if (why != nullptr) *why = std::move(msg);

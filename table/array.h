@@ -53,10 +53,6 @@ class cArray {
   // it up and becomes kMoveUncovered; the kind as finally used is returned.
   MoveKind MoveCard(const CardMove& m);
 
-  // Stock operations.
-  void AddtoWaste(int pic);
-  void Stock3Waste();
-
   // Screen point of a slot as the layout gives it now.
   int SlotX(int cell, int pile, int pos) const;
   int SlotY(int cell, int pile, int pos) const;

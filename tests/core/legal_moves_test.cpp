@@ -1,8 +1,9 @@
-// The rule model against the table: from positions reached by seeded random
+// The table follows the rule model: from positions reached by seeded random
 // play in every variant, the runs the table lets the player lift and the piles
-// its drop accepts are exactly the model's legal moves, and the model's
-// position after a move (with every automatic move) is the table's, however
-// the model works it out.
+// its drop accepts are exactly the model's legal moves; after a move the table
+// is the model's position (with every automatic move), however the model works
+// it out; the log holds the model's card steps in order, and undo and redo
+// bring back the positions before and after.
 #include "model/legal_moves.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,46 @@ class ModelAgainstTable : public ::testing::TestWithParam<std::string> {
   // Plays a model move through the table's handlers.
   void PlayOnTable(const PlayMove& m) { ASSERT_TRUE(test::PlayOnTable(t.e(), m)); }
 
+  // The log entries the move added are the model's card steps, card for card.
+  void LogFollowsModel(const Rulebook& book, const Position& before, const PlayMove& m, int logged,
+                       int step) {
+    std::vector<TableStep> steps;
+    ApplyTableSteps(book, before, m, steps);
+    const cTrans& log = t.e().Trans();
+    Position cards = before;  // the pile sizes as the steps go
+    int entry = logged;
+    for (const TableStep& s : steps) {
+      if (s.what != TableStep::What::kCards) continue;
+      ++entry;
+      ASSERT_LE(entry, log.GetTransID()) << "step " << step << ": a card step is not logged";
+      const TransRec& r = log.Entry(entry);
+      EXPECT_EQ(r.PicID, s.card) << "step " << step << " entry " << entry;
+      EXPECT_EQ(PileIndex(PileRef{static_cast<Cell>(r.DCell), r.DPile}), s.to)
+          << "step " << step << " entry " << entry;
+      EXPECT_EQ(PileIndex(PileRef{static_cast<Cell>(r.SCell), r.SPile}), s.from)
+          << "step " << step << " entry " << entry;
+      EXPECT_EQ(r.DPos, cards.Size(s.to)) << "step " << step << " entry " << entry;
+      EXPECT_EQ(r.mCards, s.count - 1) << "step " << step << " entry " << entry;
+      cards.MoveRun(s.from, s.to, s.count, false);
+    }
+    EXPECT_EQ(entry, log.GetTransID()) << "step " << step << ": more logged than the model moved";
+  }
+
+  // Undo back to where the move started gives the position before it (the
+  // redeals used stay counted); redo gives the position after it.
+  void UndoAndRedo(const Position& before, const Position& after, int logged, int step) {
+    cTrans& log = t.e().Trans();
+    const int done = log.GetTransID();
+    i16 speed = 1;
+    while (log.GetTransID() > logged) ASSERT_TRUE(log.Undo(speed)) << "step " << step;
+    Position expected = before;
+    expected.SetRedealsUsed(t.e().RedealCount);
+    ASSERT_EQ(Now(), expected) << "undo at step " << step;
+    while (log.GetTransID() < done) ASSERT_TRUE(log.Redo(speed)) << "step " << step;
+    ASSERT_EQ(Now(), after) << "redo at step " << step;
+    ASSERT_EQ(t.Check(), "") << "step " << step;
+  }
+
   void PlayDeal(std::int64_t number, bool autoplay, int steps) {
     t.e().Data().SetAutoplay(autoplay ? 1 : 0);
     t.Start(GetParam(), number);
@@ -112,11 +153,16 @@ class ModelAgainstTable : public ::testing::TestWithParam<std::string> {
       if (m.kind != PlayKind::kRedeal) {
         ASSERT_TRUE(IsSettled(book, after)) << "step " << step;
       }
+      const int logged = t.e().Trans().GetTransID();
       PlayOnTable(m);
       if (HasFatalFailure()) return;
       ASSERT_EQ(after, Now()) << "step " << step << " kind " << static_cast<int>(m.kind) << " from "
                               << int(m.from) << " count " << int(m.count) << " to " << int(m.to);
       ASSERT_EQ(t.Check(), "");
+      LogFollowsModel(book, before, m, logged, step);
+      if (HasFatalFailure()) return;
+      UndoAndRedo(before, after, logged, step);
+      if (HasFatalFailure()) return;
     }
   }
 
