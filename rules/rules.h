@@ -27,6 +27,10 @@ class Rules {
   void CancelPress(int pic);
   // Click on the stock marker.
   void ClickStockMarker();
+  // Makes a move of the rule model as the drop, the stock press or the marker
+  // click that ends a player's input, with no pointer: true when the log grew.
+  // A move LegalMoves does not list changes nothing (rules/play_move.cpp).
+  bool Perform(const PlayMove& move);
   // The status timer's refresh of the stock marker picture.
   void RefreshStockMarker();
 

@@ -9,16 +9,18 @@
 
 #include "cli_state.h"
 #include "engine/engine.h"
+#include "rules/play_move.h"
 
 namespace marquell {
 namespace {
 
+constexpr const char* kCellNames[kCells] = {"tableau", "stock", "waste", "foundation", "reserve"};
+
 bool ParseCell(const std::string& word, int& cell) {
-  static const char* kNames[kCells] = {"tableau", "stock", "waste", "foundation", "reserve"};
   std::string w = word;
   std::transform(w.begin(), w.end(), w.begin(), [](unsigned char c) { return std::tolower(c); });
   for (int c = 0; c < kCells; ++c) {
-    if (w == kNames[c] || w == std::to_string(c)) {
+    if (w == kCellNames[c] || w == std::to_string(c)) {
       cell = c;
       return true;
     }
@@ -35,7 +37,54 @@ bool ParseIndex(const std::string& word, int& out) {
   return true;
 }
 
+// The pile a cell and a pile number name, as a rule model pile; false when
+// the cell has no such pile in any variant.
+bool ParsePile(const std::string& cell_word, const std::string& pile_word, int& pile) {
+  static constexpr int kPiles[kCells] = {kMaxTableau, 1, 1, kMaxFoundation, kMaxReserve};
+  int cell, number;
+  if (!ParseCell(cell_word, cell) || !ParseIndex(pile_word, number) || number >= kPiles[cell]) {
+    return false;
+  }
+  pile = PileIndex(PileRef{static_cast<Cell>(cell), static_cast<i16>(number)});
+  return true;
+}
+
+std::string PileWords(int pile) {
+  const PileRef p = PileOfIndex(pile);
+  return std::string(kCellNames[p.cell]) + " " + std::to_string(p.pile);
+}
+
 }  // namespace
+
+std::string MoveLine(const PlayMove& move) {
+  switch (move.kind) {
+    case PlayKind::kStockPress:
+      return "move stock";
+    case PlayKind::kRedeal:
+      return "move redeal";
+    case PlayKind::kDrop:
+      break;
+  }
+  return "move " + PileWords(move.from) + " " + std::to_string(move.count) +
+         (move.count == 1 ? " card to " : " cards to ") + PileWords(move.to);
+}
+
+bool ParseMoveLine(const std::vector<std::string>& w, PlayMove& move) {
+  if (w.empty() || w[0] != "move") return false;
+  if (w.size() == 2 && (w[1] == "stock" || w[1] == "redeal")) {
+    move = w[1] == "stock" ? kStockPressMove : kRedealMove;
+    return true;
+  }
+  int from, count, to;
+  if (w.size() != 8 || !ParsePile(w[1], w[2], from) || !ParseIndex(w[3], count) || count < 1 ||
+      count > kMaxCards || (w[4] != "card" && w[4] != "cards") || w[5] != "to" ||
+      !ParsePile(w[6], w[7], to)) {
+    return false;
+  }
+  move = PlayMove{PlayKind::kDrop, static_cast<std::uint8_t>(from),
+                  static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(to)};
+  return true;
+}
 
 ScriptPlayer::ScriptPlayer(Engine& e) : e_(e) {}
 
@@ -89,6 +138,19 @@ bool ScriptPlayer::Apply(const std::string& line, std::string& error) {
     if (CardAt(scell, spile, spos, pic) &&
         (dcell == kStock ? dpile == 0 : dpile < e_.Games().Piles(dcell))) {
       Drag(pic, dcell, dpile);
+    }
+    return true;
+  }
+  if (cmd == "move") {
+    PlayMove move;
+    if (!ParseMoveLine(w, move)) {
+      error = "expected: move stock, move redeal or move CELL PILE COUNT cards to CELL PILE";
+      return false;
+    }
+    // After the game ends a move changes nothing, as every other line.
+    if (running && !e_.Play().Perform(move)) {
+      error = "the table does not take \"" + MoveLine(move) + "\" here";
+      return false;
     }
     return true;
   }

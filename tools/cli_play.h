@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "model/legal_moves.h"
 
 namespace marquell {
 
@@ -18,6 +21,13 @@ class ScriptPlayer {
   void Press(int pic);
   Engine& e_;
 };
+
+// A move of the rule model as a script line: "move stock" (a press on the
+// stock), "move redeal" (the marker's redeal), or "move CELL PILE COUNT
+// card(s) to CELL PILE".
+std::string MoveLine(const PlayMove& move);
+// The move a "move" line names, split into words; false when they name none.
+bool ParseMoveLine(const std::vector<std::string>& words, PlayMove& move);
 
 // The move history rows as a JSON list.
 std::string LogJson(Engine& e);

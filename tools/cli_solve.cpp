@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "cli_game_number.h"
+#include "cli_play.h"
 #include "cli_state.h"
 #include "deal_solver.h"
 #include "survey_records.h"
@@ -167,7 +168,7 @@ int SolveCommand(const std::vector<std::string>& args) {
   const std::vector<PlayMove>& line = r.verdict == Verdict::kWon ? r.solution : r.best_line;
   std::string hint = "null";
   if (r.verdict != Verdict::kLost && !line.empty()) {
-    hint = JsonString(SolutionScript(game, {line.front()}).back());
+    hint = JsonString(MoveLine(line.front()));
   }
   if (o.json) {
     std::ostringstream out;

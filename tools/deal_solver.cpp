@@ -5,17 +5,6 @@
 #include "engine/headless.h"
 
 namespace marquell {
-namespace {
-
-std::string Address(int pile, int pos) {
-  static const char* kNames[kCells] = {"tableau", "stock", "waste", "foundation", "reserve"};
-  const PileRef ref = PileOfIndex(pile);
-  std::string s = std::string(kNames[ref.cell]) + " " + std::to_string(ref.pile);
-  if (pos >= 0) s += " " + std::to_string(pos);
-  return s;
-}
-
-}  // namespace
 
 DealtGame DealGame(const std::string& variant, const GameNo& no, bool autoplay_off) {
   HeadlessEngine h;
@@ -34,22 +23,7 @@ DealtGame DealGame(const std::string& variant, const GameNo& no, bool autoplay_o
 std::vector<std::string> SolutionScript(const DealtGame& game, const std::vector<PlayMove>& moves) {
   std::vector<std::string> lines;
   if (game.switch_autoplay_off) lines.push_back("autoplay");
-  Position p = game.start;
-  for (const PlayMove& m : moves) {
-    switch (m.kind) {
-      case PlayKind::kDrop:
-        lines.push_back("drag " + Address(m.from, p.Size(m.from) - m.count) + " to " +
-                        Address(m.to, -1));
-        break;
-      case PlayKind::kStockPress:
-        lines.push_back("press " + Address(kStockPile, p.Size(kStockPile) - 1));
-        break;
-      case PlayKind::kRedeal:
-        lines.push_back("marker");
-        break;
-    }
-    p = Apply(game.rules, p, m);
-  }
+  for (const PlayMove& m : moves) lines.push_back(MoveLine(m));
   return lines;
 }
 

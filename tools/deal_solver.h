@@ -24,7 +24,8 @@ struct DealtGame {
 // autoplay_off asks for the rules with autoplay switched off after it.
 DealtGame DealGame(const std::string& variant, const GameNo& no, bool autoplay_off);
 
-// The moves as marquell-cli play lines, from the start of the game.
+// The moves as marquell-cli play "move" lines, after the "autoplay" line that
+// switches autoplay off where the verdict asks for it.
 std::vector<std::string> SolutionScript(const DealtGame& game, const std::vector<PlayMove>& moves);
 
 // True when marquell-cli play would report a win for the script.

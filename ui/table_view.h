@@ -110,10 +110,9 @@ class TableView : public QWidget, public ITableSurface {
 
   // Keyboard play (table_view_keys.cpp): the arrows move a focus frame over
   // the piles, Space or Enter lifts the run from the focused card and drops
-  // it on the pile focused next through the pointer handlers of the rules,
-  // Escape puts it back; Enter on the stock deals or redeals; S reads the
-  // status items. The frame shows once a key is used, until the next press
-  // of the mouse.
+  // it on the pile focused next as a move of the rule model, Escape puts it
+  // back; Enter on the stock deals or redeals; S reads the status items. The
+  // frame shows once a key is used, until the next press of the mouse.
   KeyStop Focus() const { return focus_; }
   void SetFocusStop(KeyStop stop);
   // The stop the lifted run starts at; pos -1 when nothing is lifted.
@@ -151,9 +150,8 @@ class TableView : public QWidget, public ITableSurface {
   // target pile; empty when not shown.
   QRectF HintFromRect() const;
   QRectF HintToRect() const;
-  // Makes a move of the rule model through the handlers a player reaches
-  // (a drag, a press on the stock, a click on the marker); false when the
-  // table did not take it.
+  // Makes a move of the rule model through the rules' one entry, as the keys
+  // do, and says it; false when the table did not take it.
   bool Perform(const PlayMove& move);
 
  protected:
@@ -171,10 +169,8 @@ class TableView : public QWidget, public ITableSurface {
  private:
   void KeyActivate();
   void KeyDrop();
-  // Drags the card (and what lies on it) onto a pile; true when it moved.
-  bool DragOnto(int pic, PileRef to);
   void PutBack();
-  // The stock marker's click; true when it redealt.
+  // The stock marker's click (the redeal move); true when it redealt.
   bool ClickMarker();
   // Drops the lift when the table changed under it (an undo, a new game).
   void CheckLift();

@@ -56,30 +56,8 @@ QRectF TableView::HintToRect() const {
 
 bool TableView::Perform(const PlayMove& move) {
   if (!engine_ || !engine_->Data().game_running) return false;
-  Engine& e = *engine_;
-  const PileRef stock{kStock, 0};
-  bool moved = false;
-  switch (move.kind) {
-    case PlayKind::kRedeal:
-      moved = e.Views().stock_marker.Visible && ClickMarker();
-      break;
-    case PlayKind::kStockPress: {
-      const int pic = e.Array().GetTopPicID(stock.cell, stock.pile);
-      if (pic < 0) return false;
-      const int before = e.Trans().GetTransID();
-      e.Play().PressCard(pic, kCardWidth / 2.0, kCardHeight / 2.0);
-      e.Play().ReleaseCard(pic);
-      moved = engine_ && e.Trans().GetTransID() != before;
-      break;
-    }
-    case PlayKind::kDrop: {
-      const PileRef from = PileOfIndex(move.from);
-      const int pos = e.Array().GetTop(from.cell, from.pile) + 1 - move.count;
-      if (pos < 0) return false;
-      moved = DragOnto(e.Array().GetPicID(from.cell, from.pile, pos), PileOfIndex(move.to));
-      break;
-    }
-  }
+  // A redeal says how many cards went back to the stock.
+  const bool moved = move.kind == PlayKind::kRedeal ? ClickMarker() : engine_->Play().Perform(move);
   if (!engine_) return moved;
   SayNewMoves();
   update();

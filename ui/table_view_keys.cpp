@@ -1,6 +1,6 @@
 // Keyboard play on the table: the focus frame, lifting a run and dropping it
-// through the same pointer handlers of the rules that a drag reaches, and
-// what the table says about it.
+// as a move of the rule model made through the rules' one entry, and what the
+// table says about it.
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "rules/play_move.h"
 #include "rules/table_model.h"
 #include "ui/keys/table_accessible.h"
 #include "ui/keys/table_speech.h"
@@ -192,13 +193,11 @@ void TableView::KeyActivate() {
     const int pic = e.Array().GetTopPicID(kStock, 0);
     // The focus stays on the stock, on its new top card, where the words go.
     if (pic >= 0) {
-      const int moves = e.Trans().GetTransID();
-      e.Play().PressCard(pic, kCardWidth / 2.0, kCardHeight / 2.0);
-      e.Play().ReleaseCard(pic);
+      const bool dealt = e.Play().Perform(kStockPressMove);
       if (e.Data().game_running) focus_ = Settle(e, Arrive(e, f.pile));
-      if (e.Trans().GetTransID() == moves) Say(QStringLiteral("Nothing to deal."));
+      if (!dealt) Say(QStringLiteral("Nothing to deal."));
       SayNewMoves();
-    } else if (!e.Views().stock_marker.Visible || !ClickMarker()) {
+    } else if (!ClickMarker()) {
       Say(QStringLiteral("The stock is empty and cannot be redealt."));
     }
     update();
@@ -230,16 +229,12 @@ void TableView::KeyDrop() {
     return;
   }
   const int count = PileSize(e, from.pile) - from.pos;
-  const TableModel m = e.Play().Model();
-  const bool goal_ok = to.cell != kFoundation || e.Games().DropsOnFoundations();
-  if (!goal_ok || !AcceptsDrop(m.book, m.pos, PileIndex(from.pile), count, PileIndex(to))) {
-    Say(RefusalSaid(e, from.pile, count, to));
-    return;
-  }
   const int pic = lifted_pic_;
   lifted_ = {};
   lifted_pic_ = -1;
-  const bool moved = DragOnto(pic, to);
+  const bool moved = e.Play().Perform(
+      PlayMove{PlayKind::kDrop, static_cast<std::uint8_t>(PileIndex(from.pile)),
+               static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(PileIndex(to))});
   if (!engine_) return;
   // The focus follows the run to its pile before the move is said there.
   if (moved && e.Data().game_running) focus_ = Settle(e, Arrive(e, to));
@@ -254,29 +249,11 @@ void TableView::KeyDrop() {
   }
 }
 
-// What a drag does: press, the card carried over the pile's next free slot,
-// release.
-bool TableView::DragOnto(int pic, PileRef to) {
-  Engine& e = *engine_;
-  Rules& r = e.Play();
-  r.PressCard(pic, kCardWidth / 2.0, kCardHeight / 2.0);
-  if (r.dragging) {
-    const OrvCard& v = e.Views().cards[pic];
-    const int next = e.Array().GetTop(to.cell, to.pile) + 1;
-    const int x = e.Array().SlotX(to.cell, to.pile, next);
-    const int y = e.Array().SlotY(to.cell, to.pile, next);
-    r.MoveOverCard(pic, x - v.Left + r.DownX, y - v.Top + r.DownY);
-  }
-  const int moves = e.Trans().GetTransID();
-  r.ReleaseCard(pic);  // a win opens the game-over dialog in here
-  return engine_ && e.Trans().GetTransID() != moves;
-}
-
 // A redeal turns the cards back without a log entry of its own: it is said
 // from the stock it leaves.
 bool TableView::ClickMarker() {
   const int before = engine_->Array().GetTop(kStock, 0);
-  engine_->Play().ClickStockMarker();
+  const bool moved = engine_->Play().Perform(kRedealMove);
   const int after = engine_->Array().GetTop(kStock, 0);
   if (after > before) {
     Say(QStringLiteral("Redeal: %1 back to the stock.")
@@ -285,7 +262,7 @@ bool TableView::ClickMarker() {
   }
   said_log_ = &engine_->Trans();
   said_moves_ = engine_->Trans().GetTransID();
-  return after > before;
+  return moved;
 }
 
 void TableView::PutBack() {

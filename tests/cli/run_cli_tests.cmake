@@ -125,6 +125,38 @@ execute_process(COMMAND ${CLI} play Klondike 1 INPUT_FILE ${CMAKE_CURRENT_BINARY
 if(NOT code EQUAL 2 OR NOT err MATCHES "line 3")
   message(FATAL_ERROR "malformed line: status ${code}, stderr ${err}")
 endif()
+# move lines: a move the rules allow is made; one they refuse, or a line that
+# names no move, stops the script with its line number and status 2.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/move_script.txt
+     "move tableau 3 1 card to tableau 6\nmove stock\nmove stock\nmove redeal\n")
+execute_process(COMMAND ${CLI} play Klondike 1 --json
+                INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/move_script.txt
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+string(JSON moves GET "${out}" moves)
+string(JSON waste LENGTH "${out}" state cells waste 0)
+string(JSON stock LENGTH "${out}" state cells stock 0)
+string(JSON from LENGTH "${out}" state cells tableau 3)
+string(JSON to LENGTH "${out}" state cells tableau 6)
+# A card moved, then two turned and turned back, each its own log entry.
+if(NOT code EQUAL 0 OR NOT moves EQUAL 5 OR NOT from EQUAL 3 OR NOT to EQUAL 8
+   OR NOT waste EQUAL 0 OR NOT stock EQUAL 24)
+  message(FATAL_ERROR "move lines: ${code}, ${moves} moves, tableau 3 ${from}, tableau 6 ${to}, "
+                      "waste ${waste}, stock ${stock}\n${err}")
+endif()
+foreach(bad "move tableau 0 1 card to stock 0" "move tableau 0 9 cards to tableau 1"
+            "move tableau 0 one card to tableau 1" "move tableau 0 0 cards to tableau 1"
+            "move tableau 0 1 card tableau 1" "move tableau 20 1 card to tableau 1"
+            "move waste 1 1 card to tableau 1" "move 7 0 1 card to tableau 1" "move"
+            "move deal")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/bad_move.txt "move stock\n${bad}\nmove stock\n")
+  execute_process(COMMAND ${CLI} play Klondike 1
+                  INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/bad_move.txt
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+  if(NOT code EQUAL 2 OR NOT err MATCHES "line 2: ")
+    message(FATAL_ERROR "\"${bad}\": status ${code}, stderr ${err}")
+  endif()
+endforeach()
+
 # Every variant deals and plays on the command line.
 run_cli(listing code variants)
 string(REPLACE "\n" ";" rows "${listing}")
@@ -174,6 +206,36 @@ foreach(autoplay on off)
                   OUTPUT_VARIABLE out RESULT_VARIABLE code)
   if(NOT code EQUAL 0 OR NOT out MATCHES "\nWon\n$")
     message(FATAL_ERROR "the solution of Klondike 1 (autoplay ${autoplay}) did not win:\n${out}")
+  endif()
+endforeach()
+# Solutions are move lines and win when played, across families: stock
+# presses of every kind and redeals of the waste and of the tableau among them.
+set(lines "")
+foreach(deal "Canfield;1" "Blind Alleys;1" "La Belle Lucie;1" "Spider;40" "Baker's Dozen;1"
+             "Yukon;1" "Sir Tommy;40")
+  list(GET deal 0 name)
+  list(GET deal 1 number)
+  run_cli(script code solve "${name}" ${number} --max-nodes 300000 --timeout 0)
+  if(NOT code EQUAL 0 OR NOT script MATCHES "^# won\n")
+    message(FATAL_ERROR "solve ${name} ${number}: ${code}\n${script}")
+  endif()
+  string(REGEX REPLACE "#[^\n]*\n" "" moves "${script}")
+  if(NOT moves MATCHES "^(move [^\n]+\n)+$")
+    message(FATAL_ERROR "solve ${name} ${number} printed other lines than moves:\n${moves}")
+  endif()
+  string(APPEND lines "${moves}")
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/solution.txt "${script}")
+  execute_process(COMMAND ${CLI} play "${name}" ${number}
+                  INPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/solution.txt
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE code)
+  if(NOT code EQUAL 0 OR NOT out MATCHES "\nWon\n$")
+    message(FATAL_ERROR "the solution of ${name} ${number} did not win: ${code}\n${err}${out}")
+  endif()
+endforeach()
+foreach(kind "move stock\n" "move redeal\n" "move stock 0 1 card to " "cards to ")
+  string(FIND "${lines}" "${kind}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no solution has a line with \"${kind}\"")
   endif()
 endforeach()
 # A loss proved, and a limit reached.

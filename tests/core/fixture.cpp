@@ -110,29 +110,8 @@ int Layout::Put(int cell, int pile, int num, int suit, bool face_down) {
 }
 
 bool PlayOnTable(Engine& e, const PlayMove& m) {
-  Rules& r = e.Play();
-  switch (m.kind) {
-    case PlayKind::kDrop: {
-      const PileRef from = PileOfIndex(m.from), to = PileOfIndex(m.to);
-      const int pic = e.Array().GetPicID(from.cell, from.pile,
-                                         e.Array().GetTop(from.cell, from.pile) - m.count + 1);
-      r.PressCard(pic, 532, 720);
-      const bool lifted = r.dragging;
-      r.dragging = false;
-      r.PlaceDrop(pic, to.cell, to.pile);
-      return lifted;
-    }
-    case PlayKind::kStockPress: {
-      const int pic = e.Array().GetTopPicID(kStock, 0);
-      r.PressCard(pic, 532, 720);
-      r.ReleaseCard(pic);
-      return true;
-    }
-    case PlayKind::kRedeal:
-      r.ClickStockMarker();
-      return true;
-  }
-  return true;
+  // A redeal with nothing to turn back logs nothing, and is still made.
+  return e.Play().Perform(m) || m.kind == PlayKind::kRedeal;
 }
 
 }  // namespace marquell::test

@@ -100,9 +100,9 @@ class Layout {
   Table& t_;
 };
 
-// Plays a model move through the table's handlers, as a player would: a drop
-// is a press, a drag and a release; a stock move a click. False when the press
-// of a drop did not lift the cards.
+// Plays a model move on the table through the rules' entry for typed moves,
+// which ends where a player's drag, press or click ends. False when the table
+// did not take it.
 bool PlayOnTable(Engine& e, const PlayMove& m);
 
 }  // namespace marquell::test
