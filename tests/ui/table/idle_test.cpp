@@ -54,7 +54,8 @@ class TickLog : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Timer && watched->objectName() == timer_)
-      QMetaObject::invokeMethod(this, [this] { after << read_(); }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          this, [this] { after << read_(); }, Qt::QueuedConnection);
     return false;
   }
 
@@ -112,12 +113,13 @@ class IdleTest : public QObject {
     for (auto it = first; it != third + 1; ++it) {
       const QObject* o = it->widget;
       const QRect r = in_window(*it);
-      QVERIFY2(clock.contains(r), qPrintable(QString("%1 %2 painted at (%3,%4) %5x%6 in an idle second")
-                                                 .arg(o->metaObject()->className(), o->objectName())
-                                                 .arg(r.x())
-                                                 .arg(r.y())
-                                                 .arg(r.width())
-                                                 .arg(r.height())));
+      QVERIFY2(clock.contains(r),
+               qPrintable(QString("%1 %2 painted at (%3,%4) %5x%6 in an idle second")
+                              .arg(o->metaObject()->className(), o->objectName())
+                              .arg(r.x())
+                              .arg(r.y())
+                              .arg(r.width())
+                              .arg(r.height())));
     }
     QCOMPARE(time->text(), ClockNow(w.e()));
   }
