@@ -34,22 +34,31 @@ sleep 1
 export DISPLAY=":$DISPLAY_NO"
 unset QT_QPA_PLATFORM
 
-# CPU time of a process (all its threads, those ended meanwhile too), in
-# clock ticks: utime and stime, fields 14 and 15 of /proc/PID/stat, counted
-# after the command name, which may hold spaces.
-TICKS=$(getconf CLK_TCK)
-cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
+# The time each thread of a process has run, in nanoseconds: "TID NS" lines
+# from the first field of /proc/PID/task/TID/schedstat. (The utime and stime
+# of /proc/PID/stat count in clock ticks of 10 ms, a third of the 0.1% aimed
+# at over 30 s: too coarse here.)
+thread_ns() {
+  for t in /proc/"$1"/task/*; do
+    read -r ns _ <"$t/schedstat" 2>/dev/null && echo "${t##*/} $ns"
+  done
+}
 
-# measure NAME PID: settles, then prints the percentage of one core used.
+# measure NAME PID: settles, then prints the percentage of one core used: the
+# time run meanwhile by the threads alive at the end, those started meanwhile
+# counted whole. A thread that ends meanwhile (a pool's spare thread, which
+# ran before) is left out; an idle program's do not run before they end.
 measure() {
   sleep "$SETTLE"
   kill -0 "$2" 2>/dev/null || { echo "$1: the program ended early" >&2; return 1; }
-  local a b
-  a=$(cpu_ticks "$2")
+  thread_ns "$2" >"$TMP/before"
   sleep "$SECONDS_IDLE"
-  b=$(cpu_ticks "$2")
-  awk -v n="$1" -v d=$((b - a)) -v t="$TICKS" -v s="$SECONDS_IDLE" \
-    'BEGIN { printf "%-28s %6.3f%% of a core (%d ms of CPU in %d s, counted in ticks of %d ms)\n", n, 100 * d / (t * s), 1000 * d / t, s, 1000 / t }'
+  thread_ns "$2" >"$TMP/after"
+  awk -v n="$1" -v s="$SECONDS_IDLE" '
+    NR == FNR { was[$1] = $2; next }
+    { d += $2 - ($1 in was ? was[$1] : 0) }
+    END { printf "%-28s %6.3f%% of a core (%.1f ms of CPU in %d s)\n", n, 100 * d / (1e9 * s), d / 1e6, s }
+  ' "$TMP/before" "$TMP/after"
 }
 
 "$SHOTS" "$TMP/shot.png" Klondike 12345 1007 1 1 $((SETTLE + SECONDS_IDLE + 5)) >/dev/null 2>&1 &

@@ -64,12 +64,14 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
   setWindowTitle(Q(d.ProdName()));
 
   tmr_main_.setInterval(100);
-  tmr_time_.setInterval(500);
   tmr_forward_.setInterval(500);
   tmr_backward_.setInterval(500);
+  tmr_main_.setObjectName("tmrMain");
+  tmr_time_.setObjectName("tmrTime");
   connect(&tmr_main_, &QTimer::timeout, this, [this] {
     UpdateCommands();
     UpdateToolbar();
+    ClockStep();  // a move's score and count show at once; the clock's second waits its tick
     // While nobody acts and nothing plays by itself the commands cannot
     // change: the timer rests after two seconds, until the next input.
     const bool playing = tmr_forward_.isActive() || tmr_backward_.isActive() || SolutionPlaying() ||
@@ -83,7 +85,10 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
         if (!tmr_main_.isActive()) tmr_main_.start();
       },
       this);
-  connect(&tmr_time_, &QTimer::timeout, this, [this] { ClockStep(); });
+  connect(&tmr_time_, &QTimer::timeout, this, [this] {
+    ClockStep();
+    StartAtNextSecond(tmr_time_);
+  });
   // A step's move is animated; the cards it turns over after the move show
   // with the next paint, asked for here as the menu's Undo and Redo do.
   connect(&tmr_forward_, &QTimer::timeout, this, [this] {
@@ -99,7 +104,7 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
     SyncReplayTimers();
   });
   tmr_main_.start();
-  tmr_time_.start();
+  StartAtNextSecond(tmr_time_);
   UpdateCommands();
   UpdateToolbar();
 }

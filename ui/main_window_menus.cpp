@@ -129,9 +129,9 @@ void MainWindow::BuildMenus() {
     space->setObjectName(QString("mSpace%1").arg(i));
     MarkAsSpacing(space);
   }
-  m_score_ = AddStatusItem(bar, "mScore", "Score :-32768");
-  m_time_ = AddStatusItem(bar, "mTime", "Time :000:00:00");
-  m_moves_ = AddStatusItem(bar, "mMoves", "Moves :32767");
+  m_score_ = AddStatusItem(bar, "mScore");
+  m_time_ = AddStatusItem(bar, "mTime");
+  m_moves_ = AddStatusItem(bar, "mMoves");
   SetEmptyCaptionName(m_score_, QStringLiteral("Score, not shown"));
   SetEmptyCaptionName(m_time_, QStringLiteral("Time, not shown"));
   SetEmptyCaptionName(m_moves_, QStringLiteral("Moves, not shown"));

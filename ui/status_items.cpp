@@ -1,58 +1,69 @@
 #include "ui/status_items.h"
 
+#include <QAction>
 #include <QActionEvent>
-#include <QLabel>
 #include <QMenuBar>
-#include <QWidgetAction>
+#include <QTime>
+#include <QTimer>
 
 namespace marquell::ui {
 namespace {
 
 constexpr char kStatusItem[] = "marquellStatusItem";
+constexpr char kLaidOutWidth[] = "marquellLaidOutWidth";
+constexpr char kFilterName[] = "marquellStatusItemFilter";
 
 // The menu bar lays itself out and repaints whole at every change of any of
-// its actions; a status item's label shows its text by itself, so the bar
-// need not hear of it.
+// its actions. A status item's new caption as wide as the one the bar laid
+// out (the clock's next second, mostly) only needs that item's rectangle
+// painted again: the bar does not hear of it.
 class StatusItemFilter : public QObject {
  public:
   using QObject::QObject;
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::ActionChanged) return false;
-    const QAction* a = static_cast<QActionEvent*>(event)->action();
-    return a && a->property(kStatusItem).toBool();
+    QAction* item = static_cast<QActionEvent*>(event)->action();
+    if (!item || !item->property(kStatusItem).toBool()) return false;
+    auto* bar = static_cast<QMenuBar*>(watched);
+    const int width = bar->fontMetrics().horizontalAdvance(item->text());
+    if (width != item->property(kLaidOutWidth).toInt()) {
+      item->setProperty(kLaidOutWidth, width);
+      return false;  // a new width: the bar lays itself out again
+    }
+    bar->update(bar->actionGeometry(item));
+    return true;
   }
 };
 
 }  // namespace
 
-QAction* AddStatusItem(QMenuBar* bar, const char* name, const QString& widest) {
-  if (!bar->findChild<StatusItemFilter*>()) bar->installEventFilter(new StatusItemFilter(bar));
-  auto* label = new QLabel(bar);
-  label->setObjectName(QString(name) + "Label");
-  label->setTextFormat(Qt::PlainText);
-  label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-  label->setContentsMargins(8, 0, 8, 0);
-  // Opaque, so that a new text repaints the label and not the bar behind it.
-  label->setBackgroundRole(bar->backgroundRole());
-  label->setAutoFillBackground(true);
-  // A fixed size: a new text never asks the bar for a new layout.
-  label->setFixedSize(label->fontMetrics().horizontalAdvance(widest) + 16,
-                      bar->fontMetrics().height() + 8);
-  auto* item = new QWidgetAction(bar);
+QAction* AddStatusItem(QMenuBar* bar, const char* name) {
+  // Found by name: the filter class has no meta-object of its own, so a
+  // search by type would find any child of the bar.
+  if (!bar->findChild<QObject*>(kFilterName, Qt::FindDirectChildrenOnly)) {
+    auto* filter = new StatusItemFilter(bar);
+    filter->setObjectName(kFilterName);
+    bar->installEventFilter(filter);
+  }
+  QAction* item = bar->addAction(QString());
   item->setObjectName(name);
-  item->setDefaultWidget(label);
   item->setProperty(kStatusItem, true);
-  bar->addAction(item);
+  item->setProperty(kLaidOutWidth, 0);
   return item;
 }
 
 void SetStatusText(QAction* item, const QString& text) {
-  if (item->text() == text) return;
-  item->setText(text);
-  if (auto* w = qobject_cast<QWidgetAction*>(item))
-    if (auto* label = qobject_cast<QLabel*>(w->defaultWidget())) label->setText(text);
+  if (item->text() != text) item->setText(text);
+}
+
+void StartAtNextSecond(QTimer& timer) {
+  // A few milliseconds past the second, so that the tick never comes first.
+  constexpr int kPastTheSecond = 5;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  timer.start(1000 - QTime::currentTime().msec() + kPastTheSecond);
 }
 
 }  // namespace marquell::ui

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QStandardPaths::setTestModeEnabled(true);
   int failed = 0;
-  for (auto make : {NewDealFramesTest, NewNewGameTest, NewFitLayoutTest, NewWinnableSearchTest}) {
+  for (auto make :
+       {NewDealFramesTest, NewNewGameTest, NewFitLayoutTest, NewWinnableSearchTest, NewIdleTest}) {
     std::unique_ptr<QObject> test(make());
     failed += QTest::qExec(test.get(), argc, argv);
   }

@@ -7,3 +7,4 @@ QObject* NewDealFramesTest();
 QObject* NewNewGameTest();
 QObject* NewFitLayoutTest();
 QObject* NewWinnableSearchTest();
+QObject* NewIdleTest();
