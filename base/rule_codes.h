@@ -217,7 +217,6 @@ enum RedealKind : i32 {
 enum AutoFillKind : i32 {
   kAutoFillNone = 0,
   kAutoFillFromWasteOrStock = 1,
-  kAutoFillInert = 2,  // a stored code that, like kAutoFillNone, fills nothing
   kAutoFillFromReserve = 3,
 };
 

@@ -25,7 +25,8 @@ struct GoalArgs {
 };
 
 struct ResArgs {
-  i16 Piles, Cards, StartX, StartY, PileWidth, PosWidth, Div, DivWidth, PileOrder, cResNum;
+  i16 Piles, Cards, StartX, StartY, PileWidth, PosWidth, Div, DivWidth, PileOrder;
+  bool free_cells;  // the reserves are free cells
 };
 
 struct ExtArgs {

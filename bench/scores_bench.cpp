@@ -27,17 +27,17 @@ constexpr int kLines = 1'000'000;
 struct History {
   std::string root;
   MemoryStore store;
-  cData data{store};
+  AppSettings data{store};
   FixedNow clock;
   DiskFileSystem files;
   CLocale locale;
   SilentMessages messages;
-  cScore score{data, GameCatalogue(), clock};
+  ScoreBook score{data, GameCatalogue(), clock};
 
   History() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "marquell-bench-XXXXXX").string();
     root = mkdtemp(tmpl.data());
-    data.InitCD(kProductName, kProductVersion);
+    data.Init(kProductName, kProductVersion);
     data.SetDefaultGName(GameCatalogue().GetGame(1));
     data.SetDataRoot(root);
     EnsureDataFolders(data, files);
@@ -56,7 +56,7 @@ struct History {
 };
 
 // Everything the statistics, high-score and log windows compute.
-void ComputeAll(cScore& s, const cData& d, const ILocale& loc, const DateTime& now) {
+void ComputeAll(ScoreBook& s, const AppSettings& d, const ILocale& loc, const DateTime& now) {
   benchmark::DoNotOptimize(GeneralSummary(s.GetGenStat(), loc));
   const Catalogue& cat = GameCatalogue();
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
@@ -74,8 +74,8 @@ void ComputeAll(cScore& s, const cData& d, const ILocale& loc, const DateTime& n
   }
   s.Sort("", "", false);
   s.Sort("", "", true);
-  s.RankWins(cScore::WinOrder::kFewestMoves);
-  s.RankWins(cScore::WinOrder::kShortestTime);
+  s.RankWins(ScoreBook::WinOrder::kFewestMoves);
+  s.RankWins(ScoreBook::WinOrder::kShortestTime);
   for (const char* period : {"", "t", "3d", "7d", "30d", "3m", "5m"})
     benchmark::DoNotOptimize(s.LogRows("", "", period, now));
   benchmark::DoNotOptimize(s.LogRows("Player7", "Klondike", "5m", now));

@@ -46,7 +46,7 @@ struct History {
 
   History() {
     engine.InitEngine();
-    cData& d = engine.Data();
+    AppSettings& d = engine.Data();
     d.SetDataRoot(dir.path().toStdString());
     EnsureDataFolders(d, files);
     engine.Score().SetPlatform(files, locale, messages);

@@ -49,8 +49,8 @@ long ResidentKb() {
 void BM_RedrawDuringDrag(benchmark::State& state) {
   Table t(state.range(0) != 0, state.range(0) == 2 ? QSize(3840, 2160) : QSize(1920, 1080));
   marquell::Engine& e = t.window->engine();
-  const int pic = e.Array().GetTopPicID(marquell::kTableau, 0);
-  marquell::OrvCard& card = e.Views().cards[pic];
+  const int pic = e.Array().TopCard(marquell::kTableau, 0);
+  marquell::CardView& card = e.Views().cards[pic];
   const int left = card.Left;
   int step = 0;
   for (auto _ : state) {
@@ -73,7 +73,7 @@ void BM_RedrawDuringDrag4K(benchmark::State& state) {
   Table t(true, QSize(3840, 2160));
   marquell::Engine& e = t.window->engine();
   marquell::ui::TableView* view = t.window->table();
-  const int pic = e.Array().GetTopPicID(marquell::kTableau, 0);
+  const int pic = e.Array().TopCard(marquell::kTableau, 0);
   const QPointF from = view->CardRect(pic).center();
   auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
     QMouseEvent ev(type, at, view->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);

@@ -46,14 +46,14 @@ bool ParseDateTime(const std::string& text, DateTime& out) {
 
 CommandState ComputeCommands(Engine& e) {
   CommandState s;
-  cData& d = e.Data();
+  AppSettings& d = e.Data();
   s.toolbar_checked = d.ShowToolbar() != 0;
   s.game_running = d.game_running;
   s.autoplay_checked = d.Autoplay() != 0;
   s.autoplay_enabled = !e.Games().AutoplayDisabled();
   const Replay& r = e.Replayer();
   if (s.game_running && !r.Running()) {
-    const cTrans& t = e.Trans();
+    const MoveLog& t = e.Trans();
     s.undo = s.undo_all = s.replay_back = t.UndoPossible();
     s.redo = s.redo_all = s.replay_forward = t.RedoPossible();
     s.replay_all = s.undo || s.redo;

@@ -9,7 +9,7 @@ namespace {
 constexpr bool kUp = false, kDown = true;  // face of a dealt card
 }  // namespace
 
-void Engine::PlaceMarker(OrvEmpty& marker, int cell, int pile, i16 picture) {
+void Engine::PlaceMarker(MarkerView& marker, int cell, int pile, i16 picture) {
   marker.Left = array_.SlotX(cell, pile, 0);
   marker.Top = array_.SlotY(cell, pile, 0);
   marker.Picture = picture;
@@ -21,7 +21,7 @@ void Engine::DealFromStock(int cell, int pile, int pos, bool face) {
   // A definition whose foundation pre-fill took cards from below the stock's
   // top can leave the top slot vacated; deal nothing rather than a card that
   // is not there.
-  const int pic = array_.GetTopPicID(kStock, 0);
+  const int pic = array_.TopCard(kStock, 0);
   if (pic < 0) return;
   array_.MoveCard(
       {.card = pic, .cell = cell, .pile = pile, .pos = pos, .kind = kMoveDeal, .face_down = face});
@@ -79,7 +79,7 @@ void Engine::DealFoundations() {
     };
     if (by_rank) {
       for (int t = 0; t < n; ++t) {
-        const OrvCard& c = views_.cards[t];
+        const CardView& c = views_.cards[t];
         if (c.Num == type && c.Suitpile < goal_cards) {
           to_foundation(t, c.Suitpile);
         }
@@ -96,7 +96,7 @@ void Engine::DealFoundations() {
       }
     } else if (type == kGoalOnePerSuit) {
       for (int t = 0; t < n; ++t) {
-        const OrvCard& c = views_.cards[t];
+        const CardView& c = views_.cards[t];
         for (int u = 0; u < goal_piles; ++u) {
           if (u % 4 == c.Suit && array_.GetTop(kFoundation, u) < 0) {
             PlaceMarker(views_.goal_markers[u], kFoundation, u, c.Num);
@@ -151,13 +151,13 @@ bool Engine::DealTableau() {
         }
       }
       for (int p = 0; p < piles; ++p) {
-        const i16 top = array_.GetTopPicID(kTableau, p);
+        const i16 top = array_.TopCard(kTableau, p);
         if (top >= 0) views_.cards[top].FaceMode = 0;
       }
       break;
     case kDealBySuit:
       for (int i = 0; i < 52 && !StockEmpty(); ++i) {
-        const int suit = views_.cards[array_.GetTopPicID(kStock, 0)].Suit;
+        const int suit = views_.cards[array_.TopCard(kStock, 0)].Suit;
         DealFromStock(kTableau, suit, array_.GetTop(kTableau, suit) + 1, kUp);
       }
       break;
@@ -213,9 +213,9 @@ void Engine::SinkKings() {
   for (int pass = 0; pass < 2; ++pass) {
     for (int p = 0; p < games_.Piles(kTableau); ++p) {
       for (int e = array_.GetTop(kTableau, p); e >= 1; --e) {
-        const int king = array_.GetPicID(kTableau, p, e);
+        const int king = array_.CardAt(kTableau, p, e);
         if (views_.cards[king].Num != kKing) continue;
-        const int other = array_.GetPicID(kTableau, p, e - 1);
+        const int other = array_.CardAt(kTableau, p, e - 1);
         array_.MoveCard({.card = king,
                          .cell = kTableau,
                          .pile = p,
@@ -234,7 +234,7 @@ void Engine::SinkKings() {
       }
       if (swapped_any) {
         for (int pos = 0; pos <= array_.GetTop(kTableau, p); ++pos) {
-          views_.BringToFront(array_.GetPicID(kTableau, p, pos));
+          views_.BringToFront(array_.CardAt(kTableau, p, pos));
         }
       }
     }

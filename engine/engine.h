@@ -33,11 +33,11 @@ class Engine : private IMoveHooks {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  cData& Data() { return data_; }
-  cGames& Games() { return games_; }
-  cArray& Array() { return array_; }
-  cTrans& Trans() { return trans_; }
-  cScore& Score() { return score_; }
+  AppSettings& Data() { return data_; }
+  VariantRules& Games() { return games_; }
+  CardStore& Array() { return array_; }
+  MoveLog& Trans() { return trans_; }
+  ScoreBook& Score() { return score_; }
   TableViews& Views() { return views_; }
   Rules& Play() { return rules_; }
   Replay& Replayer() { return replay_; }
@@ -79,7 +79,7 @@ class Engine : private IMoveHooks {
   void Autoplay() override { rules_.DoAutoplay(); }
   void MoveDone() override;
 
-  void PlaceMarker(OrvEmpty& marker, int cell, int pile, i16 picture);
+  void PlaceMarker(MarkerView& marker, int cell, int pile, i16 picture);
   void DealFoundations();
   void DealMarkers();
   bool DealTableau();  // false when the stock ran out in the reverse triangle
@@ -88,12 +88,12 @@ class Engine : private IMoveHooks {
   void DealFromStock(int cell, int pile, int pos, bool face_down);
 
   Platform platform_;
-  cData data_;
-  cGames games_;
+  AppSettings data_;
+  VariantRules games_;
   TableViews views_;
-  cArray array_;
-  cTrans trans_;
-  cScore score_;
+  CardStore array_;
+  MoveLog trans_;
+  ScoreBook score_;
   SoundPlayer sounds_;
   Rules rules_;
   Replay replay_;

@@ -21,12 +21,12 @@ Engine::Engine(Platform platform)
                        .surface = platform.surface,
                        .redeals_used = RedealCount}),
       replay_(trans_, data_) {
-  data_.InitCD("Marquell", "5.0");
+  data_.Init("Marquell", "5.0");
   data_.SetDefaultGName(GameCatalogue().GetGame(1));
 }
 
 void Engine::RecordMove(int card, int cell, int pile, int pos, int run, MoveKind kind) {
-  trans_.SaveTrans(card, cell, pile, pos, run, kind);
+  trans_.Add(card, cell, pile, pos, run, kind);
 }
 
 void Engine::MoveDone() {

@@ -16,8 +16,8 @@
 
 namespace marquell {
 
-class cGames;
-class cArray;
+class VariantRules;
+class CardStore;
 class TableViews;
 
 // A pile of the table: its cell and its number in the cell.
@@ -70,8 +70,8 @@ class Position {
  public:
   // The table of a running game (read in table/model_of_table.cpp, above the
   // model).
-  static Position FromTable(const cGames& games, const cArray& store, const TableViews& views,
-                            i16 redeals_used);
+  static Position FromTable(const VariantRules& games, const CardStore& store,
+                            const TableViews& views, i16 redeals_used);
 
   int Size(int pile) const { return start_[pile + 1] - start_[pile]; }
   int Size(PileRef p) const { return Size(PileIndex(p)); }
@@ -214,10 +214,10 @@ struct Rulebook {
   AutoFillKind auto_fill = kAutoFillNone;
 
   // The rules of a running game (read in table/model_of_table.cpp).
-  static Rulebook FromGame(const cGames& games, const TableViews& views, bool autoplay_on);
+  static Rulebook FromGame(const VariantRules& games, const TableViews& views, bool autoplay_on);
   // Reads the rules again; the fit tables are worked out again only when the
   // cards or the building codes changed.
-  void Update(const cGames& games, const TableViews& views, bool autoplay_on);
+  void Update(const VariantRules& games, const TableViews& views, bool autoplay_on);
 
   // upper may lie on lower by any building code.
   bool Fits(int lower, int upper, i32 code, bool wrap) const {

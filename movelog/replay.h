@@ -6,12 +6,12 @@
 
 namespace marquell {
 
-class cData;
-class cTrans;
+class AppSettings;
+class MoveLog;
 
 class Replay {
  public:
-  Replay(cTrans& log, cData& data) : log_(log), data_(data) {}
+  Replay(MoveLog& log, AppSettings& data) : log_(log), data_(data) {}
 
   // Replay menu items: "&Forward", "&Back", "Replay &All", "Sto&p".
   void Forward() { forward_on_ = true; }
@@ -29,8 +29,8 @@ class Replay {
   bool StopEnabled() const { return stop_enabled_; }
 
  private:
-  cTrans& log_;
-  cData& data_;
+  MoveLog& log_;
+  AppSettings& data_;
   bool forward_on_ = false, backward_on_ = false, stop_enabled_ = false;
 };
 

@@ -12,12 +12,13 @@ constexpr std::size_t kGrowth = 100;
 constexpr int kMaxEntries = 32767;
 }  // namespace
 
-void cTrans::Clear() {
-  entries_.assign(kGrowth + 1, TransRec{});
-  trans_id_ = last_trans_id_ = multi_active_ = 0;
+void MoveLog::Clear() {
+  entries_.assign(kGrowth + 1, LoggedMove{});
+  trans_id_ = last_trans_id_ = 0;
+  group_open_ = false;
 }
 
-void cTrans::Restore(const std::vector<TransRec>& entries) {
+void MoveLog::Restore(const std::vector<LoggedMove>& entries) {
   Clear();
   const std::size_t n = std::min<std::size_t>(entries.size(), kMaxEntries);
   if (n + 1 > entries_.size()) entries_.resize((n / kGrowth + 1) * kGrowth + 1);
@@ -25,90 +26,90 @@ void cTrans::Restore(const std::vector<TransRec>& entries) {
   last_trans_id_ = static_cast<i16>(n);
 }
 
-void cTrans::SaveTrans(int pic, int dcell, int dpile, int dpos, int m_cards, i32 t_mod) {
+void MoveLog::Add(int pic, int dcell, int dpile, int dpos, int m_cards, i32 t_mod) {
   if (trans_id_ >= kMaxEntries) return;  // the 16-bit entry numbers are used up
   ++trans_id_;
   last_trans_id_ = trans_id_;
   if (static_cast<std::size_t>(trans_id_) >= entries_.size())
     entries_.resize(entries_.size() + kGrowth);
-  const OrvCard& v = views_.cards[pic];
-  TransRec& r = entries_[trans_id_];
-  r.PicID = static_cast<i16>(pic);
-  r.SCell = v.Cell;
-  r.SPile = v.Pile;
-  r.SPos = v.Pos;
-  r.DCell = static_cast<i16>(dcell);
-  r.DPile = static_cast<i16>(dpile);
-  r.DPos = static_cast<i16>(dpos);
-  r.mCards = static_cast<i16>(m_cards);
-  r.tMod = t_mod;
-  r.Multi = multi_active_;
+  const CardView& v = views_.cards[pic];
+  LoggedMove& r = entries_[trans_id_];
+  r.card = static_cast<i16>(pic);
+  r.from_cell = v.Cell;
+  r.from_pile = v.Pile;
+  r.from_pos = v.Pos;
+  r.to_cell = static_cast<i16>(dcell);
+  r.to_pile = static_cast<i16>(dpile);
+  r.to_pos = static_cast<i16>(dpos);
+  r.run_size = static_cast<i16>(m_cards);
+  r.kind = t_mod;
+  r.continues = group_open_;
 }
 
-void cTrans::EndMulti() {
-  entries_[trans_id_].Multi = 0;
-  multi_active_ = 0;
+void MoveLog::EndGroup() {
+  entries_[trans_id_].continues = false;
+  group_open_ = false;
 }
 
-bool cTrans::Undo(i16& speed) {
+bool MoveLog::Undo(i16& speed) {
   while (trans_id_ > 0) {
-    const TransRec e = entries_[trans_id_];
-    if (e.Multi == 1) speed = 1;
+    const LoggedMove e = entries_[trans_id_];
+    if (e.continues) speed = 1;
     if (speed > 3) sounds_.PlaySound("Undo");
     TableViews& views = views_;
-    if (e.tMod == kMoveUncovered) {
-      const i16 under = store_.GetPicID(e.SCell, e.SPile, e.SPos - 1);
+    if (e.kind == kMoveUncovered) {
+      const i16 under = store_.CardAt(e.from_cell, e.from_pile, e.from_pos - 1);
       if (under >= 0) views.cards[under].FaceMode = 1;
     }
-    store_.MoveCard({.card = e.PicID,
-                     .cell = e.SCell,
-                     .pile = e.SPile,
-                     .pos = e.SPos,
-                     .run = e.mCards,
+    store_.MoveCard({.card = e.card,
+                     .cell = e.from_cell,
+                     .pile = e.from_pile,
+                     .pos = e.from_pos,
+                     .run = e.run_size,
                      .kind = kMoveRepeat,
                      .speed = speed});
-    if (e.tMod == kMoveFromFaceDown) views.cards[e.PicID].FaceMode = 1;
-    if (e.tMod == kMoveTurnDown) views.cards[e.PicID].FaceMode = 0;
+    if (e.kind == kMoveFromFaceDown) views.cards[e.card].FaceMode = 1;
+    if (e.kind == kMoveTurnDown) views.cards[e.card].FaceMode = 0;
     --trans_id_;
-    if (entries_[trans_id_].Multi != 1) return true;
+    if (!entries_[trans_id_].continues) return true;
   }
   return false;
 }
 
-bool cTrans::Redo(i16& speed) {
+bool MoveLog::Redo(i16& speed) {
   while (trans_id_ != last_trans_id_) {
-    if (entries_[trans_id_].Multi == 1) speed = 1;
+    if (entries_[trans_id_].continues) speed = 1;
     ++trans_id_;
-    const TransRec e = entries_[trans_id_];
+    const LoggedMove e = entries_[trans_id_];
     if (speed > 3) sounds_.PlaySound("Redo");
-    store_.MoveCard({.card = e.PicID,
-                     .cell = e.DCell,
-                     .pile = e.DPile,
-                     .pos = e.DPos,
-                     .run = e.mCards,
+    store_.MoveCard({.card = e.card,
+                     .cell = e.to_cell,
+                     .pile = e.to_pile,
+                     .pos = e.to_pos,
+                     .run = e.run_size,
                      .kind = kMoveRepeat,
                      .speed = speed});
     TableViews& views = views_;
-    if (e.tMod == kMoveUncovered) {
-      const i16 under = store_.GetPicID(e.SCell, e.SPile, e.SPos - 1);
+    if (e.kind == kMoveUncovered) {
+      const i16 under = store_.CardAt(e.from_cell, e.from_pile, e.from_pos - 1);
       if (under >= 0) views.cards[under].FaceMode = 0;
     }
-    if (e.tMod == kMoveFromFaceDown) views.cards[e.PicID].FaceMode = 0;
-    if (e.tMod == kMoveTurnDown) views.cards[e.PicID].FaceMode = 1;
-    if (e.Multi != 1) return true;
+    if (e.kind == kMoveFromFaceDown) views.cards[e.card].FaceMode = 0;
+    if (e.kind == kMoveTurnDown) views.cards[e.card].FaceMode = 1;
+    if (!e.continues) return true;
   }
   return false;
 }
 
-void cTrans::UndoAll(i16& speed) {
+void MoveLog::UndoAll(i16& speed) {
   while (trans_id_ > 0) Undo(speed);
 }
 
-void cTrans::RedoAll(i16& speed) {
+void MoveLog::RedoAll(i16& speed) {
   while (trans_id_ != last_trans_id_) Redo(speed);
 }
 
-std::string cTrans::ConvertCell(int cell) {
+std::string MoveLog::ConvertCell(int cell) {
   switch (cell) {
     case kTableau:
       return "Tableau";
@@ -125,18 +126,18 @@ std::string cTrans::ConvertCell(int cell) {
   }
 }
 
-std::vector<HistoryRow> cTrans::CreateLV() const {
+std::vector<HistoryRow> MoveLog::HistoryRows() const {
   std::vector<HistoryRow> rows;
   rows.reserve(static_cast<std::size_t>(last_trans_id_));
   for (int i = 1; i <= last_trans_id_; ++i) {
-    const TransRec& e = entries_[i];
+    const LoggedMove& e = entries_[i];
     HistoryRow r;
     r.number = i;
-    r.source = ConvertCell(e.SCell) + " (Pile " + std::to_string(e.SPile + 1) + ", Card " +
-               std::to_string(e.SPos + 1) + ")";
-    r.destination = ConvertCell(e.DCell) + " (Pile " + std::to_string(e.DPile + 1) + ", Card " +
-                    std::to_string(e.DPos + 1) + ")";
-    r.cards = e.mCards + 1;
+    r.source = ConvertCell(e.from_cell) + " (Pile " + std::to_string(e.from_pile + 1) + ", Card " +
+               std::to_string(e.from_pos + 1) + ")";
+    r.destination = ConvertCell(e.to_cell) + " (Pile " + std::to_string(e.to_pile + 1) + ", Card " +
+                    std::to_string(e.to_pos + 1) + ")";
+    r.cards = e.run_size + 1;
     if (i == trans_id_) r.mark = HistoryRow::Mark::kLastMove;
     if (i > trans_id_) r.mark = HistoryRow::Mark::kUndone;
     rows.push_back(std::move(r));

@@ -1,4 +1,4 @@
-// cTrans: the move log behind undo, redo, replay and the move history.
+// MoveLog: the move log behind undo, redo, replay and the move history.
 #pragma once
 
 #include <string>
@@ -8,17 +8,17 @@
 
 namespace marquell {
 
-class cArray;
+class CardStore;
 class SoundPlayer;
 class TableViews;
 
-struct TransRec {
-  i16 PicID = 0;
-  i16 SCell = 0, SPile = 0, SPos = 0;
-  i16 DCell = 0, DPile = 0, DPos = 0;
-  i16 mCards = 0;
-  i32 tMod = 0;
-  i16 Multi = 0;
+struct LoggedMove {
+  i16 card = 0;
+  i16 from_cell = 0, from_pile = 0, from_pos = 0;
+  i16 to_cell = 0, to_pile = 0, to_pos = 0;
+  i16 run_size = 0;
+  i32 kind = 0;
+  bool continues = false;  // the next entry belongs to the same undo step
 };
 
 // One row of the move history.
@@ -29,9 +29,9 @@ struct HistoryRow {
   enum class Mark { kNormal, kLastMove, kUndone } mark = Mark::kNormal;
 };
 
-class cTrans {
+class MoveLog {
  public:
-  cTrans(cArray& store, TableViews& views, SoundPlayer& sounds)
+  MoveLog(CardStore& store, TableViews& views, SoundPlayer& sounds)
       : store_(store), views_(views), sounds_(sounds) {
     Clear();
   }
@@ -39,32 +39,33 @@ class cTrans {
   void Clear();
   // Takes the entries of a saved log as recorded and not yet applied (entry
   // numbers from 1): Redo then makes them step by step.
-  void Restore(const std::vector<TransRec>& entries);
+  void Restore(const std::vector<LoggedMove>& entries);
 
-  void SaveTrans(int pic, int dcell, int dpile, int dpos, int m_cards, i32 t_mod);
-  void StartMulti() { multi_active_ = 1; }
-  void EndMulti();
+  void Add(int pic, int dcell, int dpile, int dpos, int m_cards, i32 t_mod);
+  void StartGroup() { group_open_ = true; }
+  void EndGroup();
   // speed is shared with the caller: a group forces it to 1.
   bool Undo(i16& speed);
   bool Redo(i16& speed);
   void UndoAll(i16& speed);
   void RedoAll(i16& speed);
 
-  i16 GetTransID() const { return trans_id_; }
-  i16 LastTransID() const { return last_trans_id_; }
+  i16 AppliedMoves() const { return trans_id_; }
+  i16 LoggedMoves() const { return last_trans_id_; }
   bool UndoPossible() const { return trans_id_ > 0; }
   bool RedoPossible() const { return trans_id_ < last_trans_id_; }
-  const TransRec& Entry(int i) const { return entries_[i]; }
+  const LoggedMove& Entry(int i) const { return entries_[i]; }
 
   static std::string ConvertCell(int cell);
-  std::vector<HistoryRow> CreateLV() const;
+  std::vector<HistoryRow> HistoryRows() const;
 
  private:
-  cArray& store_;
+  CardStore& store_;
   TableViews& views_;
   SoundPlayer& sounds_;
-  std::vector<TransRec> entries_;
-  i16 trans_id_ = 0, last_trans_id_ = 0, multi_active_ = 0;
+  std::vector<LoggedMove> entries_;
+  i16 trans_id_ = 0, last_trans_id_ = 0;
+  bool group_open_ = false;
 };
 
 }  // namespace marquell

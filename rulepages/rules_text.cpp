@@ -74,7 +74,7 @@ std::string BuildPhrase(i32 code, bool wrap) {
 
 // How the cards of a completed run must match: a run counts as complete when
 // its cards follow the foundations' building code.
-std::string RunSuitPhrase(const cGames& g) {
+std::string RunSuitPhrase(const VariantRules& g) {
   const BuildSuit suit = RuleOfBuildCode(g.Order(kFoundation, 0)).suit;
   return suit == BuildSuit::kSame ? "of one suit" : SuitPhrase(suit);
 }
@@ -89,7 +89,8 @@ struct Dealt {
   i16 empty_num = kEmptyTakesAny;
 };
 
-Dealt Deal(const std::string& name, cGames*& games_out, std::unique_ptr<HeadlessEngine>& keep) {
+Dealt Deal(const std::string& name, VariantRules*& games_out,
+           std::unique_ptr<HeadlessEngine>& keep) {
   keep = std::make_unique<HeadlessEngine>();
   Engine& e = keep->engine;
   e.ConfigureVariant(name);
@@ -98,8 +99,8 @@ Dealt Deal(const std::string& name, cGames*& games_out, std::unique_ptr<Headless
   e.AssignCards();
   e.NewLog();
   e.DealGame();
-  cGames& g = e.Games();
-  cArray& a = e.Array();
+  VariantRules& g = e.Games();
+  CardStore& a = e.Array();
   Dealt d;
   for (int p = 0; p < g.Piles(kTableau); ++p) {
     d.tableau.push_back(a.GetTop(kTableau, p) + 1);
@@ -115,7 +116,7 @@ Dealt Deal(const std::string& name, cGames*& games_out, std::unique_ptr<Headless
   return d;
 }
 
-std::string DeckParagraph(const cGames& g) {
+std::string DeckParagraph(const VariantRules& g) {
   const int packs = g.TotalCards() / 52;
   std::string s = packs == 2 ? "Two packs, " : "One pack, ";
   s += Cards(g.TotalCards());
@@ -133,7 +134,7 @@ std::string DeckParagraph(const cGames& g) {
   return s;
 }
 
-std::string TableauDealParagraph(const cGames& g, const Dealt& d, bool kings_sunk) {
+std::string TableauDealParagraph(const VariantRules& g, const Dealt& d, bool kings_sunk) {
   const int piles = static_cast<int>(d.tableau.size());
   int total = 0, closed = 0;
   bool same_size = true, top_only = true, all_open_same = true;
@@ -170,7 +171,7 @@ std::string TableauDealParagraph(const cGames& g, const Dealt& d, bool kings_sun
   return s;
 }
 
-std::vector<std::string> LayoutParagraphs(const cGames& g, const Dealt& d) {
+std::vector<std::string> LayoutParagraphs(const VariantRules& g, const Dealt& d) {
   std::vector<std::string> out;
   out.push_back(TableauDealParagraph(g, d, g.MoveKings()));
   const int reserve_piles = static_cast<int>(d.reserve.size());
@@ -206,7 +207,7 @@ std::vector<std::string> LayoutParagraphs(const cGames& g, const Dealt& d) {
 
 std::string RankText(int num) { return num >= kAce && num <= kKing ? kRankNames[num] : ""; }
 
-std::vector<std::string> TableauParagraphs(const cGames& g, const Dealt& d) {
+std::vector<std::string> TableauParagraphs(const VariantRules& g, const Dealt& d) {
   std::vector<std::string> out;
   const std::string build = BuildPhrase(g.Order(kTableau, 0), g.AK(kTableau) != 0);
   std::string s;
@@ -270,7 +271,7 @@ std::vector<std::string> TableauParagraphs(const cGames& g, const Dealt& d) {
   return out;
 }
 
-std::vector<std::string> FoundationParagraphs(const cGames& g, const Dealt& d) {
+std::vector<std::string> FoundationParagraphs(const VariantRules& g, const Dealt& d) {
   std::vector<std::string> out;
   if (g.CollectsRuns()) {
     out.push_back("Only complete runs go to the foundations: a run of thirteen cards " +
@@ -315,7 +316,7 @@ std::vector<std::string> FoundationParagraphs(const cGames& g, const Dealt& d) {
   return out;
 }
 
-std::vector<std::string> StockParagraphs(const cGames& g, const Dealt& d, i16 redeals) {
+std::vector<std::string> StockParagraphs(const VariantRules& g, const Dealt& d, i16 redeals) {
   std::vector<std::string> out;
   if (d.stock > 0) {
     if (g.PlaysStockTop()) {
@@ -352,7 +353,7 @@ std::vector<std::string> StockParagraphs(const cGames& g, const Dealt& d, i16 re
   return out;
 }
 
-std::vector<std::string> AutomaticParagraphs(const cGames& g) {
+std::vector<std::string> AutomaticParagraphs(const VariantRules& g) {
   std::vector<std::string> out;
   if (g.CollectsRuns()) {
     out.push_back("A completed king-to-ace run " + RunSuitPhrase(g) +
@@ -437,19 +438,19 @@ std::string FamilyIntro(const std::string& family) {
 }
 
 std::optional<RulesPage> RulesForName(const Catalogue& catalogue, const std::string& name) {
-  const i16 sid = catalogue.SidfromName(name);
+  const i16 sid = catalogue.CatalogueIndexOf(name);
   if (sid == 0) return std::nullopt;
-  cGames* gp = nullptr;
+  VariantRules* gp = nullptr;
   std::unique_ptr<HeadlessEngine> engine;
   const Dealt d = Deal(name, gp, engine);
-  const cGames& g = *gp;
+  const VariantRules& g = *gp;
   // The stock can only be redealt through its redeal marker.
   const i16 redeals = g.CanRedeal() ? g.Redeals() : 0;
 
   RulesPage page;
   page.topic = catalogue.GetGameID(name);
   page.name = name;
-  page.family = catalogue.GroupfromSiD(sid);
+  page.family = catalogue.FamilyOf(sid);
   page.intro = FamilyIntro(page.family);
   page.sections.push_back({kRulesDeck, {DeckParagraph(g)}});
   page.sections.push_back({kRulesLayout, LayoutParagraphs(g, d)});

@@ -12,8 +12,8 @@ void Rules::DoAutoplay() {
 }
 
 bool Rules::AutoplayCard(int pic) {
-  const OrvCard& card = t_.views.cards[pic];
-  if (t_.store.GetTopPicID(card.Cell, card.Pile) != pic) return false;
+  const CardView& card = t_.views.cards[pic];
+  if (t_.store.TopCard(card.Cell, card.Pile) != pic) return false;
   const TableModel m = Model();
   std::vector<TableStep> steps;
   SendHomeTableSteps(m.book, m.pos, PileOf(card), steps);

@@ -27,7 +27,7 @@ void Rules::Carry(PlayMove move) {
 }
 
 void Rules::PlaySteps(const std::vector<TableStep>& steps) {
-  cArray& a = t_.store;
+  CardStore& a = t_.store;
   for (const TableStep& s : steps) {
     switch (s.what) {
       case TableStep::What::kCards: {
@@ -45,10 +45,10 @@ void Rules::PlaySteps(const std::vector<TableStep>& steps) {
         break;
       }
       case TableStep::What::kGroupStart:
-        t_.log.StartMulti();
+        t_.log.StartGroup();
         break;
       case TableStep::What::kGroupEnd:
-        t_.log.EndMulti();
+        t_.log.EndGroup();
         break;
       case TableStep::What::kAutoplaySound:
         t_.sounds.PlaySound("AutoPlay");

@@ -7,7 +7,7 @@ namespace marquell {
 void Rules::PressCard(int pic, double x, double y) {
   if (!t_.data.game_running) return;
   ExtraCards = 0;
-  const OrvCard& v = t_.views.cards[pic];
+  const CardView& v = t_.views.cards[pic];
   DownX = ClampI16(RoundHalfEven(x));
   DownY = ClampI16(RoundHalfEven(y));
   DownLeft = static_cast<i16>(v.Left);
@@ -18,14 +18,14 @@ void Rules::PressCard(int pic, double x, double y) {
 
 void Rules::MoveOverCard(int pic, double x, double y) {
   if (!t_.data.game_running || !dragging) return;
-  const OrvCard& v = t_.views.cards[pic];
+  const CardView& v = t_.views.cards[pic];
   DragCards(pic, v.Pile, v.Pos, x, y);
 }
 
 void Rules::ReleaseCard(int pic) {
   if (!t_.data.game_running || !dragging) return;
   dragging = false;
-  const OrvCard& v = t_.views.cards[pic];
+  const CardView& v = t_.views.cards[pic];
   DropCards(pic, v.Cell, v.Pile, v.Pos);
   t_.sounds.PlaySound("CardUp");
 }
@@ -34,13 +34,13 @@ void Rules::CancelPress(int pic) {
   if (!dragging) return;
   dragging = false;
   if (!t_.data.game_running) return;
-  const OrvCard& v = t_.views.cards[pic];
+  const CardView& v = t_.views.cards[pic];
   ReturnCards(pic, v.Pile, v.Pos);
 }
 
 void Rules::PickUp(int pic, int cell, int pile, int pos) {
-  cArray& a = t_.store;
-  const cGames& g = t_.games;
+  CardStore& a = t_.store;
+  const VariantRules& g = t_.games;
   switch (cell) {
     case kTableau: {
       const int top = a.GetTop(kTableau, pile);
@@ -53,12 +53,12 @@ void Rules::PickUp(int pic, int cell, int pile, int pos) {
       if (!CanLift(m.book, m.pos, pile, ExtraCards + 1)) return;
       dragging = true;
       for (int p = pos; p <= pos + ExtraCards; ++p)
-        t_.views.BringToFront(a.GetPicID(kTableau, pile, p));
+        t_.views.BringToFront(a.CardAt(kTableau, pile, p));
       return;
     }
     case kStock:
       if (g.PlaysStockTop()) {
-        if (pic == a.GetTopPicID(kStock, 0)) dragging = true;
+        if (pic == a.TopCard(kStock, 0)) dragging = true;
         return;
       }
       Carry(PlayMove{PlayKind::kStockPress, kStockPile, 0, kStockPile});
@@ -66,7 +66,7 @@ void Rules::PickUp(int pic, int cell, int pile, int pos) {
     case kWaste:
     case kFoundation:
     case kReserve:
-      if (pic == a.GetTopPicID(cell, pile)) dragging = true;
+      if (pic == a.TopCard(cell, pile)) dragging = true;
       return;
     default:
       return;
@@ -90,14 +90,14 @@ int Rules::FanY(int i) const {
 
 void Rules::DragCards(int pic, int pile, int pos, double x, double y) {
   TableViews& views = t_.views;
-  OrvCard& v = views.cards[pic];
+  CardView& v = views.cards[pic];
   const int left = static_cast<int>(RoundHalfEven(v.Left + x - DownX));
   const int top = static_cast<int>(RoundHalfEven(v.Top + y - DownY));
   v.Left = left;
   v.Top = top;
   views.BringToFront(pic);
   for (int i = 1; i <= ExtraCards; ++i) {
-    const int follower = t_.store.GetPicID(kTableau, pile, pos + i);
+    const int follower = t_.store.CardAt(kTableau, pile, pos + i);
     if (follower < 0) break;
     views.cards[follower].Left = left + FanX(i);
     views.cards[follower].Top = top + FanY(i);
@@ -111,7 +111,7 @@ void Rules::ReturnCards(int pic, int pile, int pos) {
   views.cards[pic].Left = DownLeft;
   views.cards[pic].Top = DownTop;
   for (int i = 1; i <= ExtraCards; ++i) {
-    const int follower = t_.store.GetPicID(kTableau, pile, pos + i);
+    const int follower = t_.store.CardAt(kTableau, pile, pos + i);
     if (follower < 0) break;
     views.cards[follower].Left = DownLeft + FanX(i);
     views.cards[follower].Top = DownTop + FanY(i);

@@ -8,7 +8,7 @@
 namespace marquell {
 
 bool Rules::HitsSlot(int pic, int cell, int pile, int pos, int mode) const {
-  const OrvCard& v = t_.views.cards[pic];
+  const CardView& v = t_.views.cards[pic];
   const int x = t_.store.SlotX(cell, pile, pos);
   const int y = t_.store.SlotY(cell, pile, pos);
   if (mode == 0) {
@@ -20,7 +20,7 @@ bool Rules::HitsSlot(int pic, int cell, int pile, int pos, int mode) const {
 }
 
 void Rules::DropCards(int pic, int cell, int pile, int pos) {
-  const cGames& g = t_.games;
+  const VariantRules& g = t_.games;
   for (int mode : {0, -1}) {
     for (int t = 0; t < g.Piles(kTableau); ++t) {
       if (TryDrop(pic, kTableau, t, mode)) return;

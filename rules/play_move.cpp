@@ -21,13 +21,13 @@ bool Rules::Perform(const PlayMove& move) {
   if (!t_.data.game_running) return false;
   const TableModel m = ModelOfTable(t_, book_);
   if (!IsListed(m.book, m.pos, move)) return false;
-  cArray& a = t_.store;
-  const int before = t_.log.GetTransID();
+  CardStore& a = t_.store;
+  const int before = t_.log.AppliedMoves();
   switch (move.kind) {
     case PlayKind::kDrop: {
       const PileRef from = PileOfIndex(move.from), to = PileOfIndex(move.to);
       const int pos = a.GetTop(from.cell, from.pile) + 1 - move.count;
-      const int pic = a.GetPicID(from.cell, from.pile, pos);
+      const int pic = a.CardAt(from.cell, from.pile, pos);
       ExtraCards = 0;
       PickUp(pic, from.cell, from.pile, pos);
       t_.sounds.PlaySound("CardDown");
@@ -40,7 +40,7 @@ bool Rules::Perform(const PlayMove& move) {
     case PlayKind::kStockPress: {
       const int top = a.GetTop(kStock, 0);
       ExtraCards = 0;
-      PickUp(a.GetPicID(kStock, 0, top), kStock, 0, top);
+      PickUp(a.CardAt(kStock, 0, top), kStock, 0, top);
       t_.sounds.PlaySound("CardDown");
       break;
     }
@@ -48,7 +48,7 @@ bool Rules::Perform(const PlayMove& move) {
       ClickStockMarker();
       break;
   }
-  return t_.log.GetTransID() != before;
+  return t_.log.AppliedMoves() != before;
 }
 
 }  // namespace marquell

@@ -12,11 +12,11 @@
 namespace marquell {
 
 struct PlayTable {
-  cGames& games;  // the stock rules write the marker state
-  cArray& store;
+  VariantRules& games;  // the stock rules write the marker state
+  CardStore& store;
   TableViews& views;
-  cData& data;
-  cTrans& log;
+  AppSettings& data;
+  MoveLog& log;
   SoundPlayer& sounds;
   ITableSurface& surface;
   i16& redeals_used;  // stock redeals used in the current game

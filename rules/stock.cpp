@@ -6,7 +6,7 @@ namespace marquell {
 
 void Rules::ClickStockMarker() {
   if (!t_.data.game_running) return;
-  const cGames& g = t_.games;
+  const VariantRules& g = t_.games;
   if (!g.CanRedeal()) return;
   if (g.Redeals() != kUnlimitedRedeals && t_.redeals_used >= g.Redeals()) return;
   Carry(PlayMove{PlayKind::kRedeal, kStockPile, 0, kStockPile});
@@ -21,7 +21,7 @@ void Rules::RedealDone() {
 
 void Rules::RefreshStockMarker() {
   if (!t_.data.game_running || !t_.games.CanRedeal()) return;
-  const cArray& a = t_.store;
+  const CardStore& a = t_.store;
   const bool empty = a.GetTop(kStock, 0) < 0 && a.GetTop(kWaste, 0) < 0;
   t_.views.stock_marker.Picture = empty && t_.games.GameType() != kGameMarkerAlwaysRedeals
                                       ? static_cast<i16>(kPicStop)

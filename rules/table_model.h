@@ -17,7 +17,7 @@ inline TableModel ModelOfTable(const PlayTable& t, Rulebook& book) {
   return {book, Position::FromTable(t.games, t.store, t.views, t.redeals_used)};
 }
 
-inline int PileOf(const OrvCard& card) {
+inline int PileOf(const CardView& card) {
   return PileIndex(PileRef{static_cast<Cell>(card.Cell), card.Pile});
 }
 

@@ -83,11 +83,12 @@ std::string LineError(int number, const std::string& expected) {
 bool SavedGame::operator==(const SavedGame& o) const {
   if (log.size() != o.log.size()) return false;
   for (std::size_t i = 0; i < log.size(); ++i) {
-    const TransRec& a = log[i];
-    const TransRec& b = o.log[i];
-    if (a.PicID != b.PicID || a.SCell != b.SCell || a.SPile != b.SPile || a.SPos != b.SPos ||
-        a.DCell != b.DCell || a.DPile != b.DPile || a.DPos != b.DPos || a.mCards != b.mCards ||
-        a.tMod != b.tMod || a.Multi != b.Multi) {
+    const LoggedMove& a = log[i];
+    const LoggedMove& b = o.log[i];
+    if (a.card != b.card || a.from_cell != b.from_cell || a.from_pile != b.from_pile ||
+        a.from_pos != b.from_pos || a.to_cell != b.to_cell || a.to_pile != b.to_pile ||
+        a.to_pos != b.to_pos || a.run_size != b.run_size || a.kind != b.kind ||
+        a.continues != b.continues) {
       return false;
     }
   }
@@ -108,13 +109,14 @@ std::string SavedGameText(const SavedGame& g) {
   t += "score " + std::to_string(g.score) + "\n";
   t += "moves " + std::to_string(g.moves) + "\n";
   t += "log " + std::to_string(g.log.size()) + "\n";
-  for (const TransRec& e : g.log) {
-    for (const int v : {int{e.PicID}, int{e.SCell}, int{e.SPile}, int{e.SPos}, int{e.DCell},
-                        int{e.DPile}, int{e.DPos}, int{e.mCards}, int{e.tMod}}) {
+  for (const LoggedMove& e : g.log) {
+    for (const int v :
+         {int{e.card}, int{e.from_cell}, int{e.from_pile}, int{e.from_pos}, int{e.to_cell},
+          int{e.to_pile}, int{e.to_pos}, int{e.run_size}, int{e.kind}}) {
       t += std::to_string(v);
       t += ' ';
     }
-    t += std::to_string(e.Multi);
+    t += e.continues ? "1" : "0";
     t += '\n';
   }
   t += "places " + std::to_string(g.places.size()) + "\n";
@@ -180,7 +182,7 @@ SavedGameParse ParseSavedGame(std::string_view text) {
   std::string_view value;
   if (!field("variant", value)) return fail(LineError(lines.Number(), "variant NAME"));
   g.variant = std::string(value);
-  if (GameCatalogue().SidfromName(g.variant) == 0)
+  if (GameCatalogue().CatalogueIndexOf(g.variant) == 0)
     return fail("\"" + g.variant + "\" is not one of Marquell's games.");
   if (!field("number", value)) return fail(LineError(lines.Number(), "number GAME-NUMBER"));
   if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
@@ -240,17 +242,17 @@ SavedGameParse ParseSavedGame(std::string_view text) {
       }
       at = end + 1;
     }
-    TransRec e;
-    e.PicID = static_cast<i16>(f[0]);
-    e.SCell = static_cast<i16>(f[1]);
-    e.SPile = static_cast<i16>(f[2]);
-    e.SPos = static_cast<i16>(f[3]);
-    e.DCell = static_cast<i16>(f[4]);
-    e.DPile = static_cast<i16>(f[5]);
-    e.DPos = static_cast<i16>(f[6]);
-    e.mCards = static_cast<i16>(f[7]);
-    e.tMod = static_cast<i32>(f[8]);
-    e.Multi = static_cast<i16>(f[9]);
+    LoggedMove e;
+    e.card = static_cast<i16>(f[0]);
+    e.from_cell = static_cast<i16>(f[1]);
+    e.from_pile = static_cast<i16>(f[2]);
+    e.from_pos = static_cast<i16>(f[3]);
+    e.to_cell = static_cast<i16>(f[4]);
+    e.to_pile = static_cast<i16>(f[5]);
+    e.to_pos = static_cast<i16>(f[6]);
+    e.run_size = static_cast<i16>(f[7]);
+    e.kind = static_cast<i32>(f[8]);
+    e.continues = f[9] != 0;
     g.log.push_back(e);
   }
   if (!number_field("places", 0, kMaxCards, v))
@@ -269,9 +271,9 @@ SavedGameParse ParseSavedGame(std::string_view text) {
   if (lines.Next(line)) return fail(LineError(lines.Number(), "the check line"));
   // A step of the log ends with an entry outside a group: the last entry, and
   // the last one made.
-  if (!g.log.empty() && g.log.back().Multi != 0)
+  if (!g.log.empty() && g.log.back().continues)
     return fail("The log of this saved game ends in the middle of a move.");
-  if (g.moves > 0 && g.log[static_cast<std::size_t>(g.moves) - 1].Multi != 0)
+  if (g.moves > 0 && g.log[static_cast<std::size_t>(g.moves) - 1].continues)
     return fail("The saved game stops in the middle of a move.");
   result.game = std::move(g);
   return result;

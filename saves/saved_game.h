@@ -33,8 +33,8 @@ struct SavedGame {
   i16 redeals_used = 0;  // the stock marker's redeals used (undo keeps them used)
   i32 time = 0;          // seconds played
   i16 score = 0;
-  i16 moves = 0;              // log entries applied: the move count
-  std::vector<TransRec> log;  // every entry recorded, including those undone
+  i16 moves = 0;                // log entries applied: the move count
+  std::vector<LoggedMove> log;  // every entry recorded, including those undone
   // Where each card view lies on the table (left, top in twips), by card:
   // what a refused drop leaves where it put the cards back is not in the log.
   std::vector<std::pair<int, int>> places;

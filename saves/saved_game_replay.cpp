@@ -13,7 +13,7 @@ namespace {
 
 // The game dealt as StartGame deals it, with the moves of its first autoplay
 // taken back and the saved log in their place, none of it applied yet.
-void DealWithLog(Engine& e, const SavedGame& g, const std::vector<TransRec>& log) {
+void DealWithLog(Engine& e, const SavedGame& g, const std::vector<LoggedMove>& log) {
   e.StartGame(g.variant, g.number);
   i16 speed = 1;
   e.Trans().UndoAll(speed);
@@ -41,24 +41,26 @@ bool PileExists(int cell, int pile) {
 // stands: the card lies where the entry takes it from with exactly its cards
 // on it, it goes onto the top of another pile, and the faces it turns are the
 // faces the cards have.
-bool EntryFits(Engine& e, const TransRec& r) {
-  const cArray& a = e.Array();
-  if (r.PicID >= a.Size() || !PileExists(r.SCell, r.SPile) || !PileExists(r.DCell, r.DPile))
+bool EntryFits(Engine& e, const LoggedMove& r) {
+  const CardStore& a = e.Array();
+  if (r.card >= a.Size() || !PileExists(r.from_cell, r.from_pile) ||
+      !PileExists(r.to_cell, r.to_pile))
     return false;
-  if (r.SCell == r.DCell && r.SPile == r.DPile) return false;
-  if (a.GetPicID(r.SCell, r.SPile, r.SPos) != r.PicID) return false;
-  if (r.SPos + r.mCards != a.GetTop(r.SCell, r.SPile)) return false;
-  if (r.DPos != a.GetTop(r.DCell, r.DPile) + 1 || r.DPos + r.mCards >= kMaxCards) return false;
+  if (r.from_cell == r.to_cell && r.from_pile == r.to_pile) return false;
+  if (a.CardAt(r.from_cell, r.from_pile, r.from_pos) != r.card) return false;
+  if (r.from_pos + r.run_size != a.GetTop(r.from_cell, r.from_pile)) return false;
+  if (r.to_pos != a.GetTop(r.to_cell, r.to_pile) + 1 || r.to_pos + r.run_size >= kMaxCards)
+    return false;
   const TableViews& v = e.Views();
-  const bool face_down = v.cards[r.PicID].FaceMode == 1;
-  switch (r.tMod) {
+  const bool face_down = v.cards[r.card].FaceMode == 1;
+  switch (r.kind) {
     case kMoveFromFaceDown:
       return face_down;
     case kMoveTurnDown:
       return !face_down;
     case kMoveUncovered: {
-      if (r.SCell != kTableau || r.SPos < 1) return false;
-      const i16 under = a.GetPicID(kTableau, r.SPile, r.SPos - 1);
+      if (r.from_cell != kTableau || r.from_pos < 1) return false;
+      const i16 under = a.CardAt(kTableau, r.from_pile, r.from_pos - 1);
       return under >= 0 && v.cards[under].FaceMode == 1;
     }
     default:
@@ -128,10 +130,10 @@ std::string Refused(const SavedGame& g, std::size_t entry) {
 }  // namespace
 
 SavedGame CaptureGame(Engine& e) {
-  cData& d = e.Data();
-  const cTrans& log = e.Trans();
+  AppSettings& d = e.Data();
+  const MoveLog& log = e.Trans();
   d.CurTime = ElapsedSeconds(e);
-  d.CurMoves = log.GetTransID();
+  d.CurMoves = log.AppliedMoves();
   d.CurScore = e.CurrentScore();
   SavedGame g;
   g.variant = d.CurGName();
@@ -141,8 +143,8 @@ SavedGame CaptureGame(Engine& e) {
   g.redeals_used = e.RedealCount;
   g.time = d.CurTime;
   g.score = d.CurScore;
-  g.moves = log.GetTransID();
-  for (int i = 1; i <= log.LastTransID(); ++i) g.log.push_back(log.Entry(i));
+  g.moves = log.AppliedMoves();
+  for (int i = 1; i <= log.LoggedMoves(); ++i) g.log.push_back(log.Entry(i));
   for (int pic = 0; pic < e.Array().Size(); ++pic)
     g.places.emplace_back(e.Views().cards[pic].Left, e.Views().cards[pic].Top);
   return g;
@@ -152,15 +154,15 @@ std::string VerifySavedGame(const SavedGame& g) {
   HeadlessEngine h;
   Engine& e = h.engine;
   // Each entry on its own, so that every card of a group is checked before it moves.
-  std::vector<TransRec> single = g.log;
-  for (TransRec& r : single) r.Multi = 0;
+  std::vector<LoggedMove> single = g.log;
+  for (LoggedMove& r : single) r.continues = false;
   DealWithLog(e, g, single);
   if (g.places.size() != static_cast<std::size_t>(e.Array().Size()))
     return "This saved game does not place every card of " + g.variant + ".";
-  cData& d = e.Data();
+  AppSettings& d = e.Data();
   d.game_running = false;  // no win check while the log is made again
 
-  const cGames& games = e.Games();
+  const VariantRules& games = e.Games();
   const Rulebook on = Rulebook::FromGame(games, e.Views(), true);
   const Rulebook off = Rulebook::FromGame(games, e.Views(), false);
   Ways ways(on, off);
@@ -170,7 +172,7 @@ std::string VerifySavedGame(const SavedGame& g) {
     if (!EntryFits(e, single[i])) return Refused(g, step_start);
     i16 speed = 1;
     e.Trans().Redo(speed);
-    if (g.log[i].Multi != 0) continue;  // the step goes on
+    if (g.log[i].continues) continue;  // the step goes on
     if (e.Array().TotalGoalCards() == games.TotalCards())
       return "The game in this file was already won.";
     Position next = Position::FromTable(games, e.Array(), e.Views(), 0);
@@ -183,7 +185,7 @@ std::string VerifySavedGame(const SavedGame& g) {
     return "The redeals this saved game says were used do not match its moves.";
   }
   i16 speed = 1;
-  while (e.Trans().GetTransID() > g.moves) e.Trans().Undo(speed);
+  while (e.Trans().AppliedMoves() > g.moves) e.Trans().Undo(speed);
   d.game_running = true;
   d.CurTime = g.time;
   d.CurMoves = g.moves;
@@ -194,10 +196,10 @@ std::string VerifySavedGame(const SavedGame& g) {
 
 void ResumeGame(Engine& e, const SavedGame& g) {
   DealWithLog(e, g, g.log);
-  cData& d = e.Data();
+  AppSettings& d = e.Data();
   d.game_running = false;
   i16 speed = 1;
-  while (e.Trans().GetTransID() < g.moves && e.Trans().Redo(speed)) {
+  while (e.Trans().AppliedMoves() < g.moves && e.Trans().Redo(speed)) {
   }
   d.game_running = true;
   for (std::size_t pic = 0; pic < g.places.size(); ++pic) {

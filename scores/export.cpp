@@ -80,7 +80,7 @@ class Report {
 
 }  // namespace
 
-std::string cScore::StatReport() const {
+std::string ScoreBook::StatReport() const {
   const ILocale& loc = *locale_;
   Report r;
   r.Reserve(2048 + table_.size() * 110);
@@ -145,11 +145,11 @@ std::string cScore::StatReport() const {
   return r.Take();
 }
 
-bool cScore::WriteStat(const std::string& path) const {
+bool ScoreBook::WriteStat(const std::string& path) const {
   return files_->Replace(path, StatReport());
 }
 
-bool cScore::ExportStat(const std::string& path) {
+bool ScoreBook::ExportStat(const std::string& path) {
   OpenAllScore();
   const bool ok = WriteStat(path);
   CloseScore();

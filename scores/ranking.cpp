@@ -7,7 +7,7 @@
 namespace marquell {
 
 template <typename F>
-void cScore::ForRows(i32 game, i32 player, F&& f) const {
+void ScoreBook::ForRows(i32 game, i32 player, F&& f) const {
   const std::vector<i32>* rows = nullptr;
   if (game >= 0)
     rows = &GetTotals().game_rows[game];
@@ -20,7 +20,7 @@ void cScore::ForRows(i32 game, i32 player, F&& f) const {
   }
 }
 
-void cScore::Sort(const std::string& gname, const std::string& player, bool won_only) {
+void ScoreBook::Sort(const std::string& gname, const std::string& player, bool won_only) {
   top_.clear();
   const i32 game = gname.empty() ? -1 : Find(gname, name_ids_);
   const i32 who = player.empty() ? -1 : Find(player, player_ids_);
@@ -39,7 +39,7 @@ void cScore::Sort(const std::string& gname, const std::string& player, bool won_
   });
 }
 
-void cScore::RankWins(WinOrder order) {
+void ScoreBook::RankWins(WinOrder order) {
   top_.clear();
   const auto key = [&](const Rec& r) {
     return order == WinOrder::kShortestTime ? r.time : r.moves;
@@ -56,13 +56,13 @@ void cScore::RankWins(WinOrder order) {
   }
 }
 
-ScoreRec cScore::GetTopScore(int index) const {
+ScoreRec ScoreBook::GetTopScore(int index) const {
   if (index < 1 || index > static_cast<int>(top_.size())) return {};
   return Materialise(table_[top_[index - 1]]);
 }
 
-std::vector<i32> cScore::LogRows(const std::string& player, const std::string& gname,
-                                 std::string_view period, const DateTime& now) const {
+std::vector<i32> ScoreBook::LogRows(const std::string& player, const std::string& gname,
+                                    std::string_view period, const DateTime& now) const {
   std::vector<i32> rows;
   const i32 game = gname.empty() ? -1 : Find(gname, name_ids_);
   const i32 who = player.empty() ? -1 : Find(player, player_ids_);

@@ -10,7 +10,7 @@
 
 namespace marquell {
 
-cScore::cScore(cData& data, const Catalogue& catalogue, IClock& clock)
+ScoreBook::ScoreBook(AppSettings& data, const Catalogue& catalogue, IClock& clock)
     : data_(data),
       catalogue_(catalogue),
       clock_(clock),
@@ -18,15 +18,15 @@ cScore::cScore(cData& data, const Catalogue& catalogue, IClock& clock)
       locale_(&own_locale_),
       messages_(&own_messages_) {}
 
-void cScore::SetPlatform(IFileSystem& files, ILocale& locale, IMessageBox& messages) {
+void ScoreBook::SetPlatform(IFileSystem& files, ILocale& locale, IMessageBox& messages) {
   files_ = &files;
   locale_ = &locale;
   messages_ = &messages;
 }
 
-void cScore::Tell(const std::string& text, MsgIcon icon) const { messages_->Show(text, icon); }
+void ScoreBook::Tell(const std::string& text, MsgIcon icon) const { messages_->Show(text, icon); }
 
-void cScore::AddScore(i16 won) {
+void ScoreBook::AddScore(i16 won) {
   if (data_.AppDir().empty()) return;
   // The folder may have been removed while the game ran: it is made again.
   // Under its lock, a rename or delete in another window is whole, and the
@@ -54,7 +54,7 @@ void cScore::AddScore(i16 won) {
   }
 }
 
-i32 cScore::Intern(std::string_view name, std::vector<std::string>& names, NameIds& ids) {
+i32 ScoreBook::Intern(std::string_view name, std::vector<std::string>& names, NameIds& ids) {
   if (const auto it = ids.find(name); it != ids.end()) return it->second;
   const i32 id = static_cast<i32>(names.size());
   names.emplace_back(name);
@@ -62,12 +62,12 @@ i32 cScore::Intern(std::string_view name, std::vector<std::string>& names, NameI
   return id;
 }
 
-i32 cScore::Find(const std::string& name, const NameIds& ids) {
+i32 ScoreBook::Find(const std::string& name, const NameIds& ids) {
   const auto it = ids.find(name);
   return it == ids.end() ? -1 : it->second;
 }
 
-void cScore::OpenScore(const std::string& player) {
+void ScoreBook::OpenScore(const std::string& player) {
   const std::string path = ScoreFile(data_, player);
   if (path.empty() || !files_->Exists(path)) return;
   i32 who = -1;
@@ -81,7 +81,8 @@ void cScore::OpenScore(const std::string& player) {
       [&](std::string_view line) {
         auto f = ParseScoreFields(line);
         // A game the catalogue does not know is not one of the program's lines.
-        if (!f || (!same_game(f->GName) && catalogue_.SidfromName(std::string(f->GName)) == 0)) {
+        if (!f ||
+            (!same_game(f->GName) && catalogue_.CatalogueIndexOf(std::string(f->GName)) == 0)) {
           ++skipped_lines_;
           return;
         }
@@ -112,13 +113,13 @@ void cScore::OpenScore(const std::string& player) {
   ResetCaches();
 }
 
-void cScore::OpenAllScore() {
+void ScoreBook::OpenAllScore() {
   CloseScore();
   const int n = data_.TotalPlayers();
   for (int i = 1; i <= n; ++i) OpenScore(data_.GetPlayer(i));
 }
 
-void cScore::CloseScore() {
+void ScoreBook::CloseScore() {
   table_.clear();
   table_.shrink_to_fit();
   texts_.clear();
@@ -133,13 +134,13 @@ void cScore::CloseScore() {
   ResetCaches();
 }
 
-void cScore::ResetCaches() {
+void ScoreBook::ResetCaches() {
   totals_ = Totals{};
   dates_.clear();
   dates_ready_ = false;
 }
 
-ScoreRec cScore::Materialise(const Rec& r) const {
+ScoreRec ScoreBook::Materialise(const Rec& r) const {
   ScoreRec s;
   s.GDate = DateText(r);
   s.GName = names_[r.game];
@@ -152,12 +153,12 @@ ScoreRec cScore::Materialise(const Rec& r) const {
   return s;
 }
 
-ScoreRec cScore::GetScore(i32 index) const {
+ScoreRec ScoreBook::GetScore(i32 index) const {
   if (index < 1 || index > ScoreTop()) return {};
   return Materialise(table_[index - 1]);
 }
 
-bool cScore::ClearStat() {
+bool ScoreBook::ClearStat() {
   if (!messages_->Ask("Are you sure you want to clear the Statistics, High Score and Log for all "
                       "Players and all Games ?",
                       MsgIcon::kQuestion))
@@ -176,7 +177,7 @@ bool cScore::ClearStat() {
   return true;
 }
 
-void cScore::AddSesGame(i16 won) {
+void ScoreBook::AddSesGame(i16 won) {
   ScoreRec r;
   r.GName = data_.CurGName();
   r.GNo = data_.CurGNo;
@@ -188,7 +189,7 @@ void cScore::AddSesGame(i16 won) {
   session_.push_back(std::move(r));
 }
 
-StatRec cScore::GetSesStat() const {
+StatRec ScoreBook::GetSesStat() const {
   StatRec s;
   for (const ScoreRec& r : session_) {
     ++s.Played;
@@ -201,7 +202,7 @@ StatRec cScore::GetSesStat() const {
   return s;
 }
 
-bool cScore::AddFav(const std::string& gname, const GameNo& gno) {
+bool ScoreBook::AddFav(const std::string& gname, const GameNo& gno) {
   const std::string path = FavFile(data_);
   if (path.empty()) return false;
   if (files_->AppendLine(path, FavLine(FavRec{gname, gno}))) return true;
@@ -209,7 +210,7 @@ bool cScore::AddFav(const std::string& gname, const GameNo& gno) {
   return false;
 }
 
-void cScore::OpenFav() {
+void ScoreBook::OpenFav() {
   favs_.clear();
   fav_skipped_ = 0;
   const std::string path = FavFile(data_);
@@ -225,7 +226,7 @@ void cScore::OpenFav() {
       [&] { ++fav_skipped_; });
 }
 
-bool cScore::ClearFav() {
+bool ScoreBook::ClearFav() {
   const std::string path = FavFile(data_);
   if (path.empty() || !files_->Exists(path) || files_->Remove(path)) return true;
   Tell("The favourites file \"" + path + "\" could not be deleted.", MsgIcon::kCritical);

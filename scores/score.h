@@ -1,4 +1,4 @@
-// cScore: the score files and the table loaded from them with every total,
+// ScoreBook: the score files and the table loaded from them with every total,
 // ranking and filter of the statistics windows, the session list, the
 // favourites and the statistics export.
 #pragma once
@@ -19,7 +19,7 @@
 namespace marquell {
 
 class Catalogue;
-class cData;
+class AppSettings;
 
 inline constexpr int kTopEntries = 20;
 
@@ -30,13 +30,13 @@ struct DateWise {
   std::vector<DateStatRec> rows;
 };
 
-class cScore {
+class ScoreBook {
  public:
   // Works on the disk with the C locale's forms and silent message boxes until
   // the platform's services are given with SetPlatform.
-  cScore(cData& data, const Catalogue& catalogue, IClock& clock);
-  cScore(const cScore&) = delete;
-  cScore& operator=(const cScore&) = delete;
+  ScoreBook(AppSettings& data, const Catalogue& catalogue, IClock& clock);
+  ScoreBook(const ScoreBook&) = delete;
+  ScoreBook& operator=(const ScoreBook&) = delete;
   void SetPlatform(IFileSystem& files, ILocale& locale, IMessageBox& messages);
   const ILocale& Locale() const { return *locale_; }
 
@@ -160,7 +160,7 @@ class cScore {
   void ResetCaches();
   void Tell(const std::string& text, MsgIcon icon) const;
 
-  cData& data_;
+  AppSettings& data_;
   const Catalogue& catalogue_;  // the games the files may hold
   IClock& clock_;
   DiskFileSystem own_files_;

@@ -17,7 +17,7 @@ void Count(StatRec& s, i16 won, i32 score, i32 moves, i32 time) {
 
 }  // namespace
 
-const cScore::Totals& cScore::GetTotals() const {
+const ScoreBook::Totals& ScoreBook::GetTotals() const {
   if (totals_.ready) return totals_;
   totals_.by_game.assign(names_.size(), StatRec{});
   totals_.by_player.assign(players_.size(), StatRec{});
@@ -36,7 +36,7 @@ const cScore::Totals& cScore::GetTotals() const {
   return totals_;
 }
 
-StatRec cScore::GetGenStat() const {
+StatRec ScoreBook::GetGenStat() const {
   StatRec s;
   for (const StatRec& g : GetTotals().by_game) {
     s.Played += g.Played;
@@ -49,24 +49,24 @@ StatRec cScore::GetGenStat() const {
   return s;
 }
 
-StatRec cScore::GetGameStat(const std::string& gname) const {
+StatRec ScoreBook::GetGameStat(const std::string& gname) const {
   const i32 id = Find(gname, name_ids_);
   return id < 0 ? StatRec{} : GetTotals().by_game[id];
 }
 
-StatRec cScore::GetPlayerStat(const std::string& player) const {
+StatRec ScoreBook::GetPlayerStat(const std::string& player) const {
   const i32 id = Find(player, player_ids_);
   return id < 0 ? StatRec{} : GetTotals().by_player[id];
 }
 
-ScoreRec cScore::GetGameScore(const std::string& gname, i32 n) const {
+ScoreRec ScoreBook::GetGameScore(const std::string& gname, i32 n) const {
   const i32 id = Find(gname, name_ids_);
   if (id < 0 || n < 1) return {};
   const std::vector<i32>& rows = GetTotals().game_rows[id];
   return n <= static_cast<i32>(rows.size()) ? Materialise(table_[rows[n - 1]]) : ScoreRec{};
 }
 
-const std::vector<cScore::When>& cScore::Dates() const {
+const std::vector<ScoreBook::When>& ScoreBook::Dates() const {
   if (dates_ready_) return dates_;
   const DateReader reader(*locale_);
   dates_.resize(table_.size());
@@ -93,7 +93,7 @@ const std::vector<cScore::When>& cScore::Dates() const {
   return dates_;
 }
 
-DateStatRec cScore::GetDateStat(const DateTime& when, std::string_view interval) const {
+DateStatRec ScoreBook::GetDateStat(const DateTime& when, std::string_view interval) const {
   DateStatRec d;
   const ILocale& loc = *locale_;
   const long day = DayNumber(when.year, when.month, when.day);
@@ -127,7 +127,7 @@ DateStatRec cScore::GetDateStat(const DateTime& when, std::string_view interval)
   return d;
 }
 
-DateWise cScore::GetDateWise(std::string_view key, const DateTime& now) const {
+DateWise ScoreBook::GetDateWise(std::string_view key, const DateTime& now) const {
   DateWise w;
   if (key.size() < 2) return w;
   int n = 0;

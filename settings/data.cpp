@@ -24,60 +24,60 @@ bool ParseInt(const std::string& text, T& out) {
 
 }  // namespace
 
-void cData::InitCD(const std::string& prod_name, const std::string& version) {
+void AppSettings::Init(const std::string& prod_name, const std::string& version) {
   prod_name_ = prod_name + " " + version;
   version_ = version;
 }
 
-void cData::SetCurGName(const std::string& name) {
+void AppSettings::SetCurGName(const std::string& name) {
   cur_gname_ = name;
   SetLastGName(name);
 }
 
-std::string cData::CurPlayer() const { return store_.Get(kUsers, "100").value_or(""); }
-void cData::SetCurPlayer(const std::string& name) { store_.Set(kUsers, "100", name); }
+std::string AppSettings::CurPlayer() const { return store_.Get(kUsers, "100").value_or(""); }
+void AppSettings::SetCurPlayer(const std::string& name) { store_.Set(kUsers, "100", name); }
 
-i16 cData::ReadOption(const char* key, i16 def) const {
+i16 AppSettings::ReadOption(const char* key, i16 def) const {
   const auto v = store_.Get(kData, key);
   i16 out = def;
   if (v && ParseInt(*v, out)) return out;
   return def;
 }
 
-void cData::WriteOption(const char* key, i16 value) {
+void AppSettings::WriteOption(const char* key, i16 value) {
   store_.Set(kData, key, std::to_string(value));
 }
 
-i32 cData::CustomColor() const {
+i32 AppSettings::CustomColor() const {
   const auto v = store_.Get(kData, "CustomColor");
   i32 out = 128;
   if (v && ParseInt(*v, out)) return out;
   return 128;
 }
 
-void cData::SetCustomColor(i32 v) { store_.Set(kData, "CustomColor", std::to_string(v)); }
+void AppSettings::SetCustomColor(i32 v) { store_.Set(kData, "CustomColor", std::to_string(v)); }
 
-std::string cData::LastGName() const {
+std::string AppSettings::LastGName() const {
   const auto v = store_.Get(kData, "LastGName");
   return v ? *v : default_gname_;
 }
 
-void cData::SetLastGName(const std::string& name) { store_.Set(kData, "LastGName", name); }
+void AppSettings::SetLastGName(const std::string& name) { store_.Set(kData, "LastGName", name); }
 
-void cData::SetDataRoot(const std::string& root) {
+void AppSettings::SetDataRoot(const std::string& root) {
   data_root_ = root;
   while (data_root_.size() > 1 && data_root_.back() == '/') data_root_.pop_back();
 }
 
-std::string cData::AppCompDir() const {
+std::string AppSettings::AppCompDir() const {
   return data_root_.empty() ? std::string() : data_root_ + "/Orvane";
 }
 
-std::string cData::AppDir() const {
+std::string AppSettings::AppDir() const {
   return data_root_.empty() ? std::string() : AppCompDir() + "/" + prod_name_ + "/";
 }
 
-std::vector<std::string> cData::PlayerList() const {
+std::vector<std::string> AppSettings::PlayerList() const {
   std::vector<std::string> names;
   for (int i = 1; i <= kPlayerSlots; ++i) {
     std::string name = store_.Get(kUsers, std::to_string(i)).value_or("");
@@ -87,16 +87,16 @@ std::vector<std::string> cData::PlayerList() const {
   return names;
 }
 
-std::string cData::GetPlayer(int i) const {
+std::string AppSettings::GetPlayer(int i) const {
   const std::vector<std::string> names = PlayerList();
   return i >= 1 && i <= static_cast<int>(names.size()) ? names[static_cast<std::size_t>(i - 1)]
                                                        : std::string();
 }
 
-int cData::TotalPlayers() const { return static_cast<int>(PlayerList().size()); }
+int AppSettings::TotalPlayers() const { return static_cast<int>(PlayerList().size()); }
 
-bool cData::SetPlayerList(const std::vector<std::string>& names,
-                          const std::optional<std::string>& current) {
+bool AppSettings::SetPlayerList(const std::vector<std::string>& names,
+                                const std::optional<std::string>& current) {
   std::vector<std::pair<std::string, std::string>> values;
   for (int i = 1; i <= kPlayerSlots; ++i) {
     const auto k = static_cast<std::size_t>(i - 1);
@@ -106,7 +106,7 @@ bool cData::SetPlayerList(const std::vector<std::string>& names,
   return store_.SetMany(kUsers, values);
 }
 
-bool cData::SetPlayer(int i, const std::string& name, bool make_current) {
+bool AppSettings::SetPlayer(int i, const std::string& name, bool make_current) {
   std::vector<std::string> names = PlayerList();
   const auto k = static_cast<std::size_t>(i - 1);
   if (i < 1 || (name.empty() && k >= names.size())) return true;
@@ -120,23 +120,23 @@ bool cData::SetPlayer(int i, const std::string& name, bool make_current) {
   return SetPlayerList(names, make_current ? std::optional<std::string>(name) : std::nullopt);
 }
 
-std::string cData::GetRecent(int i) const {
+std::string AppSettings::GetRecent(int i) const {
   return store_.Get(kRecent, std::to_string(i)).value_or("");
 }
 
-void cData::SetRecent(const std::string& name) {
+void AppSettings::SetRecent(const std::string& name) {
   if (GetRecent(1) == name) return;
   for (int i = kRecentSize; i > 1; --i) store_.Set(kRecent, std::to_string(i), GetRecent(i - 1));
   store_.Set(kRecent, "1", name);
 }
 
-int cData::RecentCount() const {
+int AppSettings::RecentCount() const {
   int n = 0;
   for (int i = 1; i <= kRecentSize; ++i) n += GetRecent(i).empty() ? 0 : 1;
   return n;
 }
 
-void cData::ClearRecent() {
+void AppSettings::ClearRecent() {
   for (int i = 1; i <= kRecentSize; ++i) store_.Set(kRecent, std::to_string(i), "");
 }
 

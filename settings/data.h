@@ -1,4 +1,4 @@
-// cData: the settings object. Typed access to the stored options, the recent
+// AppSettings: the settings object. Typed access to the stored options, the recent
 // games and the current player (every read goes to the store, every write
 // straight through), the product constants, the session state of the running
 // game.
@@ -13,18 +13,18 @@
 
 namespace marquell {
 
-// Product constants, handed to InitCD.
+// Product constants, handed to Init.
 inline constexpr const char* kProductName = "Marquell";
 inline constexpr const char* kProductVersion = "5.0";
 // The number of digits of game numbers until the player chooses another.
 inline constexpr i16 kDefaultRangeIndex = 15;
 
-class cData {
+class AppSettings {
  public:
-  explicit cData(ISettingsStore& store) : store_(store) {}
+  explicit AppSettings(ISettingsStore& store) : store_(store) {}
 
   // Product constants.
-  void InitCD(const std::string& prod_name, const std::string& version);
+  void Init(const std::string& prod_name, const std::string& version);
   const std::string& ProdName() const { return prod_name_; }
   const std::string& Version() const { return version_; }
 

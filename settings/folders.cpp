@@ -16,7 +16,7 @@ bool IsDeviceName(const std::string& name) {
 
 }  // namespace
 
-bool EnsureDataFolders(const cData& data, IFileSystem& files) {
+bool EnsureDataFolders(const AppSettings& data, IFileSystem& files) {
   const std::string comp = data.AppCompDir();
   if (comp.empty()) return false;
   std::string app = data.AppDir();
@@ -35,7 +35,7 @@ bool EnsureDataFolders(const cData& data, IFileSystem& files) {
   return files.IsFolder(app);
 }
 
-HeldLock HoldDataFolder(cData& data, IFileSystem& files) {
+HeldLock HoldDataFolder(AppSettings& data, IFileSystem& files) {
   HeldLock held;
   if (EnsureDataFolders(data, files)) held = files.LockFolder(data.AppDir());
   data.Store().Refresh();
@@ -66,13 +66,13 @@ bool IsSafeFileName(const std::string& name) {
   return !IsDeviceName(name);
 }
 
-std::string ScoreFile(const cData& data, const std::string& player) {
+std::string ScoreFile(const AppSettings& data, const std::string& player) {
   const std::string dir = data.AppDir();
   if (dir.empty() || !IsSafeFileName(player)) return {};
   return dir + player + ".sre";
 }
 
-std::string FavFile(const cData& data) {
+std::string FavFile(const AppSettings& data) {
   const std::string dir = data.AppDir();
   return dir.empty() ? std::string() : dir + "fav.dat";
 }

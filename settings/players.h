@@ -21,7 +21,7 @@ std::string NameCheckMessage(NameCheck check);
 
 class Players {
  public:
-  Players(cData& data, IFileSystem& files, IMessageBox& messages)
+  Players(AppSettings& data, IFileSystem& files, IMessageBox& messages)
       : data_(data), files_(files), messages_(messages) {}
 
   // Start-up: "Player1" in slot 1, made current, when the list is empty.
@@ -64,7 +64,7 @@ class Players {
             const std::vector<std::string>& before,
             const std::optional<std::string>& current_before);
 
-  cData& data_;
+  AppSettings& data_;
   IFileSystem& files_;
   IMessageBox& messages_;
 };

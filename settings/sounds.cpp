@@ -9,13 +9,16 @@ void SoundPlayer::PlaySound(const std::string& name) {
   struct Event {
     const char* name;
     const char* resource;
-    bool (cData::*option)() const;
+    bool (AppSettings::*option)() const;
   };
   static const Event kEvents[] = {
-      {"Start", "START", &cData::SoundStart},    {"CardDown", "CARDDOWN", &cData::SoundCardDown},
-      {"CardUp", "CARDUP", &cData::SoundCardUp}, {"Undo", "UNDO", &cData::SoundUndo},
-      {"Redo", "UNDO", &cData::SoundRedo},       {"AutoPlay", "AUTOPLAY", &cData::SoundAutoPlay},
-      {"Win", "WIN", &cData::SoundWin},
+      {"Start", "START", &AppSettings::SoundStart},
+      {"CardDown", "CARDDOWN", &AppSettings::SoundCardDown},
+      {"CardUp", "CARDUP", &AppSettings::SoundCardUp},
+      {"Undo", "UNDO", &AppSettings::SoundUndo},
+      {"Redo", "UNDO", &AppSettings::SoundRedo},
+      {"AutoPlay", "AUTOPLAY", &AppSettings::SoundAutoPlay},
+      {"Win", "WIN", &AppSettings::SoundWin},
   };
   for (const Event& e : kEvents) {
     if (name == e.name) {

@@ -7,17 +7,17 @@
 
 namespace marquell {
 
-class cData;
+class AppSettings;
 
 class SoundPlayer {
  public:
-  SoundPlayer(cData& data, ISoundOutput& out) : data_(data), out_(out) {}
+  SoundPlayer(AppSettings& data, ISoundOutput& out) : data_(data), out_(out) {}
   // Plays the event named name ("Start", "CardDown", "CardUp", "Undo", "Redo",
   // "AutoPlay", "Win"). Only "Start" plays while no game runs.
   void PlaySound(const std::string& name);
 
  private:
-  cData& data_;
+  AppSettings& data_;
   ISoundOutput& out_;
 };
 

@@ -8,14 +8,14 @@
 
 namespace marquell {
 
-void cArray::Init(const GameNo& game_no) {
+void CardStore::Init(const GameNo& game_no) {
   n_ = games_.TotalCards();
   cards_.assign(static_cast<std::size_t>(kCells * kStorePiles * (n_ + 1)), -1);
   top_.fill(-1);
   RandomInit(game_no);
 }
 
-void cArray::RandomInit(const GameNo& game_no) {
+void CardStore::RandomInit(const GameNo& game_no) {
   const int n = n_;
   std::array<i16, kMaxCards> work{};
   for (int j = 0; j < n; ++j) work[j] = static_cast<i16>(j);
@@ -34,22 +34,20 @@ void cArray::RandomInit(const GameNo& game_no) {
   }
 }
 
-i16 cArray::GetPicID(int cell, int pile, int pos) const {
+i16 CardStore::CardAt(int cell, int pile, int pos) const {
   if (!InRange(cell, pile, pos)) return -1;
   return cards_[Index(cell, pile, pos)];
 }
 
-i16 cArray::GetTopPicID(int cell, int pile) const {
-  return GetPicID(cell, pile, GetTop(cell, pile));
-}
+i16 CardStore::TopCard(int cell, int pile) const { return CardAt(cell, pile, GetTop(cell, pile)); }
 
-i16 cArray::TotalGoalCards() const {
+i16 CardStore::TotalGoalCards() const {
   int total = 0;
   for (int p = 0; p < kMaxFoundation; ++p) total += GetTop(kFoundation, p) + 1;
   return static_cast<i16>(total);
 }
 
-i16 cArray::ClosedCards(int pile) const {
+i16 CardStore::ClosedCards(int pile) const {
   if (pile < 0 || pile >= kStorePiles) return 0;
   const TableViews& v = views_;
   int closed = 0;
@@ -61,27 +59,27 @@ i16 cArray::ClosedCards(int pile) const {
   return static_cast<i16>(closed);
 }
 
-Point cArray::Slot(int cell, int pile, int pos) const {
-  const cGames& g = games_;
+Point CardStore::Slot(int cell, int pile, int pos) const {
+  const VariantRules& g = games_;
   return g.GetCord(cell, pile, pos, g.UsesClosed(cell) ? ClosedCards(pile) : 0);
 }
 
-int cArray::SlotX(int cell, int pile, int pos) const { return Slot(cell, pile, pos).x; }
-int cArray::SlotY(int cell, int pile, int pos) const { return Slot(cell, pile, pos).y; }
+int CardStore::SlotX(int cell, int pile, int pos) const { return Slot(cell, pile, pos).x; }
+int CardStore::SlotY(int cell, int pile, int pos) const { return Slot(cell, pile, pos).y; }
 
-MoveKind cArray::MoveCard(const CardMove& m) {
+MoveKind CardStore::MoveCard(const CardMove& m) {
   assert(m.card >= 0 && m.card < n_);
-  const cGames& g = games_;
+  const VariantRules& g = games_;
   MoveKind kind = m.kind;
   // A foundation takes at most 13 cards unless it collects whole runs.
   if (m.cell == kFoundation && !g.CollectsRuns() && GetTop(kFoundation, m.pile) == kKing)
     return kind;
 
-  OrvCard& view = views_.cards[m.card];
+  CardView& view = views_.cards[m.card];
   const int scell = view.Cell, spile = view.Pile, spos = view.Pos;
 
   if (kind != kMoveRepeat && kind != kMoveRearrange && scell == kTableau && spos > 0) {
-    const i16 under = GetPicID(kTableau, spile, spos - 1);
+    const i16 under = CardAt(kTableau, spile, spos - 1);
     if (under >= 0 && views_.cards[under].FaceMode == 1) {
       kind = kMoveUncovered;
       views_.cards[under].FaceMode = 0;
@@ -94,7 +92,7 @@ MoveKind cArray::MoveCard(const CardMove& m) {
 
   PlaceCard(m.card, m.cell, m.pile, m.pos, kind, m.speed, m.face_down);
   for (int i = 1; i <= m.run; ++i) {
-    const i16 follower = GetPicID(scell, spile, spos + i);
+    const i16 follower = CardAt(scell, spile, spos + i);
     assert(follower >= 0);
     if (follower < 0) break;
     PlaceCard(follower, m.cell, m.pile, m.pos + i, kind, 0, m.face_down);
@@ -113,10 +111,10 @@ MoveKind cArray::MoveCard(const CardMove& m) {
   return kind;
 }
 
-void cArray::PlaceCard(int pic, int dcell, int dpile, int dpos, MoveKind kind, int speed,
-                       bool face_down) {
+void CardStore::PlaceCard(int pic, int dcell, int dpile, int dpos, MoveKind kind, int speed,
+                          bool face_down) {
   TableViews& views = views_;
-  OrvCard& view = views.cards[pic];
+  CardView& view = views.cards[pic];
   const Point slot = Slot(dcell, dpile, dpos);
   const int x = slot.x, y = slot.y;
   // A dealt card, and a hidden view coming into sight, show the face they
@@ -147,7 +145,7 @@ void cArray::PlaceCard(int pic, int dcell, int dpile, int dpos, MoveKind kind, i
   if (kind == kMoveDeal) surface_.ProcessEvents();
 }
 
-bool cArray::CheckConsistency(std::string* why) const {
+bool CardStore::CheckConsistency(std::string* why) const {
   auto fail = [why](std::string msg) {
     if (why != nullptr) *why = std::move(msg);
     return false;
@@ -165,7 +163,7 @@ bool cArray::CheckConsistency(std::string* why) const {
                         std::to_string(pos));
           }
           ++seen[pic];
-          const OrvCard& c = v.cards[pic];
+          const CardView& c = v.cards[pic];
           if (c.Cell != cell || c.Pile != pile || c.Pos != pos) {
             return fail("view of card " + std::to_string(pic) + " disagrees with its slot");
           }

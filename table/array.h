@@ -1,4 +1,4 @@
-// cArray: where every card of the current game lies. MoveCard is the one way
+// CardStore: where every card of the current game lies. MoveCard is the one way
 // cards change place: it turns up an uncovered card, logs the move, animates
 // the card, runs autoplay and checks for a win.
 #pragma once
@@ -31,9 +31,9 @@ struct CardMove {
   bool autoplay = true;  // automatic moves follow the move
 };
 
-class cArray {
+class CardStore {
  public:
-  cArray(const cGames& games, TableViews& views, ITableSurface& surface, IMoveHooks& hooks)
+  CardStore(const VariantRules& games, TableViews& views, ITableSurface& surface, IMoveHooks& hooks)
       : games_(games), views_(views), surface_(surface), hooks_(hooks) {}
 
   // Sizes and clears the store for the current variant, then shuffles.
@@ -44,8 +44,8 @@ class cArray {
   int Size() const { return n_; }
 
   i16 GetTop(int cell, int pile) const { return top_[cell * kStorePiles + pile]; }
-  i16 GetPicID(int cell, int pile, int pos) const;
-  i16 GetTopPicID(int cell, int pile) const;
+  i16 CardAt(int cell, int pile, int pos) const;
+  i16 TopCard(int cell, int pile) const;
   i16 TotalGoalCards() const;
   i16 ClosedCards(int pile) const;
 
@@ -72,7 +72,7 @@ class cArray {
     return cell >= 0 && cell < kCells && pile >= 0 && pile < kStorePiles && pos >= 0 && pos <= n_;
   }
 
-  const cGames& games_;
+  const VariantRules& games_;
   TableViews& views_;
   ITableSurface& surface_;
   IMoveHooks& hooks_;

@@ -10,8 +10,8 @@
 
 namespace marquell {
 
-Position Position::FromTable(const cGames& games, const cArray& store, const TableViews& views,
-                             i16 redeals_used) {
+Position Position::FromTable(const VariantRules& games, const CardStore& store,
+                             const TableViews& views, i16 redeals_used) {
   (void)games;
   Position p;
   int n = 0;
@@ -20,7 +20,7 @@ Position Position::FromTable(const cGames& games, const cArray& store, const Tab
     const PileRef ref = PileOfIndex(pile);
     const int top = store.GetTop(ref.cell, ref.pile);
     for (int pos = 0; pos <= top && n < kMaxCards; ++pos) {
-      const i16 pic = store.GetPicID(ref.cell, ref.pile, pos);
+      const i16 pic = store.CardAt(ref.cell, ref.pile, pos);
       if (pic < 0) continue;
       const bool down = views.cards[pic].FaceMode == 1;
       p.cards_[n++] = static_cast<std::uint8_t>(pic | (down ? kFaceDown : 0));
@@ -31,13 +31,13 @@ Position Position::FromTable(const cGames& games, const cArray& store, const Tab
   return p;
 }
 
-Rulebook Rulebook::FromGame(const cGames& g, const TableViews& views, bool autoplay_on) {
+Rulebook Rulebook::FromGame(const VariantRules& g, const TableViews& views, bool autoplay_on) {
   Rulebook r;
   r.Update(g, views, autoplay_on);
   return r;
 }
 
-void Rulebook::Update(const cGames& g, const TableViews& views, bool autoplay_on) {
+void Rulebook::Update(const VariantRules& g, const TableViews& views, bool autoplay_on) {
   const auto old_faces = faces;
   const int old_cards = cards;
   const TableKey old_key = Key();

@@ -10,7 +10,7 @@
 
 namespace marquell {
 
-struct OrvCard {
+struct CardView {
   i16 Suit = 0;      // 0 hearts, 1 spades, 2 diamonds, 3 clubs
   i16 Num = 0;       // 0 ace .. 12 king
   i16 Suitpile = 0;  // card index \ 13
@@ -38,7 +38,7 @@ struct OrvCard {
 // plain slot, 15 a stock without redeal, 16 the redeal arrows.
 enum MarkerPic : i16 { kPicRun = 13, kPicEmpty = 14, kPicStop = 15, kPicRedeal = 16 };
 
-struct OrvEmpty {
+struct MarkerView {
   i16 Picture = kPicEmpty;
   int Left = 0, Top = 0;
   bool Visible = false;
@@ -46,12 +46,12 @@ struct OrvEmpty {
 
 class TableViews {
  public:
-  std::array<OrvCard, kMaxCards> cards{};
-  std::array<OrvEmpty, kMaxTableau> tableau_markers{};
-  std::array<OrvEmpty, kMaxFoundation> goal_markers{};
-  std::array<OrvEmpty, kMaxReserve> reserve_markers{};
-  OrvEmpty waste_marker{};
-  OrvEmpty stock_marker{};  // PicStock
+  std::array<CardView, kMaxCards> cards{};
+  std::array<MarkerView, kMaxTableau> tableau_markers{};
+  std::array<MarkerView, kMaxFoundation> goal_markers{};
+  std::array<MarkerView, kMaxReserve> reserve_markers{};
+  MarkerView waste_marker{};
+  MarkerView stock_marker{};  // PicStock
 
   void BringToFront(int pic) { cards[pic].Z = ++z_counter_; }
   // Hides every view and resets every card's address and identity.

@@ -92,7 +92,7 @@ bool ScriptPlayer::CardAt(int cell, int pile, int pos, int& pic) const {
   if (cell != kStock && pile >= e_.Games().Piles(cell)) return false;
   if (cell == kStock && pile != 0) return false;
   if (pos > e_.Array().GetTop(cell, pile)) return false;
-  pic = e_.Array().GetPicID(cell, pile, pos);
+  pic = e_.Array().CardAt(cell, pile, pos);
   return pic >= 0;
 }
 
@@ -101,7 +101,7 @@ void ScriptPlayer::Drag(int pic, int cell, int pile) {
   const double cx = kCardWidth / 2.0, cy = kCardHeight / 2.0;
   r.PressCard(pic, cx, cy);
   if (r.dragging) {
-    const OrvCard& v = e_.Views().cards[pic];
+    const CardView& v = e_.Views().cards[pic];
     const int next = e_.Array().GetTop(cell, pile) + 1;
     const int x = e_.Array().SlotX(cell, pile, next);
     const int y = e_.Array().SlotY(cell, pile, next);
@@ -199,7 +199,7 @@ std::string LogJson(Engine& e) {
   std::ostringstream o;
   o << "[";
   bool first = true;
-  for (const HistoryRow& r : e.Trans().CreateLV()) {
+  for (const HistoryRow& r : e.Trans().HistoryRows()) {
     o << (first ? "" : ", ") << "{\"number\": " << r.number
       << ", \"source\": " << JsonString(r.source)
       << ", \"destination\": " << JsonString(r.destination) << ", \"cards\": " << r.cards

@@ -20,14 +20,14 @@ namespace {
 // The user's settings, data folder and locale, read only.
 struct UserData {
   QtSettingsStore store{std::string(kProductName) + " " + kProductVersion};
-  cData data{store};
+  AppSettings data{store};
   SystemClock clock;
   DiskFileSystem files;
   QtLocale locale;
   SilentMessages messages;
-  cScore score{data, GameCatalogue(), clock};
+  ScoreBook score{data, GameCatalogue(), clock};
   UserData() {
-    data.InitCD(kProductName, kProductVersion);
+    data.Init(kProductName, kProductVersion);
     data.SetDefaultGName(GameCatalogue().GetGame(1));
     data.SetDataRoot(UserDataRoot());
     score.SetPlatform(files, locale, messages);  // reads only: nothing to tell

@@ -123,7 +123,7 @@ std::vector<std::string> AllVariants() {
 bool KnownVariant(const std::string& name) {
   Catalogue c;
   c.AddAllFamilies();
-  if (c.SidfromName(name) != 0) return true;
+  if (c.CatalogueIndexOf(name) != 0) return true;
   std::cerr << "marquell-cli: unknown variant \"" << name
             << "\" (marquell-cli variants lists them)\n";
   return false;

@@ -13,7 +13,7 @@ constexpr const char* kSuits = "HSDC";
 
 int PilesOf(Engine& e, int cell) { return cell == kStock ? 1 : e.Games().Piles(cell); }
 
-std::string CardText(const OrvCard& c) {
+std::string CardText(const CardView& c) {
   std::string s;
   s += kRanks[c.Num];
   s += kSuits[c.Suit];
@@ -53,7 +53,7 @@ std::string JsonString(const std::string& s) {
 
 std::string StateJson(Engine& e) {
   std::ostringstream o;
-  cArray& a = e.Array();
+  CardStore& a = e.Array();
   o << "{\"goal_base\": " << e.Games().GoalBase() << ", \"empty_num\": " << e.Games().EmptyNum()
     << ", \"stock_num\": " << e.Games().StockNum() << ", \"cells\": {";
   for (int cell = 0; cell < kCells; ++cell) {
@@ -63,8 +63,8 @@ std::string StateJson(Engine& e) {
       if (p > 0) o << ", ";
       o << "[";
       for (int pos = 0; pos <= a.GetTop(cell, p); ++pos) {
-        const int pic = a.GetPicID(cell, p, pos);
-        const OrvCard& c = e.Views().cards[pic];
+        const int pic = a.CardAt(cell, p, pos);
+        const CardView& c = e.Views().cards[pic];
         if (pos > 0) o << ", ";
         o << "{\"id\": " << pic << ", \"rank\": " << c.Num << ", \"suit\": " << c.Suit
           << ", \"suitpile\": " << c.Suitpile
@@ -81,7 +81,7 @@ std::string StateJson(Engine& e) {
 
 std::string StateText(Engine& e) {
   std::ostringstream o;
-  cArray& a = e.Array();
+  CardStore& a = e.Array();
   static constexpr const char* kTitles[kCells] = {"Tableau", "Stock", "Waste", "Foundation",
                                                   "Reserve"};
   for (int cell : {kFoundation, kReserve, kStock, kWaste, kTableau}) {
@@ -92,7 +92,7 @@ std::string StateText(Engine& e) {
       o << "  " << (p + 1 < 10 ? " " : "") << p + 1 << ":";
       const int top = a.GetTop(cell, p);
       if (top < 0) o << " --";
-      for (int pos = 0; pos <= top; ++pos) o << CardText(e.Views().cards[a.GetPicID(cell, p, pos)]);
+      for (int pos = 0; pos <= top; ++pos) o << CardText(e.Views().cards[a.CardAt(cell, p, pos)]);
       o << "\n";
     }
   }

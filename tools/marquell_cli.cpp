@@ -49,15 +49,15 @@ int Variants() {
   const Catalogue& c = GameCatalogue();
   for (i16 sid = 1; sid <= c.TotalGames(); ++sid) {
     const std::string& name = c.GetGame(sid);
-    std::cout << sid << '\t' << c.GidfromSiD(sid) << '\t' << c.MidfromSiD(sid) << '\t'
-              << c.GetGameID(name) << '\t' << c.GroupfromSiD(sid) << '\t' << name << '\n';
+    std::cout << sid << '\t' << c.FamilyIdOf(sid) << '\t' << c.PlaceInFamilyOf(sid) << '\t'
+              << c.GetGameID(name) << '\t' << c.FamilyOf(sid) << '\t' << name << '\n';
   }
   return 0;
 }
 
 // Checks the variant and game number; on failure prints why and returns false.
 bool ParseGame(const std::string& variant, const std::string& number, GameNo& out) {
-  if (GameCatalogue().SidfromName(variant) == 0) {
+  if (GameCatalogue().CatalogueIndexOf(variant) == 0) {
     std::cerr << "marquell-cli: unknown variant \"" << variant
               << "\" (marquell-cli variants lists them)\n";
     return false;
@@ -134,7 +134,7 @@ int Play(const std::vector<std::string>& args) {
     // As the game-over dialog: the game ends as won; the table is kept for the report.
     ++wins;
     won_state = StateJson(e);
-    won_moves = e.Trans().GetTransID();
+    won_moves = e.Trans().AppliedMoves();
     e.PlaySound("Win");
     e.EndGame(1);
   };
@@ -153,7 +153,7 @@ int Play(const std::vector<std::string>& args) {
     }
   }
   const std::string state = wins > 0 ? won_state : StateJson(e);
-  const int moves = wins > 0 ? won_moves : e.Trans().GetTransID();
+  const int moves = wins > 0 ? won_moves : e.Trans().AppliedMoves();
   if (json) {
     std::cout << "{\"variant\": " << JsonString(args[0])
               << ", \"game_number\": " << JsonString(no.Text()) << ", \"state\": " << state

@@ -46,7 +46,7 @@ MainWindow::MainWindow(ISettingsStore& store, const QString& data_root, QWidget*
   setCentralWidget(table_);
   setWindowIcon(art::ProgramIcon());
 
-  cData& d = engine_->Data();
+  AppSettings& d = engine_->Data();
   d.SetDataRoot(data_root.toStdString());
   engine_->Score().SetPlatform(files_, locale_, messages_);
   BuildMenus();
@@ -128,7 +128,7 @@ void MainWindow::ShowAtStart() {
 }
 
 void MainWindow::ApplyAppearance() {
-  const cData& d = engine_->Data();
+  const AppSettings& d = engine_->Data();
   art::SetFourColourDeck(store_.Get("Data", kFourColourKey).value_or("0") == "1");
   table_->SetBackground(d.BGIndex(), d.Fade() == 1, d.CustomColor());
   table_->update();
@@ -150,7 +150,7 @@ void MainWindow::StartGame(const std::string& name, const GameNo& number) {
   dealing_ = true;
   engine_->StartGame(name, number);
   dealing_ = false;
-  dealt_moves_ = engine_->Trans().GetTransID();
+  dealt_moves_ = engine_->Trans().AppliedMoves();
   table_->SayDealt();
   table_->update();
   UpdateCommands();
@@ -159,15 +159,15 @@ void MainWindow::StartGame(const std::string& name, const GameNo& number) {
 }
 
 void MainWindow::NewGame() {
-  const cData& d = engine_->Data();
+  const AppSettings& d = engine_->Data();
   std::string name = d.LastGName();
-  if (GameCatalogue().SidfromName(name) == 0) name = "Klondike";
+  if (GameCatalogue().CatalogueIndexOf(name) == 0) name = "Klondike";
   StartRandomGame(name);
 }
 
 void MainWindow::RestartGame() {
   if (!engine_->Data().game_running) return;
-  const cData& d = engine_->Data();
+  const AppSettings& d = engine_->Data();
   StartGame(d.CurGName(), d.CurGNo);
 }
 
@@ -229,7 +229,7 @@ void MainWindow::ToggleAutoplay() {
 }
 
 void MainWindow::ToggleToolbar() {
-  cData& d = engine_->Data();
+  AppSettings& d = engine_->Data();
   d.SetShowToolbar(d.ShowToolbar() == 1 ? 0 : 1);
   LayoutTable();
   UpdateCommands();
@@ -372,20 +372,20 @@ void MainWindow::UpdateToolbar() {
 
 void MainWindow::ClockStep() {
   if (DealSearchBusy()) return;  // the clock stands still while the game is frozen
-  cData& d = engine_->Data();
+  AppSettings& d = engine_->Data();
   const bool running = d.game_running;
   QString score, time, moves;
   if (running && d.ShowScore() == 1) score = "Score :" + QString::number(engine_->CurrentScore());
   if (running && d.ShowTime() == 1) time = "Time :" + Q(FormatElapsed(ElapsedSeconds(*engine_)));
   if (running && d.ShowMoves() == 1)
-    moves = "Moves :" + QString::number(engine_->Trans().GetTransID());
+    moves = "Moves :" + QString::number(engine_->Trans().AppliedMoves());
   SetStatusText(m_score_, score);
   SetStatusText(m_time_, time);
   SetStatusText(m_moves_, moves);
   if (!running) return;
   d.CurScore = engine_->CurrentScore();
   d.CurTime = ElapsedSeconds(*engine_);
-  d.CurMoves = engine_->Trans().GetTransID();
+  d.CurMoves = engine_->Trans().AppliedMoves();
   const i16 before = engine_->Views().stock_marker.Picture;
   engine_->Play().RefreshStockMarker();
   if (engine_->Views().stock_marker.Picture != before) table_->update();

@@ -43,7 +43,7 @@ void MainWindow::DrawWinnableDeal(const std::string& name, std::uint64_t seed) {
   }
   const bool was_busy = DealSearchBusy();
   deal_search_->Cancel();
-  cData& d = engine_->Data();
+  AppSettings& d = engine_->Data();
   if (!was_busy) frozen_elapsed_ = ElapsedSeconds(*engine_);
   search_name_ = name;
   search_clock_.start();

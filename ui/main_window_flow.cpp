@@ -19,7 +19,7 @@
 namespace marquell::ui {
 namespace {
 
-std::int64_t RandomGameNo(const cData& d) {
+std::int64_t RandomGameNo(const AppSettings& d) {
   return RandomGameNumber(d.RangeIndex(), QRandomGenerator::global()->generate64());
 }
 
@@ -36,7 +36,7 @@ void ChangePlayer(MainWindow& window, const std::string& player) {
 void MainWindow::SelectGame() {
   if (dealing_) return;
   if (!flow_) flow_ = new FlowWindows(this);
-  cData& d = engine_->Data();
+  AppSettings& d = engine_->Data();
   const MiniatureLook look{d.DeckIndex(), d.BGIndex(), d.Fade() == 1, d.CustomColor()};
   SelectGameDialog dialog(d, flow_->Previews(), look, this);
   dialog.on_rules = [this](int topic) { ShowHelpTopic(topic); };
@@ -49,7 +49,7 @@ void MainWindow::SelectGame() {
 
 void MainWindow::SelectNumber() {
   if (dealing_) return;
-  cData& d = engine_->Data();
+  AppSettings& d = engine_->Data();
   NumberDialog dialog(d, RandomGameNo(d), this);
   if (dialog.exec() != QDialog::Accepted) return;
   ChangePlayer(*this, dialog.ChosenPlayer());
@@ -60,7 +60,7 @@ void MainWindow::SelectNumber() {
 // brought up to date, the win is recorded, and the dialog runs. What it
 // chooses is done once the move has finished.
 void MainWindow::ShowGameOver() {
-  cData& d = engine_->Data();
+  AppSettings& d = engine_->Data();
   if (!d.game_running) return;  // a game is won once
   if (engine_->GivenUp()) {
     // Played out by Show Solution: already recorded as lost, no dialog.
@@ -72,7 +72,7 @@ void MainWindow::ShowGameOver() {
     return;
   }
   d.CurTime = ElapsedSeconds(*engine_);
-  d.CurMoves = engine_->Trans().GetTransID();
+  d.CurMoves = engine_->Trans().AppliedMoves();
   d.CurScore = engine_->CurrentScore();
   const GameOverFigures figures{d.CurGName(), d.CurGNo.Text(), d.CurPlayer(),
                                 d.CurTime,    d.CurMoves,      d.CurScore};
@@ -115,12 +115,12 @@ void MainWindow::OpenPlayers() {
 
 void MainWindow::OpenHistory() {
   if (dealing_ || !engine_->Data().game_running) return;
-  HistoryWindow window(engine_->Trans().CreateLV(), this);
+  HistoryWindow window(engine_->Trans().HistoryRows(), this);
   window.exec();
 }
 
 void MainWindow::AddFavorite() {
-  cData& d = engine_->Data();
+  AppSettings& d = engine_->Data();
   if (dealing_ || !d.game_running) return;
   if (!engine_->Score().AddFav(d.CurGName(), d.CurGNo)) return;
   messages_.Show("Game <" + d.CurGNo.Text() + "> Successfully Added to Favorites Under <" +

@@ -17,7 +17,7 @@ HelpWindows& Help(HelpWindows*& help, QWidget* owner) {
 
 void MainWindow::ShowRules() {
   // The rules of the game being played; the contents while no game runs.
-  const cData& d = engine_->Data();
+  const AppSettings& d = engine_->Data();
   const int topic = d.game_running ? GameCatalogue().GetGameID(d.CurGName()) : 0;
   if (topic == 0) {
     ShowContents();

@@ -40,7 +40,7 @@ QString MoveText(Engine& e, const PlayMove& m) {
   const PileRef from = PileOfIndex(m.from);
   const PileRef to = PileOfIndex(m.to);
   const int pos = e.Array().GetTop(from.cell, from.pile) + 1 - m.count;
-  const int pic = e.Array().GetPicID(from.cell, from.pile, pos);
+  const int pic = e.Array().CardAt(from.cell, from.pile, pos);
   return QStringLiteral("move the %1 from %2 to %3.")
       .arg(CardName(e, pic), PileName(e, from), PileName(e, to));
 }
@@ -60,7 +60,7 @@ HintSearch& MainWindow::Worker() {
 
 void MainWindow::StartRandomGame(const std::string& name) {
   CancelHint();
-  const cData& d = engine_->Data();
+  const AppSettings& d = engine_->Data();
   const std::uint64_t seed = QRandomGenerator::global()->generate64();
   if (d.WinnableOnly() == 0) {
     StartGame(name, GameNo::Number(RandomGameNumber(d.RangeIndex(), seed)));
@@ -167,7 +167,7 @@ const std::vector<PlayMove>* MainWindow::FoundLine(const SolveResult& r, std::ui
 void MainWindow::HintFound(const SolveResult& r, std::uint64_t table_hash) {
   const std::vector<PlayMove>* line = FoundLine(r, table_hash);
   const bool lost = r.verdict == Verdict::kLost && engine_->Data().game_running;
-  if (lost && engine_->Trans().GetTransID() > dealt_moves_) cmd_undo_winnable_->show();
+  if (lost && engine_->Trans().AppliedMoves() > dealt_moves_) cmd_undo_winnable_->show();
   if (line) {
     ShowHintMove(line->front(), true);
   } else if (r.verdict == Verdict::kUnknown && !r.best_line.empty() &&
@@ -179,7 +179,7 @@ void MainWindow::HintFound(const SolveResult& r, std::uint64_t table_hash) {
 void MainWindow::UndoToWinnable() {
   Engine& e = *engine_;
   if (!e.Data().game_running) return;
-  if (e.Trans().GetTransID() <= dealt_moves_) {
+  if (e.Trans().AppliedMoves() <= dealt_moves_) {
     CancelHint();
     table_->Say(QStringLiteral("No earlier position of this game can be won."));
     return;

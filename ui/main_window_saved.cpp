@@ -40,7 +40,7 @@ std::string Native(const QString& path) { return QDir::toNativeSeparators(path).
 }  // namespace
 
 void MainWindow::SaveGame() {
-  cData& d = engine_->Data();
+  AppSettings& d = engine_->Data();
   if (dealing_ || !d.game_running) return;
   if (engine_->GivenUp()) {
     // Already recorded as lost: a copy taken up later would be recorded again.

@@ -41,7 +41,7 @@ std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
 }  // namespace
 
 QRect LayoutArea(Engine& engine, const std::function<QPoint(int cell, int pile, int pos)>& offset) {
-  const cGames& g = engine.Games();
+  const VariantRules& g = engine.Games();
   QRect r;
   auto add = [&](int cell, int pile, int pos, Point p) {
     const QPoint o = offset ? offset(cell, pile, pos) : QPoint();
@@ -84,7 +84,7 @@ QRect LayoutArea(Engine& engine, const std::function<QPoint(int cell, int pile, 
     }
   }
   const TableViews& v = engine.Views();
-  auto marker = [&](const OrvEmpty& m, int cell, int pile) {
+  auto marker = [&](const MarkerView& m, int cell, int pile) {
     if (m.Visible) add(cell, pile, 0, Point{m.Left, m.Top});
   };
   for (int i = 0; i < kMaxTableau; ++i) marker(v.tableau_markers[i], kTableau, i);
@@ -114,7 +114,7 @@ QRect TableView::FitArea() const {
 
 QPoint TableView::SpreadOffset(const Spread& s, int cell, int pile, int pos) const {
   if (!engine_ || cell < 0 || cell >= kCells) return {};
-  const cGames& g = engine_->Games();
+  const VariantRules& g = engine_->Games();
   const Point first = g.GetCord(cell, pile, 0, 0);
   double dx = (first.x - s.x0) * (s.stretch - 1);
   double dy = 0;
@@ -130,7 +130,7 @@ QPoint TableView::SpreadOffset(const Spread& s, int cell, int pile, int pos) con
 // some growth need (when a quarter of the width or more is left), then the piles move
 // apart to fill the width, sideways fans with them.
 const TableView::Spread& TableView::CurrentSpread() const {
-  const cGames& g = engine_->Games();
+  const VariantRules& g = engine_->Games();
   const TableViews& v = engine_->Views();
   // What the spread depends on: the window's size, the variant's geometry
   // and where its markers lie.
@@ -145,13 +145,13 @@ const TableView::Spread& TableView::CurrentSpread() const {
     const Point first = g.GetCord(cell, 0, 0, 0);
     key = Mix(key, std::uint64_t(std::uint32_t(first.x)) << 32 | std::uint32_t(first.y));
   }
-  auto mark = [&](const OrvEmpty& m) {
+  auto mark = [&](const MarkerView& m) {
     key = Mix(key, std::uint64_t(m.Visible) << 40 | std::uint64_t(std::uint16_t(m.Left)) << 16 |
                        std::uint16_t(m.Top));
   };
-  for (const OrvEmpty& m : v.tableau_markers) mark(m);
-  for (const OrvEmpty& m : v.goal_markers) mark(m);
-  for (const OrvEmpty& m : v.reserve_markers) mark(m);
+  for (const MarkerView& m : v.tableau_markers) mark(m);
+  for (const MarkerView& m : v.goal_markers) mark(m);
+  for (const MarkerView& m : v.reserve_markers) mark(m);
   mark(v.stock_marker);
   mark(v.waste_marker);
   key = Mix(key, std::uint64_t(g.TotalCards()));
@@ -247,7 +247,7 @@ QPointF TableView::PileOffset(int cell, int pile) const {
 }
 
 QRectF TableView::SlotRect(int cell, int pile, int pos) const {
-  const cArray& a = engine_->Array();
+  const CardStore& a = engine_->Array();
   const QPoint o = zoom_ ? SpreadOffset(CurrentSpread(), cell, pile, pos) : QPoint();
   return ViewRect(a.SlotX(cell, pile, pos) + o.x(), a.SlotY(cell, pile, pos) + o.y());
 }
@@ -314,7 +314,7 @@ void TableView::ComputeFans() const {
   if (engine_) {
     key = Mix(Signature(), CurrentSpread().area.width());
     key = Mix(key, spread_key_);
-    for (const OrvCard& c : engine_->Views().cards)
+    for (const CardView& c : engine_->Views().cards)
       if (c.Visible)
         key = Mix(key,
                   std::uint64_t(c.Cell) << 32 | std::uint64_t(c.Pile) << 16 | std::uint16_t(c.Pos));
@@ -330,8 +330,8 @@ void TableView::ComputeFans() const {
   offsets_valid_ = true;
   offsets_ = ViewOffsets{};
   if (!engine_ || !zoom_) return;
-  const cGames& g = engine_->Games();
-  const cArray& a = engine_->Array();
+  const VariantRules& g = engine_->Games();
+  const CardStore& a = engine_->Array();
   const TableViews& v = engine_->Views();
   const Spread& sp = CurrentSpread();
   for (int p = 0; p < kMaxTableau; ++p) offsets_.tableau[p] = SpreadOffset(sp, kTableau, p, 0);
@@ -340,7 +340,7 @@ void TableView::ComputeFans() const {
   offsets_.waste = SpreadOffset(sp, kWaste, 0, 0);
   offsets_.stock = SpreadOffset(sp, kStock, 0, 0);
   for (int i = 0; i < kMaxCards; ++i) {
-    const OrvCard& c = v.cards[i];
+    const CardView& c = v.cards[i];
     if (c.Visible) offsets_.card[i] = SpreadOffset(sp, c.Cell, c.Pile, c.Pos);
   }
   const i32 order = g.HomePileOrder();
@@ -359,7 +359,7 @@ void TableView::ComputeFans() const {
       // Natural places: face-down cards lie where the deal put them, face-up
       // cards in their slots.
       for (int i = 0; i <= top; ++i) {
-        const int pic = a.GetPicID(kTableau, p, i);
+        const int pic = a.CardAt(kTableau, p, i);
         pics[i] = pic;
         closed[i] = pic >= 0 && v.cards[pic].FaceMode == 1;
         at[i] = (closed[i] ? v.cards[pic].Top : a.SlotY(kTableau, p, i)) + po.y();
@@ -376,7 +376,7 @@ void TableView::ComputeFans() const {
         if (pics[i] >= 0) offsets_.card[pics[i]].ry() -= back[i];
     } else if (order == 2 || order == 3) {
       for (int i = 0; i <= top; ++i) {
-        const int pic = a.GetPicID(kTableau, p, i);
+        const int pic = a.CardAt(kTableau, p, i);
         pics[i] = pic;
         closed[i] = pic >= 0 && v.cards[pic].FaceMode == 1;
         at[i] = (closed[i] ? v.cards[pic].Left : a.SlotX(kTableau, p, i)) +
@@ -406,10 +406,10 @@ void TableView::ComputeFans() const {
   }
   // The run being dragged is drawn with the offset of the pile it is over.
   if (captured_ >= 0 && moved_ && engine_->Play().dragging) {
-    const OrvCard& c = v.cards[captured_];
+    const CardView& c = v.cards[captured_];
     if (c.Cell == kTableau) {
       for (int i = c.Pos; i <= a.GetTop(kTableau, c.Pile); ++i) {
-        const int pic = a.GetPicID(kTableau, c.Pile, i);
+        const int pic = a.CardAt(kTableau, c.Pile, i);
         if (pic >= 0) offsets_.card[pic] = drag_offset_;
       }
     } else {
@@ -420,12 +420,12 @@ void TableView::ComputeFans() const {
 
 QRectF TableView::DraggedRect() const {
   if (!engine_ || captured_ < 0) return {};
-  const OrvCard& c = engine_->Views().cards[captured_];
+  const CardView& c = engine_->Views().cards[captured_];
   if (c.Cell != kTableau) return CardRect(captured_);
   QRectF r;
-  const cArray& a = engine_->Array();
+  const CardStore& a = engine_->Array();
   for (int i = c.Pos; i <= a.GetTop(kTableau, c.Pile); ++i) {
-    const int pic = a.GetPicID(kTableau, c.Pile, i);
+    const int pic = a.CardAt(kTableau, c.Pile, i);
     if (pic >= 0) r = r.united(CardRect(pic));
   }
   return r;
@@ -439,7 +439,7 @@ double TableView::FanShift(int pic) const {
 
 QRectF TableView::CardRect(int pic) const {
   ComputeFans();
-  const OrvCard& c = engine_->Views().cards[pic];
+  const CardView& c = engine_->Views().cards[pic];
   const QPointF off = offsets_.card[pic];
   return ViewRect(0, 0).translated((c.Left + off.x()) * Scale() / kTwipsPerPixel,
                                    (c.Top + off.y()) * Scale() / kTwipsPerPixel);
@@ -453,7 +453,7 @@ int TableView::CardAt(QPointF pos) const {
   const auto& cards = engine_->Views().cards;
   const double k = Scale() / kTwipsPerPixel;
   for (int i = 0; i < kMaxCards; ++i) {
-    const OrvCard& c = cards[i];
+    const CardView& c = cards[i];
     if (!c.Visible || (best >= 0 && c.Z < best_z)) continue;
     const QPointF off = offsets_.card[i];
     if (ViewRect(0, 0).translated((c.Left + off.x()) * k, (c.Top + off.y()) * k).contains(pos)) {
@@ -466,7 +466,7 @@ int TableView::CardAt(QPointF pos) const {
 
 bool TableView::StockMarkerAt(QPointF pos) const {
   if (!engine_) return false;
-  const OrvEmpty& m = engine_->Views().stock_marker;
+  const MarkerView& m = engine_->Views().stock_marker;
   const QPointF off = PileOffset(kStock, 0);
   return m.Visible && ViewRect(m.Left + off.x(), m.Top + off.y()).contains(pos);
 }
@@ -482,21 +482,21 @@ QPointF TableView::InCardTwips(int pic, QPointF pos) const {
 // positions, sees the card where it lies on that pile as drawn.
 QPointF TableView::DragOffsetAt(QPointF centre) const {
   if (!engine_ || !zoom_) return {};
-  const cArray& a = engine_->Array();
-  const cGames& g = engine_->Games();
-  const OrvCard& dragged = engine_->Views().cards[captured_];
+  const CardStore& a = engine_->Array();
+  const VariantRules& g = engine_->Games();
+  const CardView& dragged = engine_->Views().cards[captured_];
   double best = -1;
   QPointF out;
   for (int cell : {kTableau, kFoundation, kReserve, kWaste, kStock}) {
     for (int p = 0; p < g.Piles(cell); ++p) {
       int top = a.GetTop(cell, p);
       if (dragged.Cell == cell && dragged.Pile == p) top = dragged.Pos - 1;
-      const QRectF r = top >= 0 ? CardRect(a.GetPicID(cell, p, top)) : SlotRect(cell, p, 0);
+      const QRectF r = top >= 0 ? CardRect(a.CardAt(cell, p, top)) : SlotRect(cell, p, 0);
       const QPointF d = r.center() - centre;
       const double dist = d.x() * d.x() + d.y() * d.y();
       if (best >= 0 && dist >= best) continue;
       best = dist;
-      out = top >= 0 ? offsets_.card[a.GetPicID(cell, p, top)] : PileOffset(cell, p);
+      out = top >= 0 ? offsets_.card[a.CardAt(cell, p, top)] : PileOffset(cell, p);
     }
   }
   return out;
@@ -563,7 +563,7 @@ void PaintViews(QPainter& p, const TableViews& v, int deck_back, QPointF origin,
     return QPointF(std::round((origin.x() + left * per_twip) * dpr) / dpr,
                    std::round((origin.y() + top * per_twip) * dpr) / dpr);
   };
-  auto marker = [&](const OrvEmpty& m, QPointF off) {
+  auto marker = [&](const MarkerView& m, QPointF off) {
     if (m.Visible)
       p.drawPixmap(at(m.Left + off.x(), m.Top + off.y()), art::MarkerPixmap(m.Picture, card, dpr));
   };
@@ -581,7 +581,7 @@ void PaintViews(QPainter& p, const TableViews& v, int deck_back, QPointF origin,
     if (v.cards[i].Visible) order.push_back(i);
   std::sort(order.begin(), order.end(), [&](int a, int b) { return v.cards[a].Z < v.cards[b].Z; });
   for (int i : order) {
-    const OrvCard& c = v.cards[i];
+    const CardView& c = v.cards[i];
     const QPixmap pix = c.FaceMode == 1 || (as_back && as_back[i])
                             ? art::BackPixmap(deck_back, card, dpr)
                             : art::FacePixmap(c.Suit, c.Num, card, dpr);
@@ -607,7 +607,7 @@ void TableView::paintEvent(QPaintEvent*) {
   // index of the cards under its top shows them as a stack of backs.
   bool as_back[kMaxCards] = {};
   if (zoom_) {
-    const cArray& a = engine_->Array();
+    const CardStore& a = engine_->Array();
     for (int r = 0; r < engine_->Games().Piles(kReserve); ++r) {
       const int top = a.GetTop(kReserve, r);
       if (top < 1) continue;
@@ -615,7 +615,7 @@ void TableView::paintEvent(QPaintEvent*) {
       const int dy = a.SlotY(kReserve, r, 1) - a.SlotY(kReserve, r, 0);
       if (std::max(std::abs(dx), std::abs(dy)) >= kMinOpenStep) continue;
       for (int i = 0; i < top; ++i) {
-        const int pic = a.GetPicID(kReserve, r, i);
+        const int pic = a.CardAt(kReserve, r, i);
         if (pic >= 0 && pic != captured_) as_back[pic] = true;
       }
     }
@@ -631,7 +631,7 @@ void TableView::paintEvent(QPaintEvent*) {
 std::uint64_t TableView::Signature() const {
   std::uint64_t h = 1469598103934665603ULL;
   const TableViews& v = engine_->Views();
-  for (const OrvCard& c : v.cards) {
+  for (const CardView& c : v.cards) {
     if (!c.Visible) continue;
     h = Mix(h, std::uint64_t(std::uint32_t(c.Left)) << 32 | std::uint32_t(c.Top));
     h = Mix(h, std::uint64_t(c.Z) << 8 | std::uint64_t(c.FaceMode & 1) << 1 | 1);
@@ -723,7 +723,7 @@ void TableView::mouseMoveEvent(QMouseEvent* event) {
   ComputeFans();
   drag_offset_ =
       DragOffsetAt(pos - press_offset_ + QPointF(kCardWidth * k / 2, kCardHeight * k / 2));
-  const OrvCard& c = engine_->Views().cards[captured_];
+  const CardView& c = engine_->Views().cards[captured_];
   const QPointF at = ToTwips(pos);
   const QPointF in(at.x() - drag_offset_.x() - c.Left, at.y() - drag_offset_.y() - c.Top);
   in_drag_ = true;

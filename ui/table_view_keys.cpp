@@ -46,16 +46,16 @@ void TableView::SetFocusStop(KeyStop stop) {
 }
 
 QRectF TableView::RunRect(KeyStop stop) const {
-  const cArray& a = engine_->Array();
+  const CardStore& a = engine_->Array();
   if (stop.pos < 0) {
-    const OrvEmpty& m = engine_->Views().stock_marker;
+    const MarkerView& m = engine_->Views().stock_marker;
     if (stop.pile.cell == kStock && m.Visible)
       return ViewRect(m.Left, m.Top).translated(PileOffset(kStock, 0) * Scale() / kTwipsPerPixel);
     return SlotRect(stop.pile.cell, stop.pile.pile, 0);
   }
   QRectF r;
   for (int i = stop.pos; i <= a.GetTop(stop.pile.cell, stop.pile.pile); ++i) {
-    const int pic = a.GetPicID(stop.pile.cell, stop.pile.pile, i);
+    const int pic = a.CardAt(stop.pile.cell, stop.pile.pile, i);
     if (pic >= 0 && engine_->Views().cards[pic].Visible) r = r.united(CardRect(pic));
   }
   return r;
@@ -85,7 +85,7 @@ void TableView::PaintFocus(QPainter& p) const {
   p.scale(1 / dpr, 1 / dpr);
   QRegion clip(device(QRectF(rect())));
   for (int pic = 0; pic < kMaxCards; ++pic) {
-    const OrvCard& c = engine_->Views().cards[pic];
+    const CardView& c = engine_->Views().cards[pic];
     if (!c.Visible || c.FaceMode == 1) continue;
     const QRectF r = CardRect(pic);
     clip -= device(QRectF(r.x(), r.y(), r.width() / 2, r.height() * 180 / kCardHeight));
@@ -121,7 +121,7 @@ void TableView::focusOutEvent(QFocusEvent* event) {
 
 void TableView::CheckLift() {
   if (lifted_pic_ < 0) return;
-  const OrvCard& c = engine_->Views().cards[lifted_pic_];
+  const CardView& c = engine_->Views().cards[lifted_pic_];
   const bool same = engine_->Data().game_running && c.Cell == lifted_.pile.cell &&
                     c.Pile == lifted_.pile.pile && c.Pos == lifted_.pos && c.FaceMode != 1;
   if (same) return;
@@ -190,7 +190,7 @@ void TableView::KeyActivate() {
   const bool liftable = count > 0 && CanLift(m.book, m.pos, PileIndex(f.pile), count);
   if (f.pile.cell == kStock && !liftable) {
     // A press on the stock's top card deals, a click on its empty place redeals.
-    const int pic = e.Array().GetTopPicID(kStock, 0);
+    const int pic = e.Array().TopCard(kStock, 0);
     // The focus stays on the stock, on its new top card, where the words go.
     if (pic >= 0) {
       const bool dealt = e.Play().Perform(kStockPressMove);
@@ -207,7 +207,7 @@ void TableView::KeyActivate() {
     Say(PileName(e, f.pile) + QStringLiteral(" is empty."));
     return;
   }
-  const int pic = e.Array().GetPicID(f.pile.cell, f.pile.pile, f.pos);
+  const int pic = e.Array().CardAt(f.pile.cell, f.pile.pile, f.pos);
   if (!liftable) {
     Say(QStringLiteral("The %1 cannot be moved.").arg(CardName(e, pic)));
     return;
@@ -261,7 +261,7 @@ bool TableView::ClickMarker() {
                                      : QStringLiteral("%1 cards").arg(after - before)));
   }
   said_log_ = &engine_->Trans();
-  said_moves_ = engine_->Trans().GetTransID();
+  said_moves_ = engine_->Trans().AppliedMoves();
   return moved;
 }
 
@@ -288,14 +288,14 @@ void TableView::Say(const QString& text) {
 
 void TableView::SayDealt() {
   if (!engine_ || !engine_->Data().game_running) return;
-  const cData& d = engine_->Data();
-  const cTrans& log = engine_->Trans();
+  const AppSettings& d = engine_->Data();
+  const MoveLog& log = engine_->Trans();
   if (&log != said_log_) {
     said_log_ = &log;
     said_moves_ = 0;
   }
-  const QString moves = MovesSaid(*engine_, said_moves_, log.GetTransID());
-  said_moves_ = log.GetTransID();
+  const QString moves = MovesSaid(*engine_, said_moves_, log.AppliedMoves());
+  said_moves_ = log.AppliedMoves();
   const QString dealt =
       QStringLiteral("%1, game %2, dealt.")
           .arg(QString::fromStdString(d.CurGName()), QString::fromStdString(d.CurGNo.Text()));
@@ -304,13 +304,13 @@ void TableView::SayDealt() {
 
 void TableView::SayNewMoves() {
   if (!engine_) return;
-  const cTrans& log = engine_->Trans();
+  const MoveLog& log = engine_->Trans();
   if (&log != said_log_) {
     said_log_ = &log;
     said_moves_ = 0;
   }
   const int before = said_moves_;
-  said_moves_ = log.GetTransID();
+  said_moves_ = log.AppliedMoves();
   const QString text = MovesSaid(*engine_, before, said_moves_);
   if (!text.isEmpty()) Say(text);
 }
@@ -322,7 +322,7 @@ void TableView::ForgetMoves() {
   if (on_say) on_say(said_);
   if (!engine_) return;
   said_log_ = &engine_->Trans();
-  said_moves_ = engine_->Trans().GetTransID();
+  said_moves_ = engine_->Trans().AppliedMoves();
   focus_ = Settle(*engine_, focus_);
   NotifyTableChanged(this);
 }

@@ -13,11 +13,11 @@ void Catalogue::SetGames(const std::string& group, const std::vector<Member>& me
   }
 }
 
-const std::string& Catalogue::GroupfromGiD(i16 gid) const {
+const std::string& Catalogue::FamilyName(i16 gid) const {
   return gid >= 0 && gid <= kGroupSlots ? groups_[gid] : kEmpty;
 }
 
-const std::string& Catalogue::GroupfromSiD(i16 sid) const {
+const std::string& Catalogue::FamilyOf(i16 sid) const {
   return sid >= 1 && sid <= TotalGames() ? games_[sid - 1].group : kEmpty;
 }
 
@@ -25,11 +25,11 @@ const std::string& Catalogue::GetGame(i16 sid) const {
   return sid >= 1 && sid <= TotalGames() ? games_[sid - 1].name : kEmpty;
 }
 
-i16 Catalogue::GidfromSiD(i16 sid) const {
+i16 Catalogue::FamilyIdOf(i16 sid) const {
   return sid >= 1 && sid <= TotalGames() ? games_[sid - 1].gid : 0;
 }
 
-i16 Catalogue::MidfromSiD(i16 sid) const {
+i16 Catalogue::PlaceInFamilyOf(i16 sid) const {
   return sid >= 1 && sid <= TotalGames() ? games_[sid - 1].mid : 0;
 }
 
@@ -37,18 +37,22 @@ bool Catalogue::IsOriginal(i16 sid) const {
   return sid >= 1 && sid <= TotalGames() && games_[sid - 1].original;
 }
 
-i16 Catalogue::SidfromName(const std::string& name) const {
+i16 Catalogue::CatalogueIndexOf(const std::string& name) const {
   for (std::size_t i = 0; i < games_.size(); ++i) {
     if (games_[i].name == name) return static_cast<i16>(i + 1);
   }
   return 0;
 }
 
-i16 Catalogue::GidfromName(const std::string& name) const { return GidfromSiD(SidfromName(name)); }
-i16 Catalogue::MidfromName(const std::string& name) const { return MidfromSiD(SidfromName(name)); }
+i16 Catalogue::FamilyIdOfName(const std::string& name) const {
+  return FamilyIdOf(CatalogueIndexOf(name));
+}
+i16 Catalogue::PlaceInFamilyOfName(const std::string& name) const {
+  return PlaceInFamilyOf(CatalogueIndexOf(name));
+}
 
 i16 Catalogue::GetGameID(const std::string& name) const {
-  return static_cast<i16>(GidfromName(name) * 100 + MidfromName(name));
+  return static_cast<i16>(FamilyIdOfName(name) * 100 + PlaceInFamilyOfName(name));
 }
 
 const Catalogue& GameCatalogue() {

@@ -24,18 +24,18 @@ class Catalogue {
   i16 TotalGroups() const { return total_groups_; }
   i16 TotalGames() const { return static_cast<i16>(games_.size()); }
 
-  const std::string& GroupfromGiD(i16 gid) const;
-  const std::string& GroupfromSiD(i16 sid) const;
+  const std::string& FamilyName(i16 gid) const;
+  const std::string& FamilyOf(i16 sid) const;
   const std::string& GetGame(i16 sid) const;
-  i16 GidfromSiD(i16 sid) const;
-  i16 MidfromSiD(i16 sid) const;
+  i16 FamilyIdOf(i16 sid) const;
+  i16 PlaceInFamilyOf(i16 sid) const;
   bool IsOriginal(i16 sid) const;
-  i16 GidfromName(const std::string& name) const;
-  i16 MidfromName(const std::string& name) const;
+  i16 FamilyIdOfName(const std::string& name) const;
+  i16 PlaceInFamilyOfName(const std::string& name) const;
   // Help topic number: GiD * 100 + Mid, 0 for an unknown name.
   i16 GetGameID(const std::string& name) const;
   // SiD of a name, 0 when unknown.
-  i16 SidfromName(const std::string& name) const;
+  i16 CatalogueIndexOf(const std::string& name) const;
 
   // Registers the eleven families in their fixed order.
   void AddAllFamilies();

@@ -13,14 +13,14 @@ const VariantRecord* Family::Find(const std::string& name) const {
   return nullptr;
 }
 
-bool Family::Configure(const std::string& name, cGames& games) const {
+bool Family::Configure(const std::string& name, VariantRules& games) const {
   const VariantRecord* r = Find(name);
   if (r == nullptr) return false;
   ApplyRecord(*r, games);
   return true;
 }
 
-void ApplyRecord(const VariantRecord& r, cGames& games) {
+void ApplyRecord(const VariantRecord& r, VariantRules& games) {
   games.Home(r.home);
   games.Goal(r.goal);
   if (r.res) games.Res(*r.res);

@@ -10,19 +10,19 @@
 
 namespace marquell {
 
-class cGames;
+class VariantRules;
 
 struct Family {
   const char* name;
   std::span<const VariantRecord> variants;
   // Sets the definition when name is one of this family's variants.
-  bool Configure(const std::string& name, cGames& games) const;
+  bool Configure(const std::string& name, VariantRules& games) const;
   const VariantRecord* Find(const std::string& name) const;
 };
 
 // Applies one record through the setters, in the order Home, Goal, Res, Stock,
 // Waste, Ext, then the lets.
-void ApplyRecord(const VariantRecord& r, cGames& games);
+void ApplyRecord(const VariantRecord& r, VariantRules& games);
 
 // The family tables. Each is defined in its own source file.
 const Family& BakersDozenFamily();

@@ -75,7 +75,7 @@ constexpr std::array<VariantRow, 24> kRows{{
      .home = {.cards = 10},
      .goal = {.start_x = 2330, .pile_width = 1165},
      .stock = {.stock_move = kStockDealRow},
-     .ext = {.auto_fill = kAutoFillInert}},
+     .ext = {.auto_fill = kAutoFillNone}},
     {.name = "Busy Aces",
      .home = {.piles = 12,
               .cards = 12,

@@ -4,7 +4,7 @@
 
 namespace marquell {
 
-void cGames::Home(const HomeArgs& a) {
+void VariantRules::Home(const HomeArgs& a) {
   CellGeometry& g = cells_[kTableau];
   g = CellGeometry{a.Piles,     a.Cards,    a.Order, a.AK,       a.StartX,   a.StartY,
                    a.PileWidth, a.PosWidth, a.Div,   a.DivWidth, a.PileOrder};
@@ -30,7 +30,7 @@ void cGames::Home(const HomeArgs& a) {
   }
 }
 
-void cGames::Stock(const StockArgs& a) {
+void VariantRules::Stock(const StockArgs& a) {
   CellGeometry& g = cells_[kStock];
   g = CellGeometry{};
   g.Piles = a.Piles;
@@ -42,7 +42,7 @@ void cGames::Stock(const StockArgs& a) {
   stock_type_ = a.StockType;
 }
 
-void cGames::Waste(const WasteArgs& a) {
+void VariantRules::Waste(const WasteArgs& a) {
   CellGeometry& g = cells_[kWaste];
   g = CellGeometry{};
   g.Piles = a.Piles;
@@ -53,7 +53,7 @@ void cGames::Waste(const WasteArgs& a) {
   g.PosWidth = a.PosWidth;
 }
 
-void cGames::Goal(const GoalArgs& a) {
+void VariantRules::Goal(const GoalArgs& a) {
   cells_[kFoundation] =
       CellGeometry{a.Piles,     a.Cards,    a.Order, a.AK,       a.StartX,   a.StartY,
                    a.PileWidth, a.PosWidth, a.Div,   a.DivWidth, a.PileOrder};
@@ -61,13 +61,13 @@ void cGames::Goal(const GoalArgs& a) {
   goal_up_down_ = a.GoalUpDown;
 }
 
-void cGames::Res(const ResArgs& a) {
+void VariantRules::Res(const ResArgs& a) {
   cells_[kReserve] = CellGeometry{a.Piles,     a.Cards,    0,     0,          a.StartX,   a.StartY,
                                   a.PileWidth, a.PosWidth, a.Div, a.DivWidth, a.PileOrder};
-  res_num_ = a.cResNum;
+  free_cells_ = a.free_cells;
 }
 
-void cGames::Ext(const ExtArgs& a) {
+void VariantRules::Ext(const ExtArgs& a) {
   base_x_ = a.BaseX;
   base_y_ = a.BaseY;
   total_cards_ = a.Cards;
@@ -81,15 +81,15 @@ void cGames::Ext(const ExtArgs& a) {
   move_kings_ = a.cMoveKings;
 }
 
-void cGames::NewGameStart() {
-  Res(ResArgs{0, 0, 0, 0, 0, 0, 20, 0, 0, 1});
+void VariantRules::NewGameStart() {
+  Res(ResArgs{0, 0, 0, 0, 0, 0, 20, 0, 0, false});
   Waste(WasteArgs{0, 0, 0, 0, 0, 30});
   goal_base_ = 0;
   home_max_cards_ = 0;
   no_h2h_move_ = false;
 }
 
-i32 cGames::Order(int cell, int pile) const {
+i32 VariantRules::Order(int cell, int pile) const {
   if (cell == kFoundation && goal_up_down_ == -1 &&
       static_cast<double>(pile) >= static_cast<double>(Piles(kFoundation)) / 4.0 * 2.0) {
     return 1;
@@ -97,7 +97,7 @@ i32 cGames::Order(int cell, int pile) const {
   return cells_[cell].Order;
 }
 
-Point cGames::PilePosition(int cell, int pile, int pos, int closed) const {
+Point VariantRules::PilePosition(int cell, int pile, int pos, int closed) const {
   const CellGeometry& g = cells_[cell];
   Point p;
   if (cell == kStock || cell == kWaste) {
@@ -147,23 +147,23 @@ Point cGames::PilePosition(int cell, int pile, int pos, int closed) const {
   return p;
 }
 
-bool cGames::UsesClosed(int cell) const {
+bool VariantRules::UsesClosed(int cell) const {
   if (cell == kStock || cell == kWaste) return false;
   const i32 order = cells_[cell].PileOrder;
   return order == 2 || (order == 0 && cell == kTableau);
 }
 
-Point cGames::GetCord(int cell, int pile, int pos, int closed) const {
+Point VariantRules::GetCord(int cell, int pile, int pos, int closed) const {
   const Point p = PilePosition(cell, pile, pos, closed);
   const double x = (11900.0 - base_x_) / 2.0 + 1790.0 + p.x;
   return Point{static_cast<i16>(RoundHalfEven(x)), static_cast<i16>(base_y_ + p.y)};
 }
 
-i16 cGames::GetCordX(int cell, int pile, int pos, int closed) const {
+i16 VariantRules::GetCordX(int cell, int pile, int pos, int closed) const {
   return static_cast<i16>(GetCord(cell, pile, pos, closed).x);
 }
 
-i16 cGames::GetCordY(int cell, int pile, int pos, int closed) const {
+i16 VariantRules::GetCordY(int cell, int pile, int pos, int closed) const {
   return static_cast<i16>(GetCord(cell, pile, pos, closed).y);
 }
 

@@ -1,4 +1,4 @@
-// cGames: the definition of the variant being played. Families configure it
+// VariantRules: the definition of the variant being played. Families configure it
 // through the six setters. The deal writes the foundations' base rank and, for
 // one rule, the rank that fills an empty pile; the stock rules write the marker
 // state when the redeals run out. Everything else only reads it.
@@ -13,7 +13,7 @@
 
 namespace marquell {
 
-class cArray;
+class CardStore;
 
 struct CellGeometry {
   i16 Piles = 0;
@@ -31,7 +31,7 @@ struct Point {
   bool operator==(const Point&) const = default;
 };
 
-class cGames {
+class VariantRules {
  public:
   void Home(const HomeArgs& a);
   void Stock(const StockArgs& a);
@@ -63,7 +63,6 @@ class cGames {
   StockFace StockType() const { return static_cast<StockFace>(stock_type_); }
   GoalFill GoalType() const { return static_cast<GoalFill>(goal_type_); }
   i16 GoalUpDown() const { return goal_up_down_; }
-  i32 ResNum() const { return res_num_; }
   i16 BaseX() const { return base_x_; }
   i16 BaseY() const { return base_y_; }
   i16 TotalCards() const { return total_cards_; }
@@ -91,7 +90,7 @@ class cGames {
   // The player may drop cards onto the foundations.
   bool DropsOnFoundations() const { return !CollectsRuns(); }
   // A single card may be dropped onto an empty reserve pile (a free cell).
-  bool HasFreeCells() const { return res_num_ == 0; }
+  bool HasFreeCells() const { return free_cells_; }
   // Automatic moves to the foundations are off for this variant.
   bool AutoplayDisabled() const { return dis_auto_play_ != 0; }
   // A stock press plays its top card like a waste card.
@@ -124,7 +123,7 @@ class cGames {
   i16 stock_num_ = 0;
   i32 goal_type_ = 0;
   i16 goal_up_down_ = 0;
-  i32 res_num_ = 1;
+  bool free_cells_ = false;
   i16 base_x_ = 0, base_y_ = 0, total_cards_ = 52, redeals_ = 0;
   std::string tag_;
   i16 dis_auto_play_ = 0, goal_div_ = 0;

@@ -174,7 +174,7 @@ constexpr ResArgs Res(const ResRow& r, const ResRow& d) {
                  .Div = r.div.Or(d.div).Get(),
                  .DivWidth = r.div_width.Or(d.div_width).Get(),
                  .PileOrder = r.pile_order.Or(d.pile_order).Get(),
-                 .cResNum = r.free_cells.Or(d.free_cells).Get() ? i16{0} : i16{1}};
+                 .free_cells = r.free_cells.Or(d.free_cells).Get()};
 }
 
 constexpr StockArgs Stock(const StockRow& r, const StockRow& d) {

@@ -11,8 +11,8 @@ Pruning::Pruning(const RuleTables& tables) : tables_(tables), rules_(tables.Rule
                        RuleOfBuildCode(r.group_order).direction == way && !r.tableau_wrap;
   runs_lift_whole_ = one_way && r.group_moves && !r.limits_groups &&
                      !(r.free_cells && r.piles[kReserve] > 0) && !r.collects_runs &&
-                     (r.auto_fill == kAutoFillNone || r.auto_fill == kAutoFillInert) &&
-                     r.stock_press != kStockDealRow && r.redeal_kind == kRedealWaste;
+                     r.auto_fill == kAutoFillNone && r.stock_press != kStockDealRow &&
+                     r.redeal_kind == kRedealWaste;
   splits_must_pay_ = runs_lift_whole_;
 }
 

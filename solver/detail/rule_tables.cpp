@@ -64,8 +64,7 @@ RuleTables::RuleTables(const Rulebook& r) : rules_(r) {
       home_next_[f][top].reset(static_cast<std::size_t>(top));
     }
   }
-  home_stays_ = r.autoplay && !r.collects_runs &&
-                (r.auto_fill == kAutoFillNone || r.auto_fill == kAutoFillInert);
+  home_stays_ = r.autoplay && !r.collects_runs && r.auto_fill == kAutoFillNone;
   for (int card = 0; card < r.cards; ++card) {
     for (int lower = 0; lower < r.cards; ++lower) {
       goes_on_[card][lower] = lower != card && r.FitsTableau(lower, card);

@@ -166,7 +166,7 @@ TEST(BakersDozenRules, EmptyPilesAndBuilding) {
     SCOPED_TRACE(c.variant);
     Table t;
     t.Start(c.variant, 3);
-    const cGames& g = t.e().Games();
+    const VariantRules& g = t.e().Games();
     EXPECT_EQ(g.EmptyNum(), c.empty_num);
     for (int p = 0; p < g.Piles(kTableau); ++p) {
       EXPECT_EQ(t.e().Views().tableau_markers[p].Picture, kPicEmpty);

@@ -100,7 +100,7 @@ TEST(BeleagueredCastleFoundations, AcesStartOnTheirRunsFoundations) {
 TEST(BeleagueredCastleFoundations, TwinQueensStartsFromKings) {
   Table t;
   StartDeal(t, "Twin Queens", 8);
-  const cGames& g = t.e().Games();
+  const VariantRules& g = t.e().Games();
   EXPECT_EQ(g.GoalBase(), 12);
   EXPECT_NE(g.AK(kFoundation), 0);
   EXPECT_EQ(g.Order(kTableau, 0), 1);  // down in suit
@@ -172,7 +172,7 @@ TEST(BeleagueredCastleStock, MarkersAndRedeals) {
     const StockPlay stock = PlayStock(c.variant, 12);
     EXPECT_EQ(stock.first_press, c.stock_num > 0 ? 1 : 0);
     EXPECT_EQ(stock.redeals, c.stock_num == kMarkerRedeal ? c.redeals : 0);
-    const OrvEmpty& marker = t.e().Views().stock_marker;
+    const MarkerView& marker = t.e().Views().stock_marker;
     EXPECT_EQ(marker.Visible, c.stock_num > 0);
     if (c.stock_num > 0) {
       EXPECT_EQ(marker.Picture, c.stock_num == 2 ? kPicRedeal : kPicStop);

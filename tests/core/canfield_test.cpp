@@ -38,7 +38,7 @@ TEST(CanfieldDeal, CardsPerCellPileAndFace) {
       SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(number));
       Table t;
       StartDeal(t, c.name, number);
-      const cGames& g = t.e().Games();
+      const VariantRules& g = t.e().Games();
       EXPECT_EQ(CountCells(t), (CellCounts{c.tableau, c.stock, 0, c.foundation, c.reserve}));
       EXPECT_EQ(c.tableau + c.stock + c.foundation + c.reserve, g.TotalCards());
       ASSERT_EQ(g.Piles(kTableau), c.tableau);
@@ -65,9 +65,9 @@ TEST(CanfieldDeal, ReserveFansDownwardAndTakesNoDrops) {
     Table t;
     StartDeal(t, c.name, 12);
     const std::vector<int> reserve = t.Pile(kReserve, 0);
-    const OrvCard& first = t.e().Views().cards[reserve[0]];
+    const CardView& first = t.e().Views().cards[reserve[0]];
     for (std::size_t k = 0; k < reserve.size(); ++k) {
-      const OrvCard& card = t.e().Views().cards[reserve[k]];
+      const CardView& card = t.e().Views().cards[reserve[k]];
       EXPECT_EQ(card.Left, first.Left);
       EXPECT_EQ(card.Top, first.Top + c.step * static_cast<int>(k));
     }
@@ -161,7 +161,7 @@ TEST(CanfieldDeal, BuildingRules) {
     SCOPED_TRACE(c.name);
     Table t;
     StartDeal(t, c.name, 6);
-    const cGames& g = t.e().Games();
+    const VariantRules& g = t.e().Games();
     const PlayedRules played = PlayRules(
         c.name, {.tableau = c.order, .tableau_wrap = c.ak != 0, .foundation_wrap = c.goal_ak != 0},
         30);

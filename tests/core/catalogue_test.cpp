@@ -21,9 +21,9 @@ TEST_F(CatalogueTest, CountsAndEnds) {
   EXPECT_EQ(c.TotalGames(), 100);
   EXPECT_EQ(c.GetGame(1), "Baker's Dozen");
   EXPECT_EQ(c.GetGame(100), "Yukon");
-  EXPECT_EQ(c.GroupfromSiD(79), "Klondike");
-  EXPECT_EQ(c.MidfromSiD(79), 10);
-  EXPECT_EQ(c.GroupfromGiD(5), "Forty Thieves");
+  EXPECT_EQ(c.FamilyOf(79), "Klondike");
+  EXPECT_EQ(c.PlaceInFamilyOf(79), 10);
+  EXPECT_EQ(c.FamilyName(5), "Forty Thieves");
 }
 
 TEST_F(CatalogueTest, HelpTopicNumbers) {
@@ -36,10 +36,10 @@ TEST_F(CatalogueTest, HelpTopicNumbers) {
         Case{"Tam o 'Shanter", 903}, Case{"Yukon", 1104}, Case{"Baker's Dozen", 101}}) {
     EXPECT_EQ(c.GetGameID(k.name), k.id) << k.name;
   }
-  EXPECT_EQ(c.SidfromName("Tam o 'Shanter"), 88);
-  EXPECT_EQ(c.GidfromName("Spider"), 10);
-  EXPECT_EQ(c.MidfromName("Spider"), 5);
-  EXPECT_EQ(c.MidfromName("Spiderette"), 6);
+  EXPECT_EQ(c.CatalogueIndexOf("Tam o 'Shanter"), 88);
+  EXPECT_EQ(c.FamilyIdOfName("Spider"), 10);
+  EXPECT_EQ(c.PlaceInFamilyOfName("Spider"), 5);
+  EXPECT_EQ(c.PlaceInFamilyOfName("Spiderette"), 6);
 }
 
 TEST_F(CatalogueTest, OriginalMarks) {
@@ -57,18 +57,18 @@ TEST_F(CatalogueTest, NamesUniqueAndMidsRunWithoutGaps) {
   std::set<std::string> names;
   for (i16 sid = 1; sid <= c.TotalGames(); ++sid) {
     EXPECT_TRUE(names.insert(c.GetGame(sid)).second) << c.GetGame(sid);
-    EXPECT_EQ(c.GroupfromGiD(c.GidfromSiD(sid)), c.GroupfromSiD(sid));
-    if (sid > 1 && c.GidfromSiD(sid) == c.GidfromSiD(sid - 1)) {
-      EXPECT_EQ(c.MidfromSiD(sid), c.MidfromSiD(sid - 1) + 1);
+    EXPECT_EQ(c.FamilyName(c.FamilyIdOf(sid)), c.FamilyOf(sid));
+    if (sid > 1 && c.FamilyIdOf(sid) == c.FamilyIdOf(sid - 1)) {
+      EXPECT_EQ(c.PlaceInFamilyOf(sid), c.PlaceInFamilyOf(sid - 1) + 1);
     } else {
-      EXPECT_EQ(c.MidfromSiD(sid), 1);
+      EXPECT_EQ(c.PlaceInFamilyOf(sid), 1);
     }
   }
 }
 
 TEST_F(CatalogueTest, EveryFamilyNameIsOneOfItsVariants) {
   for (i16 gid = 1; gid <= c.TotalGroups(); ++gid) {
-    EXPECT_EQ(c.GroupfromSiD(c.SidfromName(c.GroupfromGiD(gid))), c.GroupfromGiD(gid));
+    EXPECT_EQ(c.FamilyOf(c.CatalogueIndexOf(c.FamilyName(gid))), c.FamilyName(gid));
   }
 }
 
@@ -78,7 +78,7 @@ TEST(FamilyTables, KlondikeKnowsItsSixteenNamesOnly) {
   const Family& k = KlondikeFamily();
   EXPECT_EQ(k.variants.size(), 16u);
   for (const VariantRecord& r : k.variants) {
-    EXPECT_EQ(c.GroupfromSiD(c.SidfromName(r.name)), "Klondike") << r.name;
+    EXPECT_EQ(c.FamilyOf(c.CatalogueIndexOf(r.name)), "Klondike") << r.name;
   }
   EXPECT_EQ(k.Find("klondike"), nullptr);
   EXPECT_EQ(k.Find("Freecell"), nullptr);

@@ -50,7 +50,7 @@ TEST(Commands, StatesFollowTheLogAndTheReplay) {
       .toolbar_checked = true, .autoplay_checked = true, .autoplay_enabled = true};
   EXPECT_EQ(ComputeCommands(t.e()), idle);
   t.Start("Klondike", 12345);
-  t.e().Play().PressCard(t.e().Array().GetTopPicID(kStock, 0), 10, 10);  // a card to the waste
+  t.e().Play().PressCard(t.e().Array().TopCard(kStock, 0), 10, 10);  // a card to the waste
   CommandState s = ComputeCommands(t.e());
   EXPECT_TRUE(s.game_running);
   EXPECT_TRUE(s.undo && s.undo_all && s.replay_back && s.replay_all);

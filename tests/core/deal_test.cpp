@@ -95,7 +95,7 @@ TEST(Deal, RaglanAcesStartOnTheirRunsFoundations) {
   for (int f = 0; f < 4; ++f) {
     const auto pile = t.Pile(kFoundation, f);
     ASSERT_GE(pile.size(), 1u);
-    const OrvCard& ace = t.e().Views().cards[pile[0]];
+    const CardView& ace = t.e().Views().cards[pile[0]];
     EXPECT_EQ(ace.Num, 0);
     EXPECT_EQ(ace.Suitpile, f);
     EXPECT_TRUE(t.e().Views().goal_markers[f].Visible);
@@ -197,7 +197,7 @@ TEST_F(PatternTest, FoundationPrefills) {
   Deal();
   EXPECT_EQ(t.Count(kFoundation), 2);
   for (int f = 0; f < 2; ++f) {
-    const OrvCard& c = e().Views().cards[t.Pile(kFoundation, f)[0]];
+    const CardView& c = e().Views().cards[t.Pile(kFoundation, f)[0]];
     EXPECT_EQ(c.Num, 0);
     EXPECT_EQ(c.Suitpile, f);
   }
@@ -206,7 +206,7 @@ TEST_F(PatternTest, FoundationPrefills) {
             GoalArgs{4, 2, 1, 16, 1, 0, 0, 1165, 0, 20, 0, 0, 0});
   for (std::int64_t no : {3, 4, 5}) {
     Deal(no);
-    const OrvCard& first = e().Views().cards[0];
+    const CardView& first = e().Views().cards[0];
     EXPECT_EQ(t.Pile(kFoundation, 0), std::vector<int>{0});
     EXPECT_EQ(e().Games().GoalBase(), first.Num);
     for (int f = 0; f < 4; ++f) EXPECT_EQ(e().Views().goal_markers[f].Picture, first.Num);
@@ -291,10 +291,10 @@ TEST(Deal, NoFrameShowsACardTheDealLeavesFaceDown) {
       const TableViews& v = t.e().Views();
       std::vector<int> up;
       for (int pic = 0; pic < kMaxCards; ++pic) {
-        const OrvCard& c = v.cards[pic];
+        const CardView& c = v.cards[pic];
         if (!c.Visible || c.FaceMode != 0) continue;
         bool covered = false;
-        for (const OrvCard& o : v.cards)
+        for (const CardView& o : v.cards)
           covered |= o.Visible && o.Z > c.Z && o.Left == c.Left && o.Top == c.Top;
         if (!covered) up.push_back(pic);
       }
@@ -304,7 +304,7 @@ TEST(Deal, NoFrameShowsACardTheDealLeavesFaceDown) {
     t.dialogs.on_started = [&] {
       t.surface.on_repaint = nullptr;
       for (int pic = 0; pic < kMaxCards; ++pic) {
-        const OrvCard& c = t.e().Views().cards[pic];
+        const CardView& c = t.e().Views().cards[pic];
         left_down[pic] = c.Visible && c.FaceMode == 1;
       }
     };

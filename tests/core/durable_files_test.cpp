@@ -209,8 +209,8 @@ class PlayerCrash : public ::testing::Test {
   // Players A (current), B with a score file, and C.
   void Reset() {
     disk = MemoryStore();
-    cData setup(disk);
-    setup.InitCD("Marquell", "5.0");
+    AppSettings setup(disk);
+    setup.Init("Marquell", "5.0");
     setup.SetDataRoot(tmp.path());
     std::filesystem::remove_all(tmp.path() + "/");
     std::filesystem::create_directories(tmp.path());
@@ -225,8 +225,8 @@ class PlayerCrash : public ::testing::Test {
     CrashBudget budget{writes};
     DyingStore store(disk, budget);
     DyingFiles files(budget);
-    cData data(store);
-    data.InitCD("Marquell", "5.0");
+    AppSettings data(store);
+    data.Init("Marquell", "5.0");
     data.SetDataRoot(tmp.path());
     RecordingMessages messages;
     Players players(data, files, messages);
@@ -239,15 +239,15 @@ class PlayerCrash : public ::testing::Test {
   }
   // The players as the next start of the program reads them.
   std::vector<std::string> Listed() {
-    cData data(disk);
-    data.InitCD("Marquell", "5.0");
+    AppSettings data(disk);
+    data.Init("Marquell", "5.0");
     std::vector<std::string> out;
     for (int i = 1; i <= data.TotalPlayers(); ++i) out.push_back(data.GetPlayer(i));
     return out;
   }
   std::string History(const std::string& player) {
-    cData data(disk);
-    data.InitCD("Marquell", "5.0");
+    AppSettings data(disk);
+    data.Init("Marquell", "5.0");
     data.SetDataRoot(tmp.path());
     return ReadFile(ScoreFile(data, player));
   }
@@ -297,8 +297,8 @@ TEST_F(PlayerCrash, RenameKilledAtAnyPointKeepsTheHistoryUnderTheListedName) {
 // are tidied, then a player of the given name is added (unless listed) and
 // ends one game.
 void PlayerCrash::NextStartAndPlay(const std::string& name) {
-  cData data(disk);
-  data.InitCD("Marquell", "5.0");
+  AppSettings data(disk);
+  data.Init("Marquell", "5.0");
   data.SetDataRoot(tmp.path());
   RecordingMessages messages;
   Players players(data, real_files, messages);
@@ -311,8 +311,8 @@ void PlayerCrash::NextStartAndPlay(const std::string& name) {
 
 // Every file of the data folder by name, with its text.
 std::map<std::string, std::string> PlayerCrash::Folder() {
-  cData data(disk);
-  data.InitCD("Marquell", "5.0");
+  AppSettings data(disk);
+  data.Init("Marquell", "5.0");
   data.SetDataRoot(tmp.path());
   std::map<std::string, std::string> out;
   for (const auto& e : std::filesystem::directory_iterator(data.AppDir()))

@@ -9,7 +9,7 @@ namespace {
 class ExportTest : public ::testing::Test {
  protected:
   ExportTest() {
-    data.InitCD("Marquell", "5.0");
+    data.Init("Marquell", "5.0");
     catalogue.SetGames("Test", {{"Double Baker's Game"}, {"Klondike"}, {"Yukon"}});
     data.SetDataRoot(tmp.path());
     EnsureDataFolders(data, files);
@@ -28,13 +28,13 @@ class ExportTest : public ::testing::Test {
 
   TempDir tmp;
   MemoryStore store;
-  cData data{store};
+  AppSettings data{store};
   FixedClock clock;
   DiskFileSystem files;
   CLocale locale;
   RecordingMessages messages;
   Catalogue catalogue;
-  cScore score{data, catalogue, clock};
+  ScoreBook score{data, catalogue, clock};
 };
 
 TEST_F(ExportTest, CompleteReport) {

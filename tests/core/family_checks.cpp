@@ -10,7 +10,7 @@
 
 namespace marquell::test {
 
-const OrvCard& Card(Table& t, int pic) { return t.e().Views().cards[pic]; }
+const CardView& Card(Table& t, int pic) { return t.e().Views().cards[pic]; }
 
 bool FaceUp(Table& t, int pic) { return Card(t, pic).FaceMode == 0; }
 
@@ -205,8 +205,8 @@ struct Box {
 };
 
 std::vector<Box> Boxes(Table& t) {
-  const cGames& g = t.e().Games();
-  cArray& a = t.e().Array();
+  const VariantRules& g = t.e().Games();
+  CardStore& a = t.e().Array();
   std::vector<Box> boxes;
   for (int cell = 0; cell < kCells; ++cell) {
     if (cell == kStock && g.StockNum() == 0 && a.GetTop(kStock, 0) < 0) continue;
@@ -214,7 +214,7 @@ std::vector<Box> Boxes(Table& t) {
     for (int p = 0; p < piles; ++p) {
       boxes.push_back({cell, p, g.GetCordX(cell, p, 0, 0), g.GetCordY(cell, p, 0, 0)});
       for (int pos = 0; pos <= a.GetTop(cell, p); ++pos) {
-        const OrvCard& c = Card(t, a.GetPicID(cell, p, pos));
+        const CardView& c = Card(t, a.CardAt(cell, p, pos));
         boxes.push_back({cell, p, c.Left, c.Top});
       }
     }

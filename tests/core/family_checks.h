@@ -12,7 +12,7 @@
 
 namespace marquell::test {
 
-const OrvCard& Card(Table& t, int pic);
+const CardView& Card(Table& t, int pic);
 bool FaceUp(Table& t, int pic);
 
 // Starts a game of variant with the number and autoplay off, so the table

@@ -57,23 +57,23 @@ TEST_P(FamilyTable, HoldsTheCatalogueNamesInOrder) {
   c.AddAllFamilies();
   std::vector<std::string> expected;
   for (i16 sid = 1; sid <= c.TotalGames(); ++sid) {
-    if (c.GroupfromSiD(sid) == fc.group) expected.push_back(c.GetGame(sid));
+    if (c.FamilyOf(sid) == fc.group) expected.push_back(c.GetGame(sid));
   }
   std::vector<std::string> names;
   for (const VariantRecord& r : f.variants) names.push_back(r.name);
   ASSERT_EQ(names.size(), fc.variants);
   EXPECT_EQ(names, expected);
   for (std::size_t i = 0; i < f.variants.size(); ++i) {
-    const i16 sid = c.SidfromName(f.variants[i].name);
-    EXPECT_EQ(c.GroupfromSiD(sid), fc.group) << f.variants[i].name;
-    EXPECT_EQ(c.MidfromSiD(sid), static_cast<i16>(i + 1)) << f.variants[i].name;
+    const i16 sid = c.CatalogueIndexOf(f.variants[i].name);
+    EXPECT_EQ(c.FamilyOf(sid), fc.group) << f.variants[i].name;
+    EXPECT_EQ(c.PlaceInFamilyOf(sid), static_cast<i16>(i + 1)) << f.variants[i].name;
   }
 }
 
 TEST_P(FamilyTable, OtherNamesFindAndConfigureNothing) {
   const Family& f = GetParam().family();
   for (const std::string& other : GetParam().others) {
-    cGames g;
+    VariantRules g;
     EXPECT_EQ(f.Find(other), nullptr) << "'" << other << "'";
     EXPECT_FALSE(f.Configure(other, g)) << "'" << other << "'";
   }

@@ -100,7 +100,7 @@ TEST(FanRules, EmptyFansAndRedeals) {
     SCOPED_TRACE(c.variant);
     Table t;
     t.Start(c.variant, 21);
-    const cGames& g = t.e().Games();
+    const VariantRules& g = t.e().Games();
     EXPECT_EQ(g.EmptyNum(), c.empty_num);
     const int fan_picture = c.empty_num >= 0 ? c.empty_num : int{kPicEmpty};
     for (int p = 0; p < g.Piles(kTableau); ++p) {

@@ -5,7 +5,7 @@ namespace {
 
 using Favourites = ScoreTest;
 
-std::vector<std::string> Listed(const cScore& s, const std::string& game) {
+std::vector<std::string> Listed(const ScoreBook& s, const std::string& game) {
   std::vector<std::string> v;
   for (i32 i = 1; i <= s.FavTop(); ++i)
     if (s.GetFav(i).GName == game) v.push_back(s.GetFav(i).GNo.Text());

@@ -5,7 +5,7 @@ namespace marquell::test {
 void RecordingSurface::Repaint() {
   ++repaints;
   if (engine != nullptr && track >= 0) {
-    const OrvCard& c = engine->Views().cards[track];
+    const CardView& c = engine->Views().cards[track];
     track_path.push_back(Point{c.Left, c.Top});
   }
   if (on_repaint) on_repaint();
@@ -48,8 +48,8 @@ void Table::Empty(const std::string& variant) {
 
 std::vector<int> Table::Pile(int cell, int pile) {
   std::vector<int> out;
-  cArray& a = engine->Array();
-  for (int pos = 0; pos <= a.GetTop(cell, pile); ++pos) out.push_back(a.GetPicID(cell, pile, pos));
+  CardStore& a = engine->Array();
+  for (int pos = 0; pos <= a.GetTop(cell, pile); ++pos) out.push_back(a.CardAt(cell, pile, pos));
   return out;
 }
 
@@ -62,10 +62,10 @@ int Table::Count(int cell) {
 std::string Table::Check() {
   std::string why;
   if (!engine->Array().CheckConsistency(&why)) return why;
-  cArray& a = engine->Array();
+  CardStore& a = engine->Array();
   for (int p = 0; p < engine->Games().Piles(kTableau); ++p) {
     const int top = a.GetTop(kTableau, p);
-    if (top >= 0 && engine->Views().cards[a.GetPicID(kTableau, p, top)].FaceMode != 0) {
+    if (top >= 0 && engine->Views().cards[a.CardAt(kTableau, p, top)].FaceMode != 0) {
       return "tableau top of pile " + std::to_string(p) + " is face down";
     }
   }
@@ -75,7 +75,7 @@ std::string Table::Check() {
 Snapshot Snap(Engine& e) {
   Snapshot s;
   for (int pic = 0; pic < e.Array().Size(); ++pic) {
-    const OrvCard& c = e.Views().cards[pic];
+    const CardView& c = e.Views().cards[pic];
     s.cards.push_back({c.Cell, c.Pile, c.Pos, c.FaceMode});
   }
   return s;
@@ -96,7 +96,7 @@ Layout::Layout(Table& t) : t_(t) {
 
 int Layout::Put(int cell, int pile, int num, int suit, bool face_down) {
   Engine& e = t_.e();
-  const int pic = e.Array().GetTopPicID(kStock, 0);
+  const int pic = e.Array().TopCard(kStock, 0);
   e.Views().cards[pic].SetValue(static_cast<i16>(suit), static_cast<i16>(num), 0);
   const int pos = e.Array().GetTop(cell, pile) + 1;
   e.Array().MoveCard({.card = pic,

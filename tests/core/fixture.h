@@ -79,7 +79,7 @@ class Table {
 
 // Where every card lies and which way up: for comparing whole tables.
 struct Snapshot {
-  std::vector<std::array<int, 4>> cards;  // cell, pile, pos, face per PicID
+  std::vector<std::array<int, 4>> cards;  // cell, pile, pos, face per card
   bool operator==(const Snapshot&) const = default;
 };
 Snapshot Snap(Engine& e);
@@ -91,7 +91,7 @@ class Layout {
   // Gathers every card in the stock, face down, as the deal does.
   explicit Layout(Table& t);
   // Takes the stock's top card, gives it rank and suit and places it on top of
-  // (cell, pile), face up unless face_down. Returns its PicID.
+  // (cell, pile), face up unless face_down. Returns its card.
   int Put(int cell, int pile, int num, int suit, bool face_down = false);
   // The cards not placed stay in the stock.
   void RestToStock() {}

@@ -17,7 +17,7 @@ namespace {
 constexpr std::int64_t kNumbers[] = {1, 77, 4711, 123456, 2000000};
 
 TEST(FortyThievesTable, OtherNamesConfigureNothing) {
-  cGames g;
+  VariantRules g;
   EXPECT_FALSE(FortyThievesFamily().Configure("forty thieves", g));
   EXPECT_FALSE(FortyThievesFamily().Configure("Klondike", g));
   // Through the engine: no family takes the lower-case name, so the tableau
@@ -180,7 +180,7 @@ TEST(FortyThievesRules, BuildingAndWrapFlags) {
     SCOPED_TRACE(c.variant);
     Table t;
     t.e().ConfigureVariant(c.variant);
-    const cGames& g = t.e().Games();
+    const VariantRules& g = t.e().Games();
     EXPECT_EQ(g.MultiOrder(), c.home_order);
     EXPECT_EQ(g.EmptyNum(), -1);  // any card fills an empty pile
     const PlayedRules played = PlayRules(c.variant, {.tableau = c.home_order,
@@ -216,7 +216,7 @@ TEST(FortyThievesStock, MarkersRedealsAndStockMoves) {
                                  : c.stock_move == kStockTurnThree ? 3
                                                                    : 1);
     EXPECT_EQ(stock.redeals, c.stock_num == kMarkerRedeal ? c.redeals : 0);
-    const OrvEmpty& marker = t.e().Views().stock_marker;
+    const MarkerView& marker = t.e().Views().stock_marker;
     EXPECT_EQ(marker.Visible, c.stock_num > 0);
     if (c.stock_num > 0) {
       EXPECT_EQ(marker.Picture, c.stock_num == 2 ? kPicRedeal : kPicStop);

@@ -90,7 +90,7 @@ TEST(FourSeasonsFoundations, FirstCardOfThePackSetsTheBase) {
 TEST(FourSeasonsFoundations, FoundationWrapsFromKingToAce) {
   Table dealt;
   StartDeal(dealt, "Four Seasons", 55);
-  const OrvCard& first = Card(dealt, 0);
+  const CardView& first = Card(dealt, 0);
   ASSERT_EQ(first.Num, 12);
   int ace = -1;
   for (int p = 0; p < 5; ++p) {
@@ -148,7 +148,7 @@ TEST(FourSeasonsFoundations, CornersStartsEachSuitWithItsFirstCard) {
       EXPECT_TRUE(t.e().Views().goal_markers[u].Visible);
       EXPECT_EQ(t.e().Views().goal_markers[u].Picture, Card(t, first).Num);
       for (int p = 0; p < 5; ++p) {
-        const OrvCard& c = Card(t, t.Pile(kTableau, p)[0]);
+        const CardView& c = Card(t, t.Pile(kTableau, p)[0]);
         if (c.Suit == u && c.Num == (Card(t, first).Num + 1) % 13) any_would_fit = true;
       }
     }
@@ -172,7 +172,7 @@ TEST(FourSeasonsRules, CrossAndStock) {
     SCOPED_TRACE(c.variant);
     Table t;
     t.Start(c.variant, 9);
-    const cGames& g = t.e().Games();
+    const VariantRules& g = t.e().Games();
     EXPECT_EQ(g.EmptyNum(), c.empty_num);
     const PlayedRules played = PlayRules(
         c.variant,

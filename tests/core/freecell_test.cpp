@@ -157,7 +157,7 @@ TEST(FreecellDeal, FourColorsDealsEachSuitOntoItsOwnPile) {
 TEST(FreecellDeal, MilliganCellDealsEightFromAStockWithoutRedeal) {
   Table t;
   StartDeal(t, "Milligan Cell", 31);
-  const cGames& g = t.e().Games();
+  const VariantRules& g = t.e().Games();
   EXPECT_EQ(g.TotalCards(), 104);
   // Each press deals one card onto each of the eight piles; once the stock is
   // used up it offers no press and no redeal.
@@ -188,7 +188,7 @@ TEST(FreecellDeal, PenguinStartsThreeFoundationsWithTheFirstCardsRank) {
     Table t;
     StartDeal(t, "Penguin", number);
     const TableViews& v = t.e().Views();
-    const cGames& g = t.e().Games();
+    const VariantRules& g = t.e().Games();
     const i16 base = v.cards[0].Num;
     EXPECT_EQ(g.GoalBase(), base);
     EXPECT_EQ(t.Pile(kFoundation, 0), std::vector<int>{0});
@@ -268,7 +268,7 @@ TEST(FreecellRules, RunFoundationsTakeNoDropsAndStalactitesFansItsFoundations) {
   for (const char* name : {"Stalactites", "Freecell"}) {
     Table s;
     StartDeal(s, name, 3);
-    const cGames& g = s.e().Games();
+    const VariantRules& g = s.e().Games();
     const int step = g.GetCordY(kFoundation, 0, 1, 0) - g.GetCordY(kFoundation, 0, 0, 0);
     EXPECT_EQ(step, std::string(name) == "Stalactites" ? 250 : 0) << name;
   }

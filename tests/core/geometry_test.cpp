@@ -6,14 +6,14 @@
 namespace marquell::test {
 namespace {
 
-cGames Klondike() {
+VariantRules Klondike() {
   Table t;
   t.e().ConfigureVariant("Klondike");
   return t.e().Games();
 }
 
 TEST(Geometry, StockCreepsUpAndLeftEverMoreSlowly) {
-  cGames g = Klondike();
+  VariantRules g = Klondike();
   g.Stock(StockArgs{1, 1, 1000, 500, 30, 2, 0});
   struct Case {
     int from, to, steps;
@@ -40,7 +40,7 @@ TEST(Geometry, FaceDownCardsOverlapBySixtyTwips) {
 }
 
 TEST(Geometry, LayoutIsCentredOnTheSurface) {
-  cGames g = Klondike();
+  VariantRules g = Klondike();
   g.Ext(ExtArgs{11550, 200, 52, -1, "", 0, 0, 0, 0, 0, 0});
   g.Home(HomeArgs{7, 4, 28, 0, 1, 1, 0, 1640, 1165, 250, 20, 0, 0, 1, 0, 2, 7});
   EXPECT_EQ(g.GetCordX(kTableau, 0, 0, 0), 1965);
@@ -50,7 +50,7 @@ TEST(Geometry, LayoutIsCentredOnTheSurface) {
 }
 
 TEST(Geometry, PileOrders) {
-  cGames g = Klondike();
+  VariantRules g = Klondike();
   struct Case {
     i16 pile_order;
     int pile, pos, closed;
@@ -71,7 +71,7 @@ TEST(Geometry, PileOrders) {
 }
 
 TEST(Geometry, GameType4DropsFoundationCardsAboveTheFirst) {
-  cGames g = Klondike();
+  VariantRules g = Klondike();
   g.Ext(ExtArgs{8055, 200, 52, 0, "", 0, 0, 4, 0, 0, 0});
   EXPECT_EQ(g.PilePosition(kFoundation, 1, 0, 0).y, 0);
   EXPECT_EQ(g.PilePosition(kFoundation, 1, 5, 0).y, 250);
@@ -79,7 +79,7 @@ TEST(Geometry, GameType4DropsFoundationCardsAboveTheFirst) {
 
 TEST(Definition, DefaultsDerivedValuesAndResets) {
   Table t;
-  cGames& g = t.e().Games();
+  VariantRules& g = t.e().Games();
   t.e().ConfigureVariant("Klondike");
   EXPECT_EQ(g.MultiOrder(), 4) << "MultiOrder 0 reads as the tableau Order";
   EXPECT_EQ(g.EmptyNum(), 12);
@@ -97,7 +97,7 @@ TEST(Definition, DefaultsDerivedValuesAndResets) {
   g.SetHomeMaxCards(3);
   t.e().ConfigureVariant("No Such Game");
   EXPECT_EQ(g.Piles(kReserve), 0);
-  EXPECT_EQ(g.ResNum(), 1);
+  EXPECT_FALSE(g.HasFreeCells());
   EXPECT_EQ(g.Piles(kWaste), 0);
   EXPECT_EQ(g.GoalBase(), 0);
   EXPECT_EQ(g.HomeMaxCards(), 0);

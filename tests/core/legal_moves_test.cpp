@@ -52,7 +52,7 @@ class ModelAgainstTable : public ::testing::TestWithParam<std::string> {
       if (ref.cell == kStock && !e.Games().PlaysStockTop()) continue;  // a press deals
       const int top = e.Array().GetTop(ref.cell, ref.pile);
       for (int pos = 0; pos <= top; ++pos) {
-        const int pic = e.Array().GetPicID(ref.cell, ref.pile, pos);
+        const int pic = e.Array().CardAt(ref.cell, ref.pile, pos);
         r.PressCard(pic, 532, 720);
         if (r.dragging) {
           for (int to = 0; to < kPositionPiles; ++to) {
@@ -76,37 +76,37 @@ class ModelAgainstTable : public ::testing::TestWithParam<std::string> {
                        int step) {
     std::vector<TableStep> steps;
     ApplyTableSteps(book, before, m, steps);
-    const cTrans& log = t.e().Trans();
+    const MoveLog& log = t.e().Trans();
     Position cards = before;  // the pile sizes as the steps go
     int entry = logged;
     for (const TableStep& s : steps) {
       if (s.what != TableStep::What::kCards) continue;
       ++entry;
-      ASSERT_LE(entry, log.GetTransID()) << "step " << step << ": a card step is not logged";
-      const TransRec& r = log.Entry(entry);
-      EXPECT_EQ(r.PicID, s.card) << "step " << step << " entry " << entry;
-      EXPECT_EQ(PileIndex(PileRef{static_cast<Cell>(r.DCell), r.DPile}), s.to)
+      ASSERT_LE(entry, log.AppliedMoves()) << "step " << step << ": a card step is not logged";
+      const LoggedMove& r = log.Entry(entry);
+      EXPECT_EQ(r.card, s.card) << "step " << step << " entry " << entry;
+      EXPECT_EQ(PileIndex(PileRef{static_cast<Cell>(r.to_cell), r.to_pile}), s.to)
           << "step " << step << " entry " << entry;
-      EXPECT_EQ(PileIndex(PileRef{static_cast<Cell>(r.SCell), r.SPile}), s.from)
+      EXPECT_EQ(PileIndex(PileRef{static_cast<Cell>(r.from_cell), r.from_pile}), s.from)
           << "step " << step << " entry " << entry;
-      EXPECT_EQ(r.DPos, cards.Size(s.to)) << "step " << step << " entry " << entry;
-      EXPECT_EQ(r.mCards, s.count - 1) << "step " << step << " entry " << entry;
+      EXPECT_EQ(r.to_pos, cards.Size(s.to)) << "step " << step << " entry " << entry;
+      EXPECT_EQ(r.run_size, s.count - 1) << "step " << step << " entry " << entry;
       cards.MoveRun(s.from, s.to, s.count, false);
     }
-    EXPECT_EQ(entry, log.GetTransID()) << "step " << step << ": more logged than the model moved";
+    EXPECT_EQ(entry, log.AppliedMoves()) << "step " << step << ": more logged than the model moved";
   }
 
   // Undo back to where the move started gives the position before it (the
   // redeals used stay counted); redo gives the position after it.
   void UndoAndRedo(const Position& before, const Position& after, int logged, int step) {
-    cTrans& log = t.e().Trans();
-    const int done = log.GetTransID();
+    MoveLog& log = t.e().Trans();
+    const int done = log.AppliedMoves();
     i16 speed = 1;
-    while (log.GetTransID() > logged) ASSERT_TRUE(log.Undo(speed)) << "step " << step;
+    while (log.AppliedMoves() > logged) ASSERT_TRUE(log.Undo(speed)) << "step " << step;
     Position expected = before;
     expected.SetRedealsUsed(t.e().RedealCount);
     ASSERT_EQ(Now(), expected) << "undo at step " << step;
-    while (log.GetTransID() < done) ASSERT_TRUE(log.Redo(speed)) << "step " << step;
+    while (log.AppliedMoves() < done) ASSERT_TRUE(log.Redo(speed)) << "step " << step;
     ASSERT_EQ(Now(), after) << "redo at step " << step;
     ASSERT_EQ(t.Check(), "") << "step " << step;
   }
@@ -153,7 +153,7 @@ class ModelAgainstTable : public ::testing::TestWithParam<std::string> {
       if (m.kind != PlayKind::kRedeal) {
         ASSERT_TRUE(IsSettled(book, after)) << "step " << step;
       }
-      const int logged = t.e().Trans().GetTransID();
+      const int logged = t.e().Trans().AppliedMoves();
       PlayOnTable(m);
       if (HasFatalFailure()) return;
       ASSERT_EQ(after, Now()) << "step " << step << " kind " << static_cast<int>(m.kind) << " from "

@@ -50,7 +50,7 @@ TEST(Lifecycle, WinFiresOnceAndTheNextGameRecordsNothingMore) {
   EXPECT_EQ(t.e().Score().GetSesGame(1).Won, 1);
   EXPECT_EQ(t.sound.Count("WIN"), 1);
   // Every view is hidden and reset after the game ends.
-  for (const OrvCard& c : t.e().Views().cards) EXPECT_FALSE(c.Visible);
+  for (const CardView& c : t.e().Views().cards) EXPECT_FALSE(c.Visible);
   t.Start("Freecell", 2);
   EXPECT_EQ(t.e().Score().SesTop(), 1);
 }
@@ -85,7 +85,7 @@ TEST(Lifecycle, ScoreRoundsHalvesToEvenAndClamps) {
   Table t;
   t.e().Data().SetAutoplay(0);
   t.Start("Klondike", 12345);
-  cData& d = t.e().Data();
+  AppSettings& d = t.e().Data();
   struct Case {
     i32 time;
     i16 moves;

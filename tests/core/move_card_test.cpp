@@ -32,9 +32,9 @@ TEST_F(MoveCardTest, MovingARunUncoversAndLogsKind3) {
   EXPECT_EQ(t.Pile(kTableau, 0), std::vector<int>{down});
   EXPECT_EQ(t.Pile(kTableau, 1), (std::vector<int>{six, five, four}));
   EXPECT_EQ(e().Views().cards[down].FaceMode, 0);
-  EXPECT_EQ(e().Trans().GetTransID(), 1);
-  EXPECT_EQ(e().Trans().Entry(1).tMod, kMoveUncovered);
-  EXPECT_EQ(e().Trans().Entry(1).mCards, 1);
+  EXPECT_EQ(e().Trans().AppliedMoves(), 1);
+  EXPECT_EQ(e().Trans().Entry(1).kind, kMoveUncovered);
+  EXPECT_EQ(e().Trans().Entry(1).run_size, 1);
   EXPECT_EQ(t.Check(), "");
   // The follower lies in front of the moved card.
   EXPECT_GT(e().Views().cards[four].Z, e().Views().cards[five].Z);
@@ -42,24 +42,24 @@ TEST_F(MoveCardTest, MovingARunUncoversAndLogsKind3) {
 
 TEST_F(MoveCardTest, BottomCardTurnsNothingUp) {
   e().Array().MoveCard({.card = six, .cell = kTableau, .pile = 0, .pos = 3});
-  EXPECT_EQ(e().Trans().Entry(1).tMod, kMovePlain);
+  EXPECT_EQ(e().Trans().Entry(1).kind, kMovePlain);
 }
 
 TEST_F(MoveCardTest, RepeatAndRearrangeKinds) {
   e().Array().MoveCard({.card = four, .cell = kTableau, .pile = 1, .pos = 1, .kind = kMoveRepeat});
-  EXPECT_EQ(e().Trans().GetTransID(), 0) << "kind 4 is not logged";
+  EXPECT_EQ(e().Trans().AppliedMoves(), 0) << "kind 4 is not logged";
   EXPECT_EQ(e().Array().GetTop(kTableau, 1), 1);
   // Kind 6 writes the slots but leaves both tops alone.
   e().Array().MoveCard(
       {.card = five, .cell = kTableau, .pile = 0, .pos = 0, .kind = kMoveRearrange, .speed = 0});
   EXPECT_EQ(e().Array().GetTop(kTableau, 0), 1);
-  EXPECT_EQ(e().Array().GetPicID(kTableau, 0, 0), five);
+  EXPECT_EQ(e().Array().CardAt(kTableau, 0, 0), five);
   EXPECT_EQ(e().Views().cards[down].FaceMode, 1) << "kind 6 turns nothing up";
 }
 
 TEST_F(MoveCardTest, AnimationStepsAreEqualAndEndOnTheSlot) {
   t.surface.track = four;
-  const OrvCard& c = e().Views().cards[four];
+  const CardView& c = e().Views().cards[four];
   const Point from{c.Left, c.Top};
   const Point to{e().Array().SlotX(kTableau, 1, 1), e().Array().SlotY(kTableau, 1, 1)};
   e().Array().MoveCard({.card = four, .cell = kTableau, .pile = 1, .pos = 1, .speed = 4});
@@ -96,7 +96,7 @@ TEST(FoundationLimit, ThirteenCardsRefuseUnlessRunsCollect) {
     t.e().Array().MoveCard({.card = extra, .cell = kFoundation, .pile = 0, .pos = 13});
     EXPECT_EQ(t.e().Array().GetTop(kFoundation, 0), 12);
     EXPECT_EQ(t.e().Views().cards[extra].Cell, kTableau);
-    EXPECT_EQ(t.e().Trans().GetTransID(), 0);
+    EXPECT_EQ(t.e().Trans().AppliedMoves(), 0);
   }
 }
 

@@ -40,17 +40,17 @@ class PlayMoveTest : public ::testing::Test {
     const Position before = Now();
     const Position expected = Apply(Book(), before, move);
     const Snapshot snap = Snap(e());
-    const int logged = e().Trans().GetTransID();
+    const int logged = e().Trans().AppliedMoves();
     const std::size_t sounds = t.sound.played.size();
     ASSERT_EQ(e().Play().Perform(move), made);
     if (made) {
       EXPECT_EQ(Now(), expected);
-      EXPECT_GT(e().Trans().GetTransID(), logged);
+      EXPECT_GT(e().Trans().AppliedMoves(), logged);
     } else {
       EXPECT_TRUE(Snap(e()) == snap);
       EXPECT_EQ(Now(), before);
-      EXPECT_EQ(e().Trans().GetTransID(), logged);
-      EXPECT_EQ(e().Trans().LastTransID(), logged);
+      EXPECT_EQ(e().Trans().AppliedMoves(), logged);
+      EXPECT_EQ(e().Trans().LoggedMoves(), logged);
       EXPECT_EQ(t.sound.played.size(), sounds);
     }
     EXPECT_EQ(t.Check(), "");

@@ -48,8 +48,8 @@ class RandomPlay : public ::testing::TestWithParam<std::string> {
       for (int start = 0; start + 12 <= top; ++start) {
         bool run = true;
         for (int k = 0; k < 13 && run; ++k) {
-          const OrvCard& c = e.Views().cards[e.Array().GetPicID(kTableau, p, start + k)];
-          const OrvCard& first = e.Views().cards[e.Array().GetPicID(kTableau, p, start)];
+          const CardView& c = e.Views().cards[e.Array().CardAt(kTableau, p, start + k)];
+          const CardView& first = e.Views().cards[e.Array().CardAt(kTableau, p, start)];
           run = c.FaceMode == 0 && c.Num == 12 - k && c.Suit == first.Suit;
         }
         if (run && start + 12 == top) return "completed run left on pile " + std::to_string(p);
@@ -69,7 +69,7 @@ class RandomPlay : public ::testing::TestWithParam<std::string> {
       const int pic = pick(rng);
       e.Play().PressCard(pic, 532, 720);
       if (e.Play().dragging) {
-        const OrvCard& v = e.Views().cards[pic];
+        const CardView& v = e.Views().cards[pic];
         int x, y;
         if (kind < 35) {
           const int cell = std::uniform_int_distribution<int>(0, 4)(rng);

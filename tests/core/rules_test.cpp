@@ -26,7 +26,7 @@ class RulesTest : public ::testing::Test {
   // Drags pic so that its left and top land at (x, y), then releases.
   void DragTo(int pic, int x, int y) {
     r().PressCard(pic, 532, 720);
-    const OrvCard& v = e().Views().cards[pic];
+    const CardView& v = e().Views().cards[pic];
     r().MoveOverCard(pic, x - v.Left + 532, y - v.Top + 720);
     r().ReleaseCard(pic);
   }
@@ -133,9 +133,9 @@ TEST_F(RulesTest, DraggedGroupKeepsAFixedFan) {
     t.Run();
     r().PressCard(run[0], 532, 720);
     r().MoveOverCard(run[0], 532 + 3000, 720 + 2000);
-    const OrvCard& base = e().Views().cards[run[0]];
+    const CardView& base = e().Views().cards[run[0]];
     for (int i = 1; i < 4; ++i) {
-      const OrvCard& c = e().Views().cards[run[i]];
+      const CardView& c = e().Views().cards[run[i]];
       EXPECT_EQ(c.Left - base.Left, order == 2 ? 180 * i : 0);
       EXPECT_EQ(c.Top - base.Top, order == 2 ? 0 : 250 * i);
       EXPECT_GT(c.Z, base.Z);
@@ -144,7 +144,7 @@ TEST_F(RulesTest, DraggedGroupKeepsAFixedFan) {
     const int left = e().Array().SlotX(kTableau, 0, 0);
     r().ReleaseCard(run[0]);
     EXPECT_EQ(e().Views().cards[run[0]].Left, left);
-    EXPECT_EQ(e().Trans().GetTransID(), 0);
+    EXPECT_EQ(e().Trans().AppliedMoves(), 0);
   }
 }
 
@@ -185,7 +185,7 @@ TEST_F(RulesTest, OwnPileAndIllegalDropsReturnWithoutLogging) {
   DragTo(nine, left + 10, top + 10);
   DragOnto(two, kFoundation, 0);
   DragOnto(nine, kTableau, 2);  // empty pile: kings only
-  EXPECT_EQ(e().Trans().GetTransID(), 0);
+  EXPECT_EQ(e().Trans().AppliedMoves(), 0);
   EXPECT_EQ(e().Views().cards[nine].Left, left);
   EXPECT_EQ(e().Views().cards[nine].Top, top);
   EXPECT_EQ(t.Check(), "");

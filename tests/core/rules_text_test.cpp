@@ -52,16 +52,16 @@ TEST(RulesText, EveryVariantHasAPageThatStatesTheEnginesDefinition) {
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
     const std::string& name = cat.GetGame(sid);
     SCOPED_TRACE(name);
-    const int topic = cat.GidfromSiD(sid) * 100 + cat.MidfromSiD(sid);
+    const int topic = cat.FamilyIdOf(sid) * 100 + cat.PlaceInFamilyOf(sid);
     const std::optional<RulesPage> page = RulesForTopic(cat, topic);
     ASSERT_TRUE(page.has_value());
     EXPECT_EQ(page->name, name);
     EXPECT_EQ(page->topic, topic);
-    EXPECT_EQ(page->family, cat.GroupfromSiD(sid));
+    EXPECT_EQ(page->family, cat.FamilyOf(sid));
     EXPECT_FALSE(page->intro.empty());
 
     t.e().ConfigureVariant(name);
-    const cGames& g = t.e().Games();
+    const VariantRules& g = t.e().Games();
     const auto deck = page->Section(kRulesDeck);
     EXPECT_TRUE(Contains(deck, std::to_string(g.TotalCards()) + " cards")) << Joined(deck);
     EXPECT_TRUE(Contains(deck, g.TotalCards() == 104 ? "Two packs" : "One pack")) << Joined(deck);

@@ -79,14 +79,14 @@ void ExpectSameGame(Engine& a, Engine& b, const std::string& when) {
     EXPECT_EQ(a.Views().cards[pic].Left, b.Views().cards[pic].Left) << when << " card " << pic;
     EXPECT_EQ(a.Views().cards[pic].Top, b.Views().cards[pic].Top) << when << " card " << pic;
   }
-  EXPECT_EQ(a.Trans().GetTransID(), b.Trans().GetTransID()) << when;
-  ASSERT_EQ(a.Trans().LastTransID(), b.Trans().LastTransID()) << when;
-  const auto rows_a = a.Trans().CreateLV(), rows_b = b.Trans().CreateLV();
+  EXPECT_EQ(a.Trans().AppliedMoves(), b.Trans().AppliedMoves()) << when;
+  ASSERT_EQ(a.Trans().LoggedMoves(), b.Trans().LoggedMoves()) << when;
+  const auto rows_a = a.Trans().HistoryRows(), rows_b = b.Trans().HistoryRows();
   for (std::size_t i = 0; i < rows_a.size(); ++i) {
     EXPECT_EQ(rows_a[i].source, rows_b[i].source) << when << " entry " << i + 1;
     EXPECT_EQ(rows_a[i].destination, rows_b[i].destination) << when << " entry " << i + 1;
     EXPECT_EQ(rows_a[i].cards, rows_b[i].cards) << when << " entry " << i + 1;
-    EXPECT_EQ(a.Trans().Entry(int(i) + 1).Multi, b.Trans().Entry(int(i) + 1).Multi) << when;
+    EXPECT_EQ(a.Trans().Entry(int(i) + 1).continues, b.Trans().Entry(int(i) + 1).continues) << when;
   }
   EXPECT_EQ(a.RedealCount, b.RedealCount) << when;
   EXPECT_EQ(a.Games().StockNum(), b.Games().StockNum()) << when;
@@ -207,26 +207,26 @@ TEST_F(HostileFiles, AreRefusedWithTheirReason) {
   Table dealt;
   dealt.e().Data().SetAutoplay(0);
   dealt.Start("Klondike", 31);
-  cArray& a = dealt.e().Array();
+  CardStore& a = dealt.e().Array();
   int pile = 0;
-  while (dealt.e().Views().cards[a.GetTopPicID(kTableau, pile)].Num == 0) ++pile;
-  TransRec to_empty_foundation;  // a card other than an ace onto an empty foundation
-  to_empty_foundation.PicID = a.GetTopPicID(kTableau, pile);
-  to_empty_foundation.SCell = kTableau;
-  to_empty_foundation.SPile = static_cast<i16>(pile);
-  to_empty_foundation.SPos = a.GetTop(kTableau, pile);
-  to_empty_foundation.DCell = kFoundation;
-  TransRec from_under = to_empty_foundation;  // a card with cards on it, said to lie alone
-  from_under.PicID = a.GetPicID(kTableau, 6, 0);
-  from_under.SPile = 6;
-  from_under.SPos = 0;
+  while (dealt.e().Views().cards[a.TopCard(kTableau, pile)].Num == 0) ++pile;
+  LoggedMove to_empty_foundation;  // a card other than an ace onto an empty foundation
+  to_empty_foundation.card = a.TopCard(kTableau, pile);
+  to_empty_foundation.from_cell = kTableau;
+  to_empty_foundation.from_pile = static_cast<i16>(pile);
+  to_empty_foundation.from_pos = a.GetTop(kTableau, pile);
+  to_empty_foundation.to_cell = kFoundation;
+  LoggedMove from_under = to_empty_foundation;  // a card with cards on it, said to lie alone
+  from_under.card = a.CardAt(kTableau, 6, 0);
+  from_under.from_pile = 6;
+  from_under.from_pos = 0;
 
   auto edit = [this](const std::function<void(SavedGame&)>& change) {
     SavedGame g = good_;
     change(g);
     return SavedGameText(g);
   };
-  auto first_move = [&](const TransRec& r) {
+  auto first_move = [&](const LoggedMove& r) {
     return edit([&r](SavedGame& g) {
       g.log.insert(g.log.begin(), r);
       ++g.moves;
@@ -262,15 +262,15 @@ TEST_F(HostileFiles, AreRefusedWithTheirReason) {
       {"more moves than logged",
        edit([](SavedGame& g) { g.moves = static_cast<i16>(g.log.size() + 1); }),
        "more moves were made than its log holds"},
-      {"log ends inside a group", edit([](SavedGame& g) { g.log.back().Multi = 1; }),
+      {"log ends inside a group", edit([](SavedGame& g) { g.log.back().continues = true; }),
        "ends in the middle of a move"},
       {"move the rules refuse", first_move(to_empty_foundation),
        "Move 1 of this saved game is not one the rules of Klondike allow"},
       {"card taken from under others", first_move(from_under),
        "Move 1 of this saved game is not one the rules of Klondike allow"},
       {"later move refused", edit([](SavedGame& g) {
-         TransRec& r = g.log[g.log.size() / 2];
-         r.DCell = r.DCell == kTableau ? kFoundation : kTableau;
+         LoggedMove& r = g.log[g.log.size() / 2];
+         r.to_cell = r.to_cell == kTableau ? kFoundation : kTableau;
        }),
        "of this saved game is not one the rules of Klondike allow"},
       {"a card without its place", edit([](SavedGame& g) { g.places.pop_back(); }),

@@ -86,7 +86,7 @@ inline void WriteFile(const std::string& path, const std::string& text) {
 class ScoreTest : public ::testing::Test {
  protected:
   ScoreTest() {
-    data.InitCD("Marquell", "5.0");
+    data.Init("Marquell", "5.0");
     data.SetDefaultGName(GameCatalogue().GetGame(1));
     data.SetDataRoot(tmp.path());
     EnsureDataFolders(data, files);
@@ -108,12 +108,12 @@ class ScoreTest : public ::testing::Test {
 
   TempDir tmp;
   MemoryStore store;
-  cData data{store};
+  AppSettings data{store};
   FixedClock clock;
   DiskFileSystem files;
   CLocale locale;
   RecordingMessages messages;
-  cScore score{data, GameCatalogue(), clock};
+  ScoreBook score{data, GameCatalogue(), clock};
 };
 
 }  // namespace marquell::test

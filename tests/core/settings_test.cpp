@@ -8,27 +8,34 @@ namespace {
 class SettingsTest : public ::testing::Test {
  protected:
   SettingsTest() {
-    data.InitCD("Marquell", "5.0");
+    data.Init("Marquell", "5.0");
     data.SetDefaultGName(GameCatalogue().GetGame(1));
   }
   MemoryStore store;
-  cData data{store};
+  AppSettings data{store};
 };
 
 TEST_F(SettingsTest, FreshStoreReadsDefaultsAndCreatesNoKey) {
   struct Case {
     const char* key;
-    i16 (cData::*get)() const;
+    i16 (AppSettings::*get)() const;
     i16 def;
   };
   const Case cases[] = {
-      {"Autoplay", &cData::Autoplay, 1},         {"ShowToolbar", &cData::ShowToolbar, 1},
-      {"CardSpeed", &cData::CardSpeed, 5},       {"UndoSpeed", &cData::UndoSpeed, 5},
-      {"UndoallSpeed", &cData::UndoallSpeed, 2}, {"ReplaySpeed", &cData::ReplaySpeed, 7},
-      {"ShowTime", &cData::ShowTime, 1},         {"ShowScore", &cData::ShowScore, 1},
-      {"ShowMoves", &cData::ShowMoves, 1},       {"BGIndex", &cData::BGIndex, 1007},
-      {"RangeIndex", &cData::RangeIndex, 15},    {"DeckIndex", &cData::DeckIndex, 531},
-      {"TvIndex", &cData::TvIndex, 1},           {"Fade", &cData::Fade, 1},
+      {"Autoplay", &AppSettings::Autoplay, 1},
+      {"ShowToolbar", &AppSettings::ShowToolbar, 1},
+      {"CardSpeed", &AppSettings::CardSpeed, 5},
+      {"UndoSpeed", &AppSettings::UndoSpeed, 5},
+      {"UndoallSpeed", &AppSettings::UndoallSpeed, 2},
+      {"ReplaySpeed", &AppSettings::ReplaySpeed, 7},
+      {"ShowTime", &AppSettings::ShowTime, 1},
+      {"ShowScore", &AppSettings::ShowScore, 1},
+      {"ShowMoves", &AppSettings::ShowMoves, 1},
+      {"BGIndex", &AppSettings::BGIndex, 1007},
+      {"RangeIndex", &AppSettings::RangeIndex, 15},
+      {"DeckIndex", &AppSettings::DeckIndex, 531},
+      {"TvIndex", &AppSettings::TvIndex, 1},
+      {"Fade", &AppSettings::Fade, 1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ((data.*c.get)(), c.def) << c.key;
@@ -43,18 +50,18 @@ TEST_F(SettingsTest, FreshStoreReadsDefaultsAndCreatesNoKey) {
 TEST_F(SettingsTest, SoundSwitchesKeepTheirStoredForm) {
   struct Case {
     const char* key;
-    bool (cData::*get)() const;
-    void (cData::*set)(bool);
+    bool (AppSettings::*get)() const;
+    void (AppSettings::*set)(bool);
     bool def;
   };
   const Case cases[] = {
-      {"SoundStart", &cData::SoundStart, &cData::SetSoundStart, true},
-      {"SoundCardDown", &cData::SoundCardDown, &cData::SetSoundCardDown, false},
-      {"SoundCardUp", &cData::SoundCardUp, &cData::SetSoundCardUp, false},
-      {"SoundUndo", &cData::SoundUndo, &cData::SetSoundUndo, true},
-      {"SoundRedo", &cData::SoundRedo, &cData::SetSoundRedo, true},
-      {"SoundAutoPlay", &cData::SoundAutoPlay, &cData::SetSoundAutoPlay, true},
-      {"SoundWin", &cData::SoundWin, &cData::SetSoundWin, true},
+      {"SoundStart", &AppSettings::SoundStart, &AppSettings::SetSoundStart, true},
+      {"SoundCardDown", &AppSettings::SoundCardDown, &AppSettings::SetSoundCardDown, false},
+      {"SoundCardUp", &AppSettings::SoundCardUp, &AppSettings::SetSoundCardUp, false},
+      {"SoundUndo", &AppSettings::SoundUndo, &AppSettings::SetSoundUndo, true},
+      {"SoundRedo", &AppSettings::SoundRedo, &AppSettings::SetSoundRedo, true},
+      {"SoundAutoPlay", &AppSettings::SoundAutoPlay, &AppSettings::SetSoundAutoPlay, true},
+      {"SoundWin", &AppSettings::SoundWin, &AppSettings::SetSoundWin, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ((data.*c.get)(), c.def) << c.key;

@@ -92,7 +92,7 @@ TEST(AssignCards, SuitsFollowTheSuitSetting) {
   std::array<int, 4> per_suit{};
   std::array<int, 13> per_rank{};
   for (int j = 0; j < 104; ++j) {
-    const OrvCard& c = t.e().Views().cards[j];
+    const CardView& c = t.e().Views().cards[j];
     ++per_suit[c.Suit];
     ++per_rank[c.Num];
     EXPECT_EQ(c.Color, c.Suit % 2 == 0 ? 1 : 2);

@@ -31,7 +31,7 @@ TEST(SirTommyDeal, OneFaceUpCardPerPileAndTheRestInTheStock) {
       SCOPED_TRACE(std::string(c.name) + " #" + std::to_string(number));
       Table t;
       StartDeal(t, c.name, number);
-      const cGames& g = t.e().Games();
+      const VariantRules& g = t.e().Games();
       EXPECT_EQ(CountCells(t), (CellCounts{4, c.stock, 0, c.foundation, 0}));
       EXPECT_EQ(4 + c.stock + c.foundation, g.TotalCards());
       ASSERT_EQ(g.Piles(kTableau), 4);
@@ -90,7 +90,7 @@ TEST(SirTommyDeal, RulesPerVariant) {
     SCOPED_TRACE(c.name);
     Table t;
     StartDeal(t, c.name, 8);
-    const cGames& g = t.e().Games();
+    const VariantRules& g = t.e().Games();
     EXPECT_EQ(g.StockMove(), c.stock_move);
     EXPECT_EQ(g.StockType(), c.stock_type);
     EXPECT_EQ(g.EmptyNum(), c.empty_num);

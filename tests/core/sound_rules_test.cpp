@@ -22,16 +22,16 @@ using ui::WaveDurationMs;
 struct Event {
   const char* name;
   const char* resource;
-  void (cData::*set)(bool);
+  void (AppSettings::*set)(bool);
 };
 const Event kEvents[] = {
-    {"Start", "START", &cData::SetSoundStart},
-    {"CardDown", "CARDDOWN", &cData::SetSoundCardDown},
-    {"CardUp", "CARDUP", &cData::SetSoundCardUp},
-    {"Undo", "UNDO", &cData::SetSoundUndo},
-    {"Redo", "UNDO", &cData::SetSoundRedo},
-    {"AutoPlay", "AUTOPLAY", &cData::SetSoundAutoPlay},
-    {"Win", "WIN", &cData::SetSoundWin},
+    {"Start", "START", &AppSettings::SetSoundStart},
+    {"CardDown", "CARDDOWN", &AppSettings::SetSoundCardDown},
+    {"CardUp", "CARDUP", &AppSettings::SetSoundCardUp},
+    {"Undo", "UNDO", &AppSettings::SetSoundUndo},
+    {"Redo", "UNDO", &AppSettings::SetSoundRedo},
+    {"AutoPlay", "AUTOPLAY", &AppSettings::SetSoundAutoPlay},
+    {"Win", "WIN", &AppSettings::SetSoundWin},
 };
 
 class SoundRules : public ::testing::Test {
@@ -40,7 +40,7 @@ class SoundRules : public ::testing::Test {
     for (const Event& e : kEvents) (data.*e.set)(v);
   }
   MemoryStore store;
-  cData data{store};
+  AppSettings data{store};
   RecordingSound out;
   SoundPlayer player{data, out};
 };

@@ -63,7 +63,7 @@ TEST(SpiderDeal, EveryVariantCollectsRunsAndNeverAutoplaysSingleCards) {
     SCOPED_TRACE(r.name);
     Table t;
     StartDeal(t, r.name, 8);
-    const cGames& g = t.e().Games();
+    const VariantRules& g = t.e().Games();
     EXPECT_EQ(g.GameType(), 2);
     EXPECT_EQ(g.DisAutoPlay(), -1);
     EXPECT_EQ(g.Redeals(), 0);
@@ -138,7 +138,7 @@ TEST(SpiderDeal, RunRulesForLifting) {
         Case{"Scorpion", 1, 9, 12}, Case{"Double Scorpion", 1, 9, 12}}) {
     Table t;
     StartDeal(t, c.name, 4);
-    const cGames& g = t.e().Games();
+    const VariantRules& g = t.e().Games();
     EXPECT_EQ(g.MultiOrder(), c.multi_order) << c.name;
     const PlayedRules played = PlayRules(c.name, {.tableau = c.order, .foundation_drops = false});
     EXPECT_EQ(played.fault, "");
@@ -172,7 +172,7 @@ TEST(SpiderDeal, ScorpionRunsGoToSuitpileModuloGoalDiv) {
   // Scorpion draws every foundation pile a run can reach at the same place.
   Table t;
   StartDeal(t, "Scorpion", 4);
-  const cGames& g = t.e().Games();
+  const VariantRules& g = t.e().Games();
   for (int f = 1; f < 4; ++f) {
     EXPECT_EQ(g.GetCordX(kFoundation, f, 0, 0), g.GetCordX(kFoundation, 0, 0, 0));
     EXPECT_EQ(g.GetCordY(kFoundation, f, 0, 0), g.GetCordY(kFoundation, 0, 0, 0));

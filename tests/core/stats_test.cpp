@@ -198,9 +198,9 @@ TEST_F(StatsTest, RankWinsByFewestMovesOrTime) {
         {"A", "12/1/26", "Yukon", 60, 40, 9, 1},    // 3 ties with 1 on moves
         {"A", "12/1/26", "Yukon", 0, 0, 9, 1},      // 4 no time or moves counted
         {"B", "12/1/26", "Yukon", 45, 70, 9, 1}});  // 5
-  score.RankWins(cScore::WinOrder::kFewestMoves);
+  score.RankWins(ScoreBook::WinOrder::kFewestMoves);
   EXPECT_EQ(Top(), (std::vector<i64>{3, 1, 5}));
-  score.RankWins(cScore::WinOrder::kShortestTime);
+  score.RankWins(ScoreBook::WinOrder::kShortestTime);
   EXPECT_EQ(Top(), (std::vector<i64>{5, 3, 1}));
   score.Sort("", "", true);
   EXPECT_EQ(Top(), (std::vector<i64>{5, 4, 3}));

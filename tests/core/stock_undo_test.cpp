@@ -12,7 +12,7 @@ class PlayTest : public ::testing::Test {
  protected:
   Engine& e() { return t.e(); }
   void PressStock() {
-    const int top = e().Array().GetTopPicID(kStock, 0);
+    const int top = e().Array().TopCard(kStock, 0);
     e().Play().PressCard(top, 532, 720);
     e().Play().ReleaseCard(top);
   }
@@ -27,17 +27,16 @@ TEST_F(PlayTest, KlondikeStockTurnsOneAndRedealsWithoutLimit) {
   t.Start("Klondike", 12345);
   std::vector<int> turned;
   for (int i = 0; i < 24; ++i) {
-    turned.push_back(e().Array().GetTopPicID(kStock, 0));
+    turned.push_back(e().Array().TopCard(kStock, 0));
     PressStock();
-    EXPECT_EQ(e().Array().GetTopPicID(kWaste, 0), turned.back());
+    EXPECT_EQ(e().Array().TopCard(kWaste, 0), turned.back());
     EXPECT_TRUE(FaceUp(turned.back()));
   }
   EXPECT_EQ(t.Count(kStock), 0);
   for (int round = 0; round < 5; ++round) {
     e().Play().ClickStockMarker();
     EXPECT_EQ(t.Count(kStock), 24);
-    EXPECT_EQ(e().Array().GetTopPicID(kStock, 0), turned.front())
-        << "the first-turned card is on top";
+    EXPECT_EQ(e().Array().TopCard(kStock, 0), turned.front()) << "the first-turned card is on top";
     for (int pic : t.Pile(kStock, 0)) EXPECT_FALSE(FaceUp(pic));
     for (int i = 0; i < 24; ++i) PressStock();
   }
@@ -46,14 +45,14 @@ TEST_F(PlayTest, KlondikeStockTurnsOneAndRedealsWithoutLimit) {
   EXPECT_EQ(t.Check(), "");
   // A redeal of the waste is one group: one undo puts all 24 back, face up.
   e().Play().ClickStockMarker();
-  const int moves = e().Trans().GetTransID();
+  const int moves = e().Trans().AppliedMoves();
   EXPECT_TRUE(Undo());
-  EXPECT_EQ(e().Trans().GetTransID(), moves - 24);
+  EXPECT_EQ(e().Trans().AppliedMoves(), moves - 24);
   EXPECT_EQ(t.Count(kWaste), 24);
   for (int pic : t.Pile(kWaste, 0)) EXPECT_TRUE(FaceUp(pic));
   // Undoing a turn puts the card back face down.
   EXPECT_TRUE(Undo());
-  EXPECT_EQ(e().Array().GetTopPicID(kStock, 0), turned.back());
+  EXPECT_EQ(e().Array().TopCard(kStock, 0), turned.back());
   EXPECT_FALSE(FaceUp(turned.back()));
   EXPECT_EQ(t.Check(), "");
 }
@@ -87,7 +86,7 @@ TEST_F(PlayTest, ThreeCardTurnsUndoOneByOne) {
   t.Run();
   PressStock();
   EXPECT_EQ(t.Count(kWaste), 3);
-  EXPECT_EQ(e().Trans().GetTransID(), 3);
+  EXPECT_EQ(e().Trans().AppliedMoves(), 3);
   for (int left = 2; left >= 0; --left) {
     EXPECT_TRUE(Undo());
     EXPECT_EQ(t.Count(kWaste), left);
@@ -107,7 +106,7 @@ TEST_F(PlayTest, SpiderRowIsOneGroupWithOnlyTheFirstCardAnimated) {
   PressStock();
   EXPECT_EQ(t.Count(kStock), stock - 10);
   EXPECT_EQ(e().Array().GetTop(kTableau, 0), 0) << "empty piles receive a card too";
-  EXPECT_EQ(e().Trans().GetTransID(), 10);
+  EXPECT_EQ(e().Trans().AppliedMoves(), 10);
   t.surface.repaints = 0;
   t.sound.played.clear();
   i16 speed = 5;
@@ -144,7 +143,7 @@ TEST_F(PlayTest, MoveAfterUndosDiscardsTheRedoTail) {
   Undo();
   Undo();
   EXPECT_TRUE(e().Trans().RedoPossible());
-  const auto rows = e().Trans().CreateLV();
+  const auto rows = e().Trans().HistoryRows();
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(rows[1].mark, HistoryRow::Mark::kLastMove);
   EXPECT_EQ(rows[2].mark, HistoryRow::Mark::kUndone);
@@ -153,7 +152,7 @@ TEST_F(PlayTest, MoveAfterUndosDiscardsTheRedoTail) {
   EXPECT_EQ(rows[0].destination, "Waste (Pile 1, Card 1)");
   PressStock();
   EXPECT_FALSE(e().Trans().RedoPossible());
-  EXPECT_EQ(e().Trans().LastTransID(), 3);
+  EXPECT_EQ(e().Trans().LoggedMoves(), 3);
 }
 
 TEST_F(PlayTest, UncoveredCardTurnsDownOnUndoAndUpOnRedo) {
@@ -174,7 +173,7 @@ TEST_F(PlayTest, UncoveredCardTurnsDownOnUndoAndUpOnRedo) {
   EXPECT_TRUE(FaceUp(down));
   (void)king;
   // The history names piles and cards counted from 1.
-  const auto rows = e().Trans().CreateLV();
+  const auto rows = e().Trans().HistoryRows();
   EXPECT_EQ(rows[0].source, "Tableau (Pile 1, Card 2)");
   EXPECT_EQ(rows[0].destination, "Tableau (Pile 2, Card 2)");
   EXPECT_EQ(rows[0].cards, 1);
@@ -194,7 +193,7 @@ TEST_F(PlayTest, AutoplayCascadesAndUndoesStepByStep) {
   EXPECT_EQ(t.Count(kFoundation), 3);
   EXPECT_EQ(t.Pile(kFoundation, 0).front(), ace) << "the first empty foundation";
   EXPECT_EQ(t.sound.Count("AUTOPLAY"), 3);
-  EXPECT_EQ(e().Trans().GetTransID(), 4);
+  EXPECT_EQ(e().Trans().AppliedMoves(), 4);
   for (int left = 2; left >= 0; --left) {
     Undo();
     EXPECT_EQ(t.Count(kFoundation), left);
@@ -248,10 +247,10 @@ TEST_F(PlayTest, CompletedRunsLeaveAsOneGroupEvenWithAutoplayOff) {
     EXPECT_EQ(e().Array().GetTop(kTableau, 0), 0);
     EXPECT_TRUE(FaceUp(t.Pile(kTableau, 0)[0]));
     EXPECT_EQ(e().Array().GetTop(kTableau, 2), 12);
-    EXPECT_EQ(e().Trans().GetTransID(), 14);
+    EXPECT_EQ(e().Trans().AppliedMoves(), 14);
     Undo();
     EXPECT_EQ(e().Array().GetTop(kTableau, 0), 13) << "one undo brings all 13 back";
-    EXPECT_EQ(e().Trans().GetTransID(), 1);
+    EXPECT_EQ(e().Trans().AppliedMoves(), 1);
   }
 }
 
@@ -294,7 +293,7 @@ TEST_F(PlayTest, ReplayAllStopsByItself) {
   for (int i = 0; i < 10; ++i) PressStock();
   Replay& replay = e().Replayer();
   replay.All();
-  EXPECT_EQ(e().Trans().GetTransID(), 0);
+  EXPECT_EQ(e().Trans().AppliedMoves(), 0);
   EXPECT_TRUE(replay.ForwardOn());
   int ticks = 0;
   while (replay.ForwardOn() && ticks < 100) {
@@ -305,11 +304,11 @@ TEST_F(PlayTest, ReplayAllStopsByItself) {
     }
   }
   EXPECT_EQ(ticks, 11) << "ten steps, then the tick that finds nothing";
-  EXPECT_EQ(e().Trans().GetTransID(), 10);
+  EXPECT_EQ(e().Trans().AppliedMoves(), 10);
   EXPECT_FALSE(replay.StopEnabled());
   replay.Back();
   replay.TickBackward();
-  EXPECT_EQ(e().Trans().GetTransID(), 9);
+  EXPECT_EQ(e().Trans().AppliedMoves(), 9);
   EXPECT_FALSE(replay.ForwardOn());
 }
 

@@ -55,7 +55,7 @@ TEST(YukonDeal, AnyFaceUpCardLiftsWithItsPileAndOnlyKingsFillEmptyPiles) {
     SCOPED_TRACE(c.name);
     Table t;
     StartDeal(t, c.name, 3);
-    const cGames& g = t.e().Games();
+    const VariantRules& g = t.e().Games();
     EXPECT_EQ(g.MultiOrder(), 9);
     const PlayedRules played = PlayRules(c.name, {.tableau = c.order});
     EXPECT_EQ(played.fault, "");

@@ -23,8 +23,8 @@ TEST_F(QtPlatformTest, DataFoldersLieInTheUsersDataFolder) {
   const std::string root = UserDataRoot();
   EXPECT_EQ(root, QDir::homePath().toStdString() + "/.qttest/share");
   MemoryStore store;
-  cData data(store);
-  data.InitCD(kProductName, kProductVersion);
+  AppSettings data(store);
+  data.Init(kProductName, kProductVersion);
   data.SetDataRoot(root);
   EXPECT_EQ(data.AppDir(), root + "/Orvane/Marquell 5.0/");
 }
@@ -33,7 +33,7 @@ TEST_F(QtPlatformTest, SettingsPersistBySectionAndKey) {
   {
     QtSettingsStore store("Marquell 5.0");
     EXPECT_EQ(store.Get("Data", "Autoplay"), std::nullopt);
-    cData data(store);
+    AppSettings data(store);
     data.SetAutoplay(0);
     data.SetPlayer(1, "Zoë, the first", true);
     data.SetRecent("Klondike");
@@ -42,7 +42,7 @@ TEST_F(QtPlatformTest, SettingsPersistBySectionAndKey) {
     EXPECT_NE(store.FileName().find("/.qttest/"), std::string::npos);
   }
   QtSettingsStore again("Marquell 5.0");
-  cData data(again);
+  AppSettings data(again);
   EXPECT_EQ(data.Autoplay(), 0);
   EXPECT_EQ(data.GetPlayer(1), "Zoë, the first");
   EXPECT_EQ(data.CurPlayer(), "Zoë, the first");

@@ -45,15 +45,15 @@ struct CountingMessages : IMessageBox {
 // The program's settings, data folder and score object in this process.
 struct Program {
   QtSettingsStore store{std::string(kProductName) + " " + kProductVersion};
-  cData data{store};
+  AppSettings data{store};
   DiskFileSystem files;
   CLocale locale;
   CountingMessages messages;
   SystemClock clock;
-  cScore score{data, GameCatalogue(), clock};
+  ScoreBook score{data, GameCatalogue(), clock};
   Players players{data, files, messages};
   Program() {
-    data.InitCD(kProductName, kProductVersion);
+    data.Init(kProductName, kProductVersion);
     data.SetDefaultGName(GameCatalogue().GetGame(1));
     data.SetDataRoot(UserDataRoot());
     score.SetPlatform(files, locale, messages);

@@ -38,7 +38,7 @@ bool TryWin(const std::string& variant, std::int64_t no, std::vector<std::string
   std::string err;
   int idle_cycles = 0;
   for (int step = 0; step < 3000 && !g.won; ++step) {
-    cArray& a = e.Array();
+    CardStore& a = e.Array();
     struct Cand {
       int prio;
       std::string line;
@@ -59,9 +59,8 @@ bool TryWin(const std::string& variant, std::int64_t no, std::vector<std::string
     for (int p = 0; p < e.Games().Piles(kTableau); ++p) {
       const int top = a.GetTop(kTableau, p);
       for (int k = 0; k <= top; ++k) {
-        if (e.Views().cards[a.GetPicID(kTableau, p, k)].FaceMode != 0) continue;
-        const bool uncovers =
-            k > 0 && e.Views().cards[a.GetPicID(kTableau, p, k - 1)].FaceMode != 0;
+        if (e.Views().cards[a.CardAt(kTableau, p, k)].FaceMode != 0) continue;
+        const bool uncovers = k > 0 && e.Views().cards[a.CardAt(kTableau, p, k - 1)].FaceMode != 0;
         add_sources(kTableau, p, k, uncovers, k == 0);
       }
     }
@@ -71,9 +70,9 @@ bool TryWin(const std::string& variant, std::int64_t no, std::vector<std::string
                      [](const Cand& x, const Cand& y) { return x.prio < y.prio; });
     bool moved = false;
     for (const Cand& c : cands) {
-      const int before = e.Trans().GetTransID();
+      const int before = e.Trans().AppliedMoves();
       player.Apply(c.line, err);
-      if (g.won || e.Trans().GetTransID() != before) {
+      if (g.won || e.Trans().AppliedMoves() != before) {
         script.push_back(c.line);
         moved = true;
         idle_cycles = 0;

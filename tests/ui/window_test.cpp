@@ -68,7 +68,7 @@ QPointF NextSlotDrawn(TableView* t, Engine& e, int cell, int pile) {
   const double k = t->Scale() / ui::kTwipsPerPixel;
   const QPointF step((e.Array().SlotX(cell, pile, top + 1) - e.Array().SlotX(cell, pile, top)) * k,
                      (e.Array().SlotY(cell, pile, top + 1) - e.Array().SlotY(cell, pile, top)) * k);
-  return t->CardRect(e.Array().GetTopPicID(cell, pile)).topLeft() + step;
+  return t->CardRect(e.Array().TopCard(cell, pile)).topLeft() + step;
 }
 
 // Drags card pic with real mouse events, pressed at `from` (on the card as
@@ -89,10 +89,10 @@ void DragOnto(TableView* t, Engine& e, int pic, int cell, int pile) {
 // rectangle minus the cards above it in its tableau pile (as they are fanned,
 // each covers the rest of the card below its top edge).
 QRectF VisiblePart(TableView* t, Engine& e, int pic) {
-  const OrvCard& c = e.Views().cards[pic];
+  const CardView& c = e.Views().cards[pic];
   QRectF r = t->CardRect(pic);
   if (c.Cell == kTableau && c.Pos < e.Array().GetTop(kTableau, c.Pile))
-    r.setBottom(t->CardRect(e.Array().GetPicID(kTableau, c.Pile, c.Pos + 1)).top());
+    r.setBottom(t->CardRect(e.Array().CardAt(kTableau, c.Pile, c.Pos + 1)).top());
   return r;
 }
 
@@ -107,14 +107,14 @@ bool FindYukonRun(Window& w, int& pic, int& dest,
     w.w->StartGame("Yukon", GameNo::Number(n));
     for (int i = 0; i < 7; ++i) {
       for (int k = 0; k < e.Array().GetTop(kTableau, i); ++k) {
-        const OrvCard& x = e.Views().cards[e.Array().GetPicID(kTableau, i, k)];
+        const CardView& x = e.Views().cards[e.Array().CardAt(kTableau, i, k)];
         if (x.FaceMode != 0) continue;
         for (int j = 0; j < 7; ++j) {
           if (j == i || e.Array().GetTop(kTableau, j) < 0) continue;
-          const OrvCard& top = e.Views().cards[e.Array().GetTopPicID(kTableau, j)];
+          const CardView& top = e.Views().cards[e.Array().TopCard(kTableau, j)];
           if (x.Num == top.Num - 1 && x.Color != top.Color &&
-              (!accept || accept(e.Array().GetPicID(kTableau, i, k)))) {
-            pic = e.Array().GetPicID(kTableau, i, k);
+              (!accept || accept(e.Array().CardAt(kTableau, i, k)))) {
+            pic = e.Array().CardAt(kTableau, i, k);
             dest = j;
             return true;
           }
@@ -151,7 +151,7 @@ double Difference(const QImage& a, const QImage& b) {
 // Whether the card view pic shows on screen as its face rather than a back
 // (the inner part of the card, clear of the rounded corners).
 bool ShowsFace(TableView* t, Engine& e, const QImage& screen, int pic) {
-  const OrvCard& c = e.Views().cards[pic];
+  const CardView& c = e.Views().cards[pic];
   const QRect card = t->CardRect(pic).toRect();
   const QRect inner(8, 8, card.width() - 16, card.height() - 16);
   const QPoint at = t->mapTo(t->window(), card.topLeft());
@@ -180,7 +180,7 @@ class WindowTest : public QObject {
     const QRectF surface = t->SurfaceRect();
     int visible = 0;
     for (int pic = 0; pic < kMaxCards; ++pic) {
-      const OrvCard& c = e.Views().cards[pic];
+      const CardView& c = e.Views().cards[pic];
       if (!c.Visible) continue;
       ++visible;
       if (c.Pos == e.Array().GetTop(c.Cell, c.Pile)) {  // lower cards keep their dealt fan
@@ -197,7 +197,7 @@ class WindowTest : public QObject {
     }
     QCOMPARE(visible, 52);
     for (int p = 0; p < 4; ++p) {
-      const OrvEmpty& m = e.Views().goal_markers[p];
+      const MarkerView& m = e.Views().goal_markers[p];
       QVERIFY(m.Visible);
       QCOMPARE(m.Left, int(e.Games().GetCordX(kFoundation, p, 0, 0)));
       QCOMPARE(m.Top, int(e.Games().GetCordY(kFoundation, p, 0, 0)));
@@ -205,12 +205,12 @@ class WindowTest : public QObject {
     for (int p = 0; p < 7; ++p) QVERIFY(e.Views().tableau_markers[p].Visible);
     // The top card of every tableau pile is the one hit at its centre.
     for (int p = 0; p < 7; ++p) {
-      const int top = e.Array().GetTopPicID(kTableau, p);
+      const int top = e.Array().TopCard(kTableau, p);
       QCOMPARE(t->CardAt(Centre(t, top)), top);
     }
     // The stock's back is drawn over the table background.
     const QImage shot = t->grab().toImage();
-    const QPoint stock = Centre(t, e.Array().GetTopPicID(kStock, 0));
+    const QPoint stock = Centre(t, e.Array().TopCard(kStock, 0));
     QVERIFY(shot.pixelColor(stock) != shot.pixelColor(QPoint(5, t->height() / 2)));
   }
 
@@ -227,19 +227,19 @@ class WindowTest : public QObject {
     Engine& e = w.e();
     int pic = -1, dest = -1;
     QVERIFY2(FindYukonRun(w, pic, dest), "no Yukon deal with a run to move");
-    const OrvCard& x = e.Views().cards[pic];
+    const CardView& x = e.Views().cards[pic];
     const int from = x.Pile;
     const int run = e.Array().GetTop(kTableau, from) - x.Pos + 1;
     QVERIFY(run > 1);
     QCOMPARE(w.t()->CardAt(TopStrip(w.t(), pic)), pic);
     const int before = Cards(e, kTableau, dest);
-    const i16 moves = e.Trans().GetTransID();
+    const i16 moves = e.Trans().AppliedMoves();
     const int paints = w.t()->PaintCount();
     DragOnto(w.t(), e, pic, kTableau, dest);
     QCOMPARE(int(x.Pile), dest);
     QCOMPARE(Cards(e, kTableau, dest), before + run);
-    QCOMPARE(e.Trans().GetTransID(), i16(moves + 1));
-    QCOMPARE(e.Trans().Entry(moves + 1).PicID, i16(pic));
+    QCOMPARE(e.Trans().AppliedMoves(), i16(moves + 1));
+    QCOMPARE(e.Trans().Entry(moves + 1).card, i16(pic));
     QCOMPARE(w.t()->CapturedCard(), -1);
     QVERIFY(!e.Play().dragging);
     QVERIFY(w.t()->PaintCount() > paints);  // the drag and the drop were drawn at once
@@ -252,27 +252,27 @@ class WindowTest : public QObject {
     // Two tableau tops that do not build on each other.
     int pic = -1, dest = -1;
     for (int i = 0; i < 7 && pic < 0; ++i) {
-      const OrvCard& a = e.Views().cards[e.Array().GetTopPicID(kTableau, i)];
+      const CardView& a = e.Views().cards[e.Array().TopCard(kTableau, i)];
       for (int j = 0; j < 7; ++j) {
-        const OrvCard& b = e.Views().cards[e.Array().GetTopPicID(kTableau, j)];
+        const CardView& b = e.Views().cards[e.Array().TopCard(kTableau, j)];
         if (j != i && !(a.Num == b.Num - 1 && a.Color != b.Color)) {
-          pic = e.Array().GetTopPicID(kTableau, i);
+          pic = e.Array().TopCard(kTableau, i);
           dest = j;
           break;
         }
       }
     }
     QVERIFY(pic >= 0);
-    const OrvCard before = e.Views().cards[pic];
+    const CardView before = e.Views().cards[pic];
     const int n = Cards(e, kTableau, dest);
     DragOnto(w.t(), e, pic, kTableau, dest);
-    const OrvCard& after = e.Views().cards[pic];
+    const CardView& after = e.Views().cards[pic];
     QCOMPARE(after.Pile, before.Pile);
     QCOMPARE(after.Pos, before.Pos);
     QCOMPARE(after.Left, before.Left);
     QCOMPARE(after.Top, before.Top);
     QCOMPARE(Cards(e, kTableau, dest), n);
-    QCOMPARE(e.Trans().GetTransID(), i16(0));
+    QCOMPARE(e.Trans().AppliedMoves(), i16(0));
   }
 
   void StockAndMarkerDealAndRedeal() {
@@ -282,11 +282,11 @@ class WindowTest : public QObject {
     const int stock = Cards(e, kStock, 0);
     QVERIFY(stock > 0);
     for (int i = 1; i <= stock; ++i) {
-      QTest::mouseClick(w.t(), Qt::LeftButton, {}, Centre(w.t(), e.Array().GetTopPicID(kStock, 0)));
+      QTest::mouseClick(w.t(), Qt::LeftButton, {}, Centre(w.t(), e.Array().TopCard(kStock, 0)));
       QCOMPARE(Cards(e, kWaste, 0), i);
     }
     QCOMPARE(Cards(e, kStock, 0), 0);
-    const OrvEmpty& marker = e.Views().stock_marker;
+    const MarkerView& marker = e.Views().stock_marker;
     QVERIFY(marker.Visible);
     w.w->ClockStep();
     QCOMPARE(marker.Picture, i16(kPicRedeal));
@@ -304,7 +304,7 @@ class WindowTest : public QObject {
     Window w(false);
     Engine& e = w.e();
     w.w->StartGame("Klondike", GameNo::Number(12345));
-    const int pic = e.Array().GetTopPicID(kStock, 0);
+    const int pic = e.Array().TopCard(kStock, 0);
     QTest::mouseClick(w.t(), Qt::LeftButton, {}, Centre(w.t(), pic));
     QCOMPARE(Cards(e, kWaste, 0), 1);
     QTest::qWait(20);
@@ -315,7 +315,7 @@ class WindowTest : public QObject {
     w.w->UpdateCommands();
     QVERIFY(w.act("actForward")->isEnabled());
     w.act("actForward")->trigger();  // the replay timer takes the step
-    QTRY_COMPARE(e.Trans().GetTransID(), i16(1));
+    QTRY_COMPARE(e.Trans().AppliedMoves(), i16(1));
     QCOMPARE(e.Views().cards[pic].FaceMode, i16(0));
     QTest::qWait(20);
     QVERIFY(ShowsFace(w.t(), e, OnScreen(w.w.get()), pic));
@@ -365,7 +365,7 @@ class WindowTest : public QObject {
 
     Engine& e = w.e();
     w.w->StartGame("Klondike", GameNo::Number(12345));
-    QTest::mouseClick(w.t(), Qt::LeftButton, {}, Centre(w.t(), e.Array().GetTopPicID(kStock, 0)));
+    QTest::mouseClick(w.t(), Qt::LeftButton, {}, Centre(w.t(), e.Array().TopCard(kStock, 0)));
     QTest::qWait(150);
     for (const char* name : {"actUndo", "actUndoAll", "actBack", "actReplayAll", "actRestart",
                              "actClose", "tbUndo", "tbBack", "tbRestart"})
@@ -394,8 +394,7 @@ class WindowTest : public QObject {
     QCOMPARE(w.act("mScore")->text(), QString("Score :0"));
     QVERIFY(w.act("mTime")->text().startsWith("Time :0:00:0"));
     QCOMPARE(w.act("mMoves")->text(), QString("Moves :0"));
-    QTest::mouseClick(w.t(), Qt::LeftButton, {},
-                      Centre(w.t(), w.e().Array().GetTopPicID(kStock, 0)));
+    QTest::mouseClick(w.t(), Qt::LeftButton, {}, Centre(w.t(), w.e().Array().TopCard(kStock, 0)));
     QTRY_COMPARE_WITH_TIMEOUT(w.act("mMoves")->text(), QString("Moves :1"), 2000);
     QCOMPARE(w.e().Data().CurMoves, i16(1));
   }
@@ -438,7 +437,7 @@ class WindowTest : public QObject {
     QVERIFY(area.width() * k <= w.t()->width() + 0.5);
     QVERIFY(area.height() * k <= w.t()->height() + 0.5);
     // Cards are larger than the fixed table's in a window larger than it.
-    QVERIFY(w.t()->CardRect(w.e().Array().GetTopPicID(kTableau, 0)).width() > 71);
+    QVERIFY(w.t()->CardRect(w.e().Array().TopCard(kTableau, 0)).width() > 71);
     fit->trigger();
     QVERIFY(!w.t()->ZoomToFit());
     QCOMPARE(w.store.Get("Data", "ZoomToFit").value_or(""), std::string("0"));
@@ -461,14 +460,14 @@ class WindowTest : public QObject {
     TableView* t = w.t();
     std::vector<QRectF> fitted;
     for (int pic = 0; pic < kMaxCards; ++pic) fitted.push_back(t->CardRect(pic));
-    QVERIFY(fitted[e.Array().GetTopPicID(kTableau, 0)].width() > 71);
+    QVERIFY(fitted[e.Array().TopCard(kTableau, 0)].width() > 71);
     w.act("actZoom")->trigger();
     QCOMPARE(t->Scale(), 1.0);
     const QRectF surface = t->SurfaceRect();
     QCOMPARE(surface.size(), QSizeF(1032, 747));
     QCOMPARE(surface.left(), ((t->width() * 15 - 15480) / 2.0 - 20) / 15);
     for (int pic = 0; pic < kMaxCards; ++pic) {
-      const OrvCard& c = e.Views().cards[pic];
+      const CardView& c = e.Views().cards[pic];
       if (!c.Visible) continue;
       QCOMPARE(t->FanShift(pic), 0.0);
       QCOMPARE(t->CardRect(pic),
@@ -490,9 +489,9 @@ class WindowTest : public QObject {
     QVERIFY(e.Array().GetTop(kReserve, 0) >= 5);
     auto light = [&] {
       const QImage shot = t->grab().toImage().convertToFormat(QImage::Format_RGB32);
-      const int pic = e.Array().GetPicID(kReserve, 0, 1);
+      const int pic = e.Array().CardAt(kReserve, 0, 1);
       const QRectF strip = VisiblePart(t, e, pic);
-      const QRectF next = t->CardRect(e.Array().GetPicID(kReserve, 0, 2));
+      const QRectF next = t->CardRect(e.Array().CardAt(kReserve, 0, 2));
       const QRect inner =
           QRectF(strip.left() + 10, strip.top(), strip.width() - 20, next.top() - strip.top())
               .toRect();
@@ -504,7 +503,7 @@ class WindowTest : public QObject {
     };
     QVERIFY2(light() < 0.3, qPrintable(QString::number(light())));
     QTest::qWait(20);
-    QVERIFY(ShowsFace(t, e, OnScreen(w.w.get()), e.Array().GetTopPicID(kReserve, 0)));
+    QVERIFY(ShowsFace(t, e, OnScreen(w.w.get()), e.Array().TopCard(kReserve, 0)));
     t->SetZoomToFit(false);
     QVERIFY2(light() > 0.5, qPrintable(QString::number(light())));
   }
@@ -531,7 +530,7 @@ class WindowTest : public QObject {
     Engine& e = w.e();
     int pic = -1, dest = -1;
     QVERIFY(FindYukonRun(w, pic, dest));
-    const OrvCard& x = e.Views().cards[pic];
+    const CardView& x = e.Views().cards[pic];
     const int from = x.Pile, pos = x.Pos;
     const QRectF part = VisiblePart(w.t(), e, pic);
     QVERIFY(part.height() >= 3);
@@ -578,8 +577,7 @@ class WindowTest : public QObject {
          {"Double Yukon", "Double Baker's Game", "Four Colors", "King Albert"}) {
       w.w->StartGame(variant, GameNo::Number(1));
       for (int p = 0; p < e.Games().Piles(kTableau) && tightened < 0; ++p)
-        if (e.Array().GetTop(kTableau, p) > 0 &&
-            t->FanShift(e.Array().GetTopPicID(kTableau, p)) > 0)
+        if (e.Array().GetTop(kTableau, p) > 0 && t->FanShift(e.Array().TopCard(kTableau, p)) > 0)
           tightened = p;
       if (tightened >= 0) break;
     }
@@ -587,7 +585,7 @@ class WindowTest : public QObject {
     for (int p = 0; p < e.Games().Piles(kTableau); ++p) {
       const int top = e.Array().GetTop(kTableau, p);
       if (top < 0) continue;
-      const int top_pic = e.Array().GetTopPicID(kTableau, p);
+      const int top_pic = e.Array().TopCard(kTableau, p);
       if (t->FanShift(top_pic) > 0) {
         tightened = p;
         // The fan ends inside the window; the core's positions are untouched.
@@ -595,7 +593,7 @@ class WindowTest : public QObject {
         QCOMPARE(e.Views().cards[top_pic].Top, e.Array().SlotY(kTableau, p, top));
       }
       for (int k = 0; k <= top; ++k) {
-        const int c = e.Array().GetPicID(kTableau, p, k);
+        const int c = e.Array().CardAt(kTableau, p, k);
         const QRectF part = VisiblePart(t, e, c);
         QVERIFY2(part.height() >= 3.5, qPrintable(QString("pile %1 pos %2 of %3: %4 px, shift %5")
                                                       .arg(p)
@@ -611,7 +609,7 @@ class WindowTest : public QObject {
     // A press on a buried card of the tightened fan holds that card; moved,
     // it stays under the pointer; let go where it was, it goes back.
     const int buried =
-        e.Array().GetPicID(kTableau, tightened, e.Array().GetTop(kTableau, tightened) - 1);
+        e.Array().CardAt(kTableau, tightened, e.Array().GetTop(kTableau, tightened) - 1);
     const QPoint at = VisiblePart(t, e, buried).center().toPoint();
     const QPointF grip = at - t->CardRect(buried).topLeft();
     QTest::mousePress(t, Qt::LeftButton, {}, at);
@@ -629,7 +627,7 @@ class WindowTest : public QObject {
     QCOMPARE(e.Views().cards[buried].Top,
              e.Array().SlotY(kTableau, tightened, e.Views().cards[buried].Pos));
     if (e.Games().Piles(kReserve) == 0 || e.Array().GetTop(kReserve, 0) >= 0) return;
-    const int pic = e.Array().GetTopPicID(kTableau, tightened);
+    const int pic = e.Array().TopCard(kTableau, tightened);
     DragOnto(t, e, pic, VisiblePart(t, e, pic).center().toPoint(), kReserve, 0);
     QCOMPARE(int(e.Views().cards[pic].Cell), int(kReserve));
     QCOMPARE(Cards(e, kTableau, tightened), e.Array().GetTop(kTableau, tightened) + 1);

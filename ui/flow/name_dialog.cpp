@@ -13,8 +13,8 @@
 
 namespace marquell::ui {
 
-NameDialog::NameDialog(cData& data, IFileSystem& files, const QString& prompt, const QString& name,
-                       QWidget* parent)
+NameDialog::NameDialog(AppSettings& data, IFileSystem& files, const QString& prompt,
+                       const QString& name, QWidget* parent)
     : QDialog(parent),
       data_(data),
       files_(files),

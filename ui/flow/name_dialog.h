@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 
 namespace marquell {
-class cData;
+class AppSettings;
 class IFileSystem;
 }  // namespace marquell
 
@@ -18,7 +18,7 @@ namespace marquell::ui {
 
 class NameDialog : public QDialog {
  public:
-  NameDialog(cData& data, IFileSystem& files, const QString& prompt, const QString& name,
+  NameDialog(AppSettings& data, IFileSystem& files, const QString& prompt, const QString& name,
              QWidget* parent = nullptr);
 
   QLineEdit* NameBox() const { return name_; }
@@ -26,7 +26,7 @@ class NameDialog : public QDialog {
  private:
   void Ok();
 
-  cData& data_;
+  AppSettings& data_;
   IFileSystem& files_;
   std::string old_name_;
   QLineEdit* name_;

@@ -30,7 +30,7 @@ QString NumberDialog::RangeText(int range_index) {
   return "0 and " + locale.toString(qlonglong(MaxGameNo(range_index)));
 }
 
-NumberDialog::NumberDialog(const cData& data, std::int64_t proposed, QWidget* parent)
+NumberDialog::NumberDialog(const AppSettings& data, std::int64_t proposed, QWidget* parent)
     : QDialog(parent),
       data_(data),
       games_(new QComboBox(this)),

@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 
 namespace marquell {
-class cData;
+class AppSettings;
 }
 
 namespace marquell::ui {
@@ -20,7 +20,7 @@ namespace marquell::ui {
 class NumberDialog : public QDialog {
  public:
   // proposed: the random number put into the box.
-  NumberDialog(const cData& data, std::int64_t proposed, QWidget* parent = nullptr);
+  NumberDialog(const AppSettings& data, std::int64_t proposed, QWidget* parent = nullptr);
 
   std::string ChosenGame() const;
   std::string ChosenPlayer() const;
@@ -33,7 +33,7 @@ class NumberDialog : public QDialog {
  private:
   void Select();
 
-  const cData& data_;
+  const AppSettings& data_;
   QComboBox* games_;
   QComboBox* players_;
   QLineEdit* number_;

@@ -27,7 +27,8 @@ QTreeWidget* List(const char* name, const QString& column, QWidget* parent) {
 
 }  // namespace
 
-OrganizeFavoritesDialog::OrganizeFavoritesDialog(const cData& data, cScore& score, QWidget* parent)
+OrganizeFavoritesDialog::OrganizeFavoritesDialog(const AppSettings& data, ScoreBook& score,
+                                                 QWidget* parent)
     : QDialog(parent),
       score_(score),
       games_(List("lvGames", "Game", this)),

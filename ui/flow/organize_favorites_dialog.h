@@ -11,15 +11,15 @@ class QPushButton;
 class QTreeWidget;
 
 namespace marquell {
-class cData;
-class cScore;
+class AppSettings;
+class ScoreBook;
 }  // namespace marquell
 
 namespace marquell::ui {
 
 class OrganizeFavoritesDialog : public QDialog {
  public:
-  OrganizeFavoritesDialog(const cData& data, cScore& score, QWidget* parent = nullptr);
+  OrganizeFavoritesDialog(const AppSettings& data, ScoreBook& score, QWidget* parent = nullptr);
 
   QTreeWidget* Games() const { return games_; }
   QTreeWidget* Numbers() const { return numbers_; }
@@ -30,7 +30,7 @@ class OrganizeFavoritesDialog : public QDialog {
   void ShowFavorites();
   void Clear();
 
-  cScore& score_;
+  ScoreBook& score_;
   QTreeWidget* games_;
   QTreeWidget* numbers_;
   QPushButton* clear_;

@@ -15,7 +15,7 @@
 
 namespace marquell::ui {
 
-PlayFavoritesDialog::PlayFavoritesDialog(const cData& data, cScore& score, QWidget* parent)
+PlayFavoritesDialog::PlayFavoritesDialog(const AppSettings& data, ScoreBook& score, QWidget* parent)
     : QDialog(parent),
       score_(score),
       games_(new QComboBox(this)),

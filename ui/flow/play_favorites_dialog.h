@@ -11,15 +11,15 @@ class QPushButton;
 class QTreeWidget;
 
 namespace marquell {
-class cData;
-class cScore;
+class AppSettings;
+class ScoreBook;
 }  // namespace marquell
 
 namespace marquell::ui {
 
 class PlayFavoritesDialog : public QDialog {
  public:
-  PlayFavoritesDialog(const cData& data, cScore& score, QWidget* parent = nullptr);
+  PlayFavoritesDialog(const AppSettings& data, ScoreBook& score, QWidget* parent = nullptr);
 
   std::string ChosenGame() const;
   std::string ChosenNumber() const;
@@ -30,7 +30,7 @@ class PlayFavoritesDialog : public QDialog {
   void ShowFavorites();
   void Play();
 
-  cScore& score_;
+  ScoreBook& score_;
   QComboBox* games_;
   QTreeWidget* numbers_;
   QPushButton* play_;

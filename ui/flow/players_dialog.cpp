@@ -32,7 +32,7 @@ QToolButton* PictureButton(const char* name, const QString& text, const QIcon& i
 
 }  // namespace
 
-PlayersDialog::PlayersDialog(cData& data, IFileSystem& files, QWidget* parent)
+PlayersDialog::PlayersDialog(AppSettings& data, IFileSystem& files, QWidget* parent)
     : QDialog(parent), data_(data), files_(files), list_(new QListWidget(this)) {
   setObjectName("frmPlayers");
   setWindowTitle("Players");

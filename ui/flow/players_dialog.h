@@ -10,7 +10,7 @@ class QListWidget;
 class QToolButton;
 
 namespace marquell {
-class cData;
+class AppSettings;
 class IFileSystem;
 }  // namespace marquell
 
@@ -18,7 +18,7 @@ namespace marquell::ui {
 
 class PlayersDialog : public QDialog {
  public:
-  PlayersDialog(cData& data, IFileSystem& files, QWidget* parent = nullptr);
+  PlayersDialog(AppSettings& data, IFileSystem& files, QWidget* parent = nullptr);
 
   QListWidget* List() const { return list_; }
 
@@ -31,7 +31,7 @@ class PlayersDialog : public QDialog {
   void Delete();
   void Select();
 
-  cData& data_;
+  AppSettings& data_;
   IFileSystem& files_;
   QListWidget* list_;
   QToolButton* edit_;

@@ -44,7 +44,7 @@ QTreeWidgetItem* Node(QTreeWidgetItem* parent, const QString& text, const QIcon&
 
 }  // namespace
 
-SelectGameDialog::SelectGameDialog(const cData& data, VariantPreviews& previews,
+SelectGameDialog::SelectGameDialog(const AppSettings& data, VariantPreviews& previews,
                                    const MiniatureLook& look, QWidget* parent)
     : QDialog(parent),
       data_(data),
@@ -100,14 +100,14 @@ SelectGameDialog::SelectGameDialog(const cData& data, VariantPreviews& previews,
   groups_root->setIcon(0, folder);
   groups_root->setData(0, kKeyRole, "Main");
   for (i16 gid = 1; gid <= cat.TotalGroups(); ++gid) {
-    QTreeWidgetItem* family = Node(groups_root, Q(cat.GroupfromGiD(gid)), folder);
-    family->setData(0, kKeyRole, Q(cat.GroupfromGiD(gid)));
+    QTreeWidgetItem* family = Node(groups_root, Q(cat.FamilyName(gid)), folder);
+    family->setData(0, kKeyRole, Q(cat.FamilyName(gid)));
   }
   groups_root->setExpanded(true);
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
     for (int f = 0; f < groups_root->childCount(); ++f) {
       QTreeWidgetItem* family = groups_root->child(f);
-      if (family->text(0) != Q(cat.GroupfromSiD(sid))) continue;
+      if (family->text(0) != Q(cat.FamilyOf(sid))) continue;
       QTreeWidgetItem* item = Node(family, Q(cat.GetGame(sid)), game);
       item->setData(0, kSidRole, int(sid));
       if (cat.GetGame(sid) == last) {
@@ -248,7 +248,7 @@ void SelectGameDialog::ShowSelection() {
 // "Play" and "Rules" need a node named after a variant: a variant or a family
 // (a family bears the name of one of its variants), never a root.
 void SelectGameDialog::UpdateButtons() {
-  const bool known = GameCatalogue().SidfromName(ChosenGame()) != 0;
+  const bool known = GameCatalogue().CatalogueIndexOf(ChosenGame()) != 0;
   play_->setEnabled(known);
   rules_->setEnabled(known);
 }
@@ -265,7 +265,7 @@ int SelectGameDialog::ChosenTab() const { return tabs_->currentIndex(); }
 QString SelectGameDialog::ShownName() const { return name_->text(); }
 
 void SelectGameDialog::Play() {
-  if (GameCatalogue().SidfromName(ChosenGame()) == 0) return;
+  if (GameCatalogue().CatalogueIndexOf(ChosenGame()) == 0) return;
   accept();
 }
 

@@ -18,7 +18,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace marquell {
-class cData;
+class AppSettings;
 }
 
 namespace marquell::ui {
@@ -29,7 +29,7 @@ class SelectGameDialog : public QDialog {
  public:
   static constexpr QSize kPreviewSize{352, 255};
 
-  SelectGameDialog(const cData& data, VariantPreviews& previews, const MiniatureLook& look,
+  SelectGameDialog(const AppSettings& data, VariantPreviews& previews, const MiniatureLook& look,
                    QWidget* parent = nullptr);
 
   // The "Rules" button with the help topic of the chosen variant, and the
@@ -55,7 +55,7 @@ class SelectGameDialog : public QDialog {
   void Play();
   void Rules();
 
-  const cData& data_;
+  const AppSettings& data_;
   VariantPreviews& previews_;
   MiniatureLook look_;
   QTabWidget* tabs_;

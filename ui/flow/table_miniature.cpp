@@ -17,15 +17,15 @@ constexpr int kMargin = 240;  // twips around the views
 
 template <typename F>
 void ForEachVisibleView(const TableViews& v, F&& f) {
-  for (const OrvEmpty& m : v.tableau_markers)
+  for (const MarkerView& m : v.tableau_markers)
     if (m.Visible) f(m.Left, m.Top);
-  for (const OrvEmpty& m : v.goal_markers)
+  for (const MarkerView& m : v.goal_markers)
     if (m.Visible) f(m.Left, m.Top);
-  for (const OrvEmpty& m : v.reserve_markers)
+  for (const MarkerView& m : v.reserve_markers)
     if (m.Visible) f(m.Left, m.Top);
   if (v.waste_marker.Visible) f(v.waste_marker.Left, v.waste_marker.Top);
   if (v.stock_marker.Visible) f(v.stock_marker.Left, v.stock_marker.Top);
-  for (const OrvCard& c : v.cards)
+  for (const CardView& c : v.cards)
     if (c.Visible) f(c.Left, c.Top);
 }
 

@@ -31,7 +31,7 @@ QPixmap VariantPreviews::Preview(const std::string& name, QSize size, qreal dpr,
   if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
   if (!headless_) headless_ = std::make_unique<Headless>();
   Engine& e = headless_->engine;
-  if (GameCatalogue().SidfromName(name) == 0) return {};
+  if (GameCatalogue().CatalogueIndexOf(name) == 0) return {};
   e.StartGame(name, GameNo::Number(kPreviewGame));
   ++deals_;
   const TableViews& views = e.Views();

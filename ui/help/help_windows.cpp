@@ -107,12 +107,12 @@ const char* const kKeyboardBody =
 QString ContentsHtml(const Catalogue& cat) {
   QString body = QString::fromUtf8(kContentsIntro).arg(cat.TotalGames()).arg(cat.TotalGroups());
   for (i16 gid = 1; gid <= cat.TotalGroups(); ++gid) {
-    const std::string& family = cat.GroupfromGiD(gid);
+    const std::string& family = cat.FamilyName(gid);
     body += QStringLiteral("<h2><a name=\"family%1\"></a>%2</h2>").arg(gid).arg(Esc(family));
     body += QStringLiteral("<p class=\"intro\">%1</p><p>").arg(Esc(FamilyIntro(family)));
     QStringList links;
     for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
-      if (cat.GidfromSiD(sid) != gid) continue;
+      if (cat.FamilyIdOf(sid) != gid) continue;
       links << Link(cat.GetGameID(cat.GetGame(sid)), cat.GetGame(sid));
     }
     body += links.join(QStringLiteral(" &middot; ")) + QStringLiteral("</p>");
@@ -133,7 +133,7 @@ QString RulesHtml(const Catalogue& cat, const RulesPage& page) {
   // The other games of the family.
   QStringList others;
   for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
-    if (cat.GroupfromSiD(sid) != page.family || cat.GetGame(sid) == page.name) continue;
+    if (cat.FamilyOf(sid) != page.family || cat.GetGame(sid) == page.name) continue;
     others << Link(cat.GetGameID(cat.GetGame(sid)), cat.GetGame(sid));
   }
   if (!others.isEmpty()) {

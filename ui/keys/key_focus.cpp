@@ -33,7 +33,7 @@ PileRef Nearest(Engine& e, const std::vector<PileRef>& row, int x) {
 }  // namespace
 
 std::vector<std::vector<PileRef>> PileRows(Engine& e) {
-  const cGames& g = e.Games();
+  const VariantRules& g = e.Games();
   std::vector<PileRef> piles;
   for (int cell : {kTableau, kStock, kWaste, kFoundation, kReserve}) {
     for (int p = 0; p < g.Piles(cell); ++p)

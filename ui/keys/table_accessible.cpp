@@ -101,7 +101,7 @@ class CardAccessible : public TablePart {
     return s;
   }
   KeyStop Stop() const {
-    const OrvCard& c = engine()->Views().cards[Index()];
+    const CardView& c = engine()->Views().cards[Index()];
     return KeyStop{PileRef{static_cast<Cell>(c.Cell), c.Pile}, c.Pos};
   }
   // The card is in the run lifted by the keys.
@@ -144,10 +144,10 @@ class PileAccessible : public TablePart {
   QRect rect() const override {
     Engine* e = engine();
     if (!e || !Current()) return {};
-    const cArray& a = e->Array();
+    const CardStore& a = e->Array();
     QRectF r = table_->SlotRect(pile_.cell, pile_.pile, 0);
     for (int i = 0; i <= a.GetTop(pile_.cell, pile_.pile); ++i) {
-      const int pic = a.GetPicID(pile_.cell, pile_.pile, i);
+      const int pic = a.CardAt(pile_.cell, pile_.pile, i);
       if (pic >= 0) r = r.united(table_->CardRect(pic));
     }
     return Global(r);
@@ -203,7 +203,7 @@ class TableAccessible : public QAccessibleWidget {
     if (!e || !t->hasFocus() || !e->Data().game_running) return nullptr;
     const KeyStop f = t->Focus();
     if (f.pos < 0) return Pile(f.pile);
-    const int pic = e->Array().GetPicID(f.pile.cell, f.pile.pile, f.pos);
+    const int pic = e->Array().CardAt(f.pile.cell, f.pile.pile, f.pos);
     return pic >= 0 ? Card(pic) : Pile(f.pile);
   }
   QString text(QAccessible::Text t) const override {
@@ -377,7 +377,7 @@ QAccessibleInterface* CardAccessible::parent() const {
 QAccessibleInterface* PileAccessible::child(int index) const {
   Engine* e = engine();
   if (!e || index < 0 || index >= childCount()) return nullptr;
-  const int pic = e->Array().GetPicID(pile_.cell, pile_.pile, index);
+  const int pic = e->Array().CardAt(pile_.cell, pile_.pile, index);
   return pic >= 0 ? Of(table_.data())->Card(pic) : nullptr;
 }
 

@@ -33,40 +33,41 @@ QString Destination(Engine& e, int cell, int pile) {
 // The card that entry i turned face up: the one under the card it moved,
 // found by its next move in the log, or where it lies now.
 int TurnedUp(Engine& e, int i) {
-  const cTrans& t = e.Trans();
-  const TransRec& r = t.Entry(i);
-  for (int j = i + 1; j <= t.GetTransID(); ++j) {
-    const TransRec& n = t.Entry(j);
-    if (n.SCell == kTableau && n.SPile == r.SPile && n.SPos == r.SPos - 1) return n.PicID;
+  const MoveLog& t = e.Trans();
+  const LoggedMove& r = t.Entry(i);
+  for (int j = i + 1; j <= t.AppliedMoves(); ++j) {
+    const LoggedMove& n = t.Entry(j);
+    if (n.from_cell == kTableau && n.from_pile == r.from_pile && n.from_pos == r.from_pos - 1)
+      return n.card;
   }
-  return e.Array().GetPicID(kTableau, r.SPile, r.SPos - 1);
+  return e.Array().CardAt(kTableau, r.from_pile, r.from_pos - 1);
 }
 
 // The cards a deal from the stock put down: "Seven of Hearts"; for several,
 // each in turn, the waste's new top last ("Four of Spades, Two of Clubs on
 // top").
 QString DealtCards(Engine& e, int first, int last) {
-  const cTrans& t = e.Trans();
+  const MoveLog& t = e.Trans();
   QStringList names;
   for (int i = first; i <= last; ++i) {
-    const OrvCard& c = e.Views().cards[t.Entry(i).PicID];
+    const CardView& c = e.Views().cards[t.Entry(i).card];
     names << CardName(c.Suit, c.Num);
   }
   QString said = names.join(QStringLiteral(", "));
-  if (names.size() > 1 && t.Entry(last).DCell == kWaste) said += QStringLiteral(" on top");
+  if (names.size() > 1 && t.Entry(last).to_cell == kWaste) said += QStringLiteral(" on top");
   return said;
 }
 
 // One player action: the log entries first..last (a group, or one move);
 // forward, what it turned face up as well.
 QString ActionSaid(Engine& e, int first, int last, bool forward) {
-  const cTrans& t = e.Trans();
+  const MoveLog& t = e.Trans();
   bool deal = true, redeal = true;
   for (int i = first; i <= last; ++i) {
-    const TransRec& r = t.Entry(i);
-    deal =
-        deal && r.SCell == kStock && (r.DCell == kWaste || (r.DCell == kTableau && last > first));
-    redeal = redeal && r.DCell == kStock && r.SCell != kStock;
+    const LoggedMove& r = t.Entry(i);
+    deal = deal && r.from_cell == kStock &&
+           (r.to_cell == kWaste || (r.to_cell == kTableau && last > first));
+    redeal = redeal && r.to_cell == kStock && r.from_cell != kStock;
   }
   const int n = last - first + 1;
   if (deal) {
@@ -75,16 +76,16 @@ QString ActionSaid(Engine& e, int first, int last, bool forward) {
   if (redeal) return QStringLiteral("Redeal: %1 back to the stock").arg(Cards(n));
   QStringList parts;
   for (int i = first; i <= last; ++i) {
-    const TransRec& r = t.Entry(i);
-    if (r.SCell == r.DCell && r.SPile == r.DPile) continue;
-    const OrvCard& c = e.Views().cards[r.PicID];
+    const LoggedMove& r = t.Entry(i);
+    if (r.from_cell == r.to_cell && r.from_pile == r.to_pile) continue;
+    const CardView& c = e.Views().cards[r.card];
     QString s = CardName(c.Suit, c.Num);
-    if (r.mCards > 0) s += QStringLiteral(" with %1 more").arg(Cards(r.mCards));
-    s += QStringLiteral(" to ") + Destination(e, r.DCell, r.DPile);
-    if (forward && r.tMod == kMoveUncovered) {
+    if (r.run_size > 0) s += QStringLiteral(" with %1 more").arg(Cards(r.run_size));
+    s += QStringLiteral(" to ") + Destination(e, r.to_cell, r.to_pile);
+    if (forward && r.kind == kMoveUncovered) {
       const int up = TurnedUp(e, i);
       if (up >= 0) {
-        const OrvCard& u = e.Views().cards[up];
+        const CardView& u = e.Views().cards[up];
         s += QStringLiteral(", %1 turned up").arg(CardName(u.Suit, u.Num));
       }
     }
@@ -98,7 +99,7 @@ QStringList ActionsSaid(Engine& e, int from, int to, bool forward) {
   QStringList out;
   int first = from + 1;
   for (int i = from + 1; i <= to; ++i) {
-    if (e.Trans().Entry(i).Multi == 1 && i < to) continue;
+    if (e.Trans().Entry(i).continues && i < to) continue;
     const QString s = ActionSaid(e, first, i, forward);
     if (!s.isEmpty()) out << s;
     first = i + 1;
@@ -114,7 +115,7 @@ QString CardName(int suit, int num) {
 }
 
 QString CardName(Engine& e, int pic) {
-  const OrvCard& c = e.Views().cards[pic];
+  const CardView& c = e.Views().cards[pic];
   if (c.FaceMode == 1) return QStringLiteral("face-down card");
   return CardName(c.Suit, c.Num);
 }
@@ -138,18 +139,18 @@ QString PileName(Engine& e, PileRef pile) {
 }
 
 QString PileSummary(Engine& e, PileRef pile) {
-  const cArray& a = e.Array();
+  const CardStore& a = e.Array();
   const int top = a.GetTop(pile.cell, pile.pile);
   QString s = PileName(e, pile);
   if (top < 0) return s + QStringLiteral(", empty");
   int down = 0;
   for (int i = 0; i <= top; ++i) {
-    const int pic = a.GetPicID(pile.cell, pile.pile, i);
+    const int pic = a.CardAt(pile.cell, pile.pile, i);
     down += pic >= 0 && e.Views().cards[pic].FaceMode == 1;
   }
   s += QStringLiteral(", ") + Cards(top + 1);
   if (down > 0) s += QStringLiteral(", %1 face down").arg(down);
-  const int pic = a.GetPicID(pile.cell, pile.pile, top);
+  const int pic = a.CardAt(pile.cell, pile.pile, top);
   if (pic >= 0 && e.Views().cards[pic].FaceMode != 1)
     s += QStringLiteral(", top: ") + CardName(e, pic);
   return s;
@@ -173,8 +174,8 @@ QString MovesSaid(Engine& e, int from, int to) {
 }
 
 QString RefusalSaid(Engine& e, PileRef from, int count, PileRef to) {
-  const cArray& a = e.Array();
-  const int first = a.GetPicID(from.cell, from.pile, a.GetTop(from.cell, from.pile) - count + 1);
+  const CardStore& a = e.Array();
+  const int first = a.CardAt(from.cell, from.pile, a.GetTop(from.cell, from.pile) - count + 1);
   const QString card = first >= 0 ? CardName(e, first) : QStringLiteral("card");
   const QString what = count > 1 ? QStringLiteral("the run from the %1").arg(card)
                                  : QStringLiteral("the %1").arg(card);
@@ -191,7 +192,7 @@ QString RefusalSaid(Engine& e, PileRef from, int count, PileRef to) {
                pile.toLower());
     }
   }
-  const int top = a.GetTopPicID(to.cell, to.pile);
+  const int top = a.TopCard(to.cell, to.pile);
   if (top < 0) return QStringLiteral("%1, empty, does not take %2.").arg(pile, what);
   return QStringLiteral("%1 does not take %2 on the %3.").arg(pile, what, CardName(e, top));
 }

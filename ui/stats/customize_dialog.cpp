@@ -51,30 +51,30 @@ constexpr int kFirstOfferedColour = 1001, kLastOfferedColour = 1020;
 // The sound items in list order with their options.
 struct SoundItem {
   const char* text;
-  bool (cData::*get)() const;
-  void (cData::*set)(bool);
+  bool (AppSettings::*get)() const;
+  void (AppSettings::*set)(bool);
 };
 const SoundItem kSounds[] = {
-    {"Initial Shuffle", &cData::SoundStart, &cData::SetSoundStart},
-    {"Card Up", &cData::SoundCardUp, &cData::SetSoundCardUp},
-    {"Card Down", &cData::SoundCardDown, &cData::SetSoundCardDown},
-    {"Autoplay Move", &cData::SoundAutoPlay, &cData::SetSoundAutoPlay},
-    {"Undo", &cData::SoundUndo, &cData::SetSoundUndo},
-    {"Redo", &cData::SoundRedo, &cData::SetSoundRedo},
-    {"Game Won", &cData::SoundWin, &cData::SetSoundWin},
+    {"Initial Shuffle", &AppSettings::SoundStart, &AppSettings::SetSoundStart},
+    {"Card Up", &AppSettings::SoundCardUp, &AppSettings::SetSoundCardUp},
+    {"Card Down", &AppSettings::SoundCardDown, &AppSettings::SetSoundCardDown},
+    {"Autoplay Move", &AppSettings::SoundAutoPlay, &AppSettings::SetSoundAutoPlay},
+    {"Undo", &AppSettings::SoundUndo, &AppSettings::SetSoundUndo},
+    {"Redo", &AppSettings::SoundRedo, &AppSettings::SetSoundRedo},
+    {"Game Won", &AppSettings::SoundWin, &AppSettings::SetSoundWin},
 };
 
 struct SpeedItem {
   const char* frame;
   const char* name;
-  i16 (cData::*get)() const;
-  void (cData::*set)(i16);
+  i16 (AppSettings::*get)() const;
+  void (AppSettings::*set)(i16);
 };
 const SpeedItem kSpeeds[] = {
-    {"Card Moving Speed", "Slider1", &cData::CardSpeed, &cData::SetCardSpeed},
-    {"Undo/Redo Speed", "Slider2", &cData::UndoSpeed, &cData::SetUndoSpeed},
-    {"Undoall/Redoall Speed", "Slider3", &cData::UndoallSpeed, &cData::SetUndoallSpeed},
-    {"Replay Speed", "Slider4", &cData::ReplaySpeed, &cData::SetReplaySpeed},
+    {"Card Moving Speed", "Slider1", &AppSettings::CardSpeed, &AppSettings::SetCardSpeed},
+    {"Undo/Redo Speed", "Slider2", &AppSettings::UndoSpeed, &AppSettings::SetUndoSpeed},
+    {"Undoall/Redoall Speed", "Slider3", &AppSettings::UndoallSpeed, &AppSettings::SetUndoallSpeed},
+    {"Replay Speed", "Slider4", &AppSettings::ReplaySpeed, &AppSettings::SetReplaySpeed},
 };
 
 QIcon SwatchIcon(int index, std::int32_t custom) {
@@ -216,7 +216,7 @@ CustomizeDialog::CustomizeDialog(StatsContext& context, QWidget* parent)
 }
 
 QWidget* CustomizeDialog::BuildGeneral() {
-  cData& d = context_.engine.Data();
+  AppSettings& d = context_.engine.Data();
   auto* page = new QWidget;
   auto* v = new QVBoxLayout(page);
 
@@ -303,7 +303,7 @@ QWidget* CustomizeDialog::BuildGeneral() {
 }
 
 QWidget* CustomizeDialog::BuildBackground() {
-  const cData& d = context_.engine.Data();
+  const AppSettings& d = context_.engine.Data();
   bg_index_ = d.BGIndex();
   fade_ = d.Fade();
   custom_colour_ = d.CustomColor();
@@ -408,7 +408,7 @@ QWidget* CustomizeDialog::BuildDecks() {
 }
 
 QWidget* CustomizeDialog::BuildSounds() {
-  const cData& d = context_.engine.Data();
+  const AppSettings& d = context_.engine.Data();
   auto* page = new QWidget;
   auto* h = new QHBoxLayout(page);
   lv_sound_ = new QTreeWidget(page);
@@ -498,7 +498,7 @@ void CustomizeDialog::RedrawPreviews() {
 }
 
 void CustomizeDialog::Store() {
-  cData& d = context_.engine.Data();
+  AppSettings& d = context_.engine.Data();
   for (int i = 0; i < 4; ++i) (d.*kSpeeds[i].set)(i16(kSliderMax - sliders_[i]->value()));
   for (int i = 0; i < int(std::size(kSounds)); ++i)
     (d.*kSounds[i].set)(lv_sound_->topLevelItem(i)->checkState(0) == Qt::Checked);

@@ -29,7 +29,7 @@ bool ExportStatistics(QWidget* parent, StatsContext& context) {
   if (path.isEmpty()) return false;
   Engine& e = context.engine;
   // A table of its own: the one of an open statistics window stays as it is.
-  cScore own(e.Data(), GameCatalogue(), e.Clock());
+  ScoreBook own(e.Data(), GameCatalogue(), e.Clock());
   own.SetPlatform(context.files, context.locale, context.messages);
   return own.ExportStat(QDir::toNativeSeparators(path).toStdString());
 }

@@ -102,7 +102,7 @@ GameStatsDialog::GameStatsDialog(StatsContext& context, QWidget* parent)
   setObjectName("frmGameStat");
   setWindowTitle("Game Statistics");
   setWindowIcon(art::ProgramIcon());
-  cScore& score = context_.engine.Score();
+  ScoreBook& score = context_.engine.Score();
   score.OpenAllScore();
 
   tabs_ = new QTabWidget(this);
@@ -150,7 +150,7 @@ GameStatsDialog::GameStatsDialog(StatsContext& context, QWidget* parent)
 GameStatsDialog::~GameStatsDialog() { context_.engine.Score().CloseScore(); }
 
 QWidget* GameStatsDialog::BuildGeneral() {
-  const cScore& score = context_.engine.Score();
+  const ScoreBook& score = context_.engine.Score();
   const StatRec s = score.GetGenStat();
   auto* list = stats::MakeList(nullptr, "lvGeneral", {"General Summary"});
   list->setHeaderHidden(true);
@@ -167,8 +167,8 @@ QWidget* GameStatsDialog::BuildGeneral() {
 }
 
 QWidget* GameStatsDialog::BuildGames() {
-  const cScore& score = context_.engine.Score();
-  const cData& d = context_.engine.Data();
+  const ScoreBook& score = context_.engine.Score();
+  const AppSettings& d = context_.engine.Data();
   const Catalogue& cat = GameCatalogue();
   auto* list = lv_games_ = stats::MakeList(
       nullptr, "lvGames", {"Game", "Played", "Won", "Lost", "Time", "Moves", "Score", "Perc"},
@@ -203,7 +203,7 @@ QWidget* GameStatsDialog::BuildGames() {
 }
 
 void GameStatsDialog::ShowGame(const QString& name) {
-  const cScore& score = context_.engine.Score();
+  const ScoreBook& score = context_.engine.Score();
   const std::string gname = name.toStdString();
   const StatRec s = score.GetGameStat(gname);
   ch_games_->SetTable(stats::WonLostChart(s.Won, s.Played - s.Won));
@@ -262,8 +262,8 @@ void GameStatsDialog::ShowDates(int entry) {
 }
 
 QWidget* GameStatsDialog::BuildPlayers() {
-  const cScore& score = context_.engine.Score();
-  const cData& d = context_.engine.Data();
+  const ScoreBook& score = context_.engine.Score();
+  const AppSettings& d = context_.engine.Data();
   auto* list = lv_player_ = stats::MakeList(
       nullptr, "lvPlayer", {"Player", "Played", "Won", "Lost", "Time", "Moves", "Score", "Perc"},
       {1, 2, 3, 4, 5, 6, 7});

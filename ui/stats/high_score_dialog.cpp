@@ -45,8 +45,8 @@ HighScoreDialog::HighScoreDialog(StatsContext& context, QWidget* parent)
   setObjectName("frmHighScore");
   setWindowTitle("High Score");
   setWindowIcon(art::ProgramIcon());
-  cScore& score = context_.engine.Score();
-  const cData& d = context_.engine.Data();
+  ScoreBook& score = context_.engine.Score();
+  const AppSettings& d = context_.engine.Data();
   score.OpenAllScore();
 
   const QList<int> top_numbers = {2, 3, 4};
@@ -115,7 +115,7 @@ HighScoreDialog::HighScoreDialog(StatsContext& context, QWidget* parent)
 HighScoreDialog::~HighScoreDialog() { context_.engine.Score().CloseScore(); }
 
 void HighScoreDialog::FillTop() {
-  cScore& score = context_.engine.Score();
+  ScoreBook& score = context_.engine.Score();
   score.Sort("", "", false);
   lv_top_->clear();
   stats::EmphasiseHeading(lv_top_, 2);
@@ -131,7 +131,7 @@ void HighScoreDialog::FillTop() {
 }
 
 void HighScoreDialog::FillGames(const QString& name) {
-  cScore& score = context_.engine.Score();
+  ScoreBook& score = context_.engine.Score();
   score.Sort(name.toStdString(), "", false);
   lv_games_->clear();
   stats::EmphasiseHeading(lv_games_, 2);
@@ -147,7 +147,7 @@ void HighScoreDialog::FillGames(const QString& name) {
 }
 
 void HighScoreDialog::FillPlayer(const QString& name) {
-  cScore& score = context_.engine.Score();
+  ScoreBook& score = context_.engine.Score();
   score.Sort("", name.toStdString(), false);
   lv_player_->clear();
   stats::EmphasiseHeading(lv_player_, 2);
@@ -164,11 +164,12 @@ void HighScoreDialog::FillPlayer(const QString& name) {
 
 void HighScoreDialog::FillFinished(int key) {
   if (key < 0) return;
-  cScore& score = context_.engine.Score();
+  ScoreBook& score = context_.engine.Score();
   if (key == 0)
     score.Sort("", "", true);
   else
-    score.RankWins(key == 2 ? cScore::WinOrder::kShortestTime : cScore::WinOrder::kFewestMoves);
+    score.RankWins(key == 2 ? ScoreBook::WinOrder::kShortestTime
+                            : ScoreBook::WinOrder::kFewestMoves);
   lv_fin_->clear();
   // Columns of "Score", "Moves" and "Time".
   constexpr int kKeyColumn[] = {3, 5, 4};

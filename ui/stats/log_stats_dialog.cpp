@@ -36,7 +36,7 @@ constexpr Period kPeriods[] = {
 
 }  // namespace
 
-LogModel::LogModel(const cScore& score, const ILocale& locale, QObject* parent)
+LogModel::LogModel(const ScoreBook& score, const ILocale& locale, QObject* parent)
     : QAbstractTableModel(parent), score_(score), dates_(locale) {}
 
 void LogModel::SetRows(std::vector<i32> rows) {
@@ -113,8 +113,8 @@ LogStatsDialog::LogStatsDialog(StatsContext& context, QWidget* parent)
   setObjectName("frmLogStat");
   setWindowTitle("Log Statistics");
   setWindowIcon(art::ProgramIcon());
-  cScore& score = context_.engine.Score();
-  const cData& d = context_.engine.Data();
+  ScoreBook& score = context_.engine.Score();
+  const AppSettings& d = context_.engine.Data();
   score.OpenAllScore();
 
   imc_player_ = stats::MakePicker(this, "imcPlayer");
@@ -187,7 +187,7 @@ LogStatsDialog::~LogStatsDialog() {
 }
 
 void LogStatsDialog::Fill() {
-  const cScore& score = context_.engine.Score();
+  const ScoreBook& score = context_.engine.Score();
   const std::string player = imc_player_->currentData().toString().toStdString();
   const std::string game = imc_games_->currentData().toString().toStdString();
   const std::string period = imc_date_->currentData().toString().toStdString();

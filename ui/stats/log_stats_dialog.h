@@ -18,7 +18,7 @@ namespace marquell::ui {
 // The lines of the log: records of the loaded table by index.
 class LogModel : public QAbstractTableModel {
  public:
-  LogModel(const cScore& score, const ILocale& locale, QObject* parent = nullptr);
+  LogModel(const ScoreBook& score, const ILocale& locale, QObject* parent = nullptr);
   void SetRows(std::vector<i32> rows);
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -29,7 +29,7 @@ class LogModel : public QAbstractTableModel {
  private:
   const ScoreRec& Record(int line) const;
 
-  const cScore& score_;
+  const ScoreBook& score_;
   mutable stats::ShortDates dates_;
   std::vector<i32> rows_;
   mutable int cached_line_ = -1;

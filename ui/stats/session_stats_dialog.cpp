@@ -139,7 +139,7 @@ SessionStatsDialog::SessionStatsDialog(StatsContext& context, QWidget* parent)
 }
 
 QString SessionStatsDialog::SessionElapsed() const {
-  const cData& d = context_.engine.Data();
+  const AppSettings& d = context_.engine.Data();
   DateTime start;
   if (const auto t = ReadDate(d.SesStartTime, context_.locale))
     start = *t;
@@ -150,8 +150,8 @@ QString SessionStatsDialog::SessionElapsed() const {
 }
 
 void SessionStatsDialog::FillSession() {
-  const cData& d = context_.engine.Data();
-  const cScore& score = context_.engine.Score();
+  const AppSettings& d = context_.engine.Data();
+  const ScoreBook& score = context_.engine.Score();
   lv_session_->clear();
   running_line_ = nullptr;
   const StatRec s = score.GetSesStat();
@@ -178,8 +178,8 @@ void SessionStatsDialog::FillSession() {
 }
 
 void SessionStatsDialog::FillDetails() {
-  const cData& d = context_.engine.Data();
-  const cScore& score = context_.engine.Score();
+  const AppSettings& d = context_.engine.Data();
+  const ScoreBook& score = context_.engine.Score();
   lv_ses_chart_->clear();
   running_chart_line_ = nullptr;
   chart_ = ChartTable{};
@@ -207,7 +207,7 @@ void SessionStatsDialog::FillDetails() {
 }
 
 void SessionStatsDialog::FillGame() {
-  const cData& d = context_.engine.Data();
+  const AppSettings& d = context_.engine.Data();
   game_labels_[kGameStarted]->setText("Game Started : " + Shown(d.GameStartTime, context_.locale));
   game_labels_[kGame]->setText("Game : " + Q(d.CurGName()));
   // No number to show before the first game of the session.
@@ -220,7 +220,7 @@ void SessionStatsDialog::FillGame() {
 }
 
 void SessionStatsDialog::Tick() {
-  const cData& d = context_.engine.Data();
+  const AppSettings& d = context_.engine.Data();
   session_labels_[kSesElapsed]->setText("Time Elapsed : " + SessionElapsed());
   if (!d.game_running) return;
   const QString time = Q(FormatElapsed(d.CurTime));
@@ -238,7 +238,7 @@ void SessionStatsDialog::Tick() {
 }
 
 void SessionStatsDialog::RefreshChart() {
-  const cData& d = context_.engine.Data();
+  const AppSettings& d = context_.engine.Data();
   if (!d.game_running || chart_.rows.isEmpty()) return;
   chart_.rows.last() = {double(d.CurScore), double(d.CurMoves), double(d.CurTime)};
   ch_chart_->SetTable(chart_);

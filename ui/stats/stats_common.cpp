@@ -93,7 +93,7 @@ QComboBox* MakePicker(QWidget* parent, const QString& name) {
   return box;
 }
 
-QLabel* MakeSkippedNote(QWidget* parent, const cScore& score) {
+QLabel* MakeSkippedNote(QWidget* parent, const ScoreBook& score) {
   auto* note = new QLabel(parent);
   note->setObjectName("lblSkipped");
   QStringList parts;

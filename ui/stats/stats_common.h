@@ -25,7 +25,7 @@ class QWidget;
 
 namespace marquell {
 class Engine;
-class cScore;
+class ScoreBook;
 }  // namespace marquell
 
 namespace marquell::ui {
@@ -76,7 +76,7 @@ QComboBox* MakePicker(QWidget* parent, const QString& name);
 
 // The quiet line under a list that tells how many score lines could not be
 // read; hidden when every line was read.
-QLabel* MakeSkippedNote(QWidget* parent, const cScore& score);
+QLabel* MakeSkippedNote(QWidget* parent, const ScoreBook& score);
 
 // Two values labelled "Won : n" and "Lost : n".
 ChartTable WonLostChart(i64 won, i64 lost);

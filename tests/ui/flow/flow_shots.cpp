@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   MainWindow window(store, data.path());
   window.resize(1000, 700);
   window.table()->SetPacing(false);
-  cData& d = window.engine().Data();
+  AppSettings& d = window.engine().Data();
   d.SetPlayer(1, "Alice", true);
   d.SetPlayer(2, "Bruno", false);
   d.SetPlayer(3, "Chandra", false);
@@ -127,16 +127,16 @@ int main(int argc, char** argv) {
     window.StartGame("Klondike", GameNo::Number(99));
     Engine& e = window.engine();
     for (int i = 0; i < 9; ++i) {
-      const int pic = e.Array().GetTopPicID(kStock, 0);
+      const int pic = e.Array().TopCard(kStock, 0);
       if (pic >= 0) e.Play().PressCard(pic, 500, 500), e.Play().ReleaseCard(pic);
     }
     window.Undo();
     window.Undo();
-    HistoryWindow dialog(e.Trans().CreateLV());
+    HistoryWindow dialog(e.Trans().HistoryRows());
     ok &= Save(&dialog, out.filePath("flow-history.png"));
   }
   {
-    cScore& s = window.engine().Score();
+    ScoreBook& s = window.engine().Score();
     s.AddFav("Klondike", GameNo::Number(815));
     s.AddFav("Klondike", GameNo::Number(40317));
     s.AddFav("Spider", GameNo::Number(2718));

@@ -61,7 +61,7 @@ struct Window {
     w->table()->SetPacing(false);
   }
   Engine& e() { return w->engine(); }
-  cData& d() { return w->engine().Data(); }
+  AppSettings& d() { return w->engine().Data(); }
   QAction* act(const char* name) { return w->findChild<QAction*>(name); }
   QString File(const std::string& path) {
     QFile f(QString::fromStdString(path));
@@ -78,7 +78,7 @@ struct Window {
   // Clicks the stock n times: n logged moves.
   void Deal(int n) {
     for (int i = 0; i < n; ++i) {
-      const int pic = e().Array().GetTopPicID(kStock, 0);
+      const int pic = e().Array().TopCard(kStock, 0);
       QVERIFY(pic >= 0);
       QTest::mouseClick(w->table(), Qt::LeftButton, {},
                         w->table()->CardRect(pic).center().toPoint());
@@ -159,7 +159,7 @@ struct Card {
 };
 std::vector<Card> Table(Engine& e) {
   std::vector<Card> cards;
-  for (const OrvCard& c : e.Views().cards)
+  for (const CardView& c : e.Views().cards)
     if (c.Visible) cards.push_back({c.Suit, c.Num, c.Cell, c.Pile, c.Pos, c.FaceMode});
   return cards;
 }
@@ -168,7 +168,7 @@ std::vector<Card> Table(Engine& e) {
 // that it lands on the next free slot of the pile.
 void DragToPile(Window& w, int pic, int cell, int pile) {
   TableView* t = w.w->table();
-  const OrvCard& c = w.e().Views().cards[pic];
+  const CardView& c = w.e().Views().cards[pic];
   const int next = w.e().Array().GetTop(cell, pile) + 1;
   const double k = t->Scale() / kTwipsPerPixel;
   const QPoint delta(int(std::lround((w.e().Array().SlotX(cell, pile, next) - c.Left) * k)),
@@ -246,7 +246,7 @@ class FlowTest : public QObject {
   void TypedNumberIsKeptAsText() {
     Window w;
     w.d().SetPlayer(2, "Bob", false);
-    const cData* dialog_data = &w.d();
+    const AppSettings* dialog_data = &w.d();
     WhenShown<NumberDialog>([dialog_data](NumberDialog* dialog) {
       auto* games = Child<QComboBox>(dialog, "cmGames");
       QCOMPARE(games->currentText(), QString::fromStdString(dialog_data->LastGName()));
@@ -416,7 +416,7 @@ class FlowTest : public QObject {
       i16 sid = 1;
       for (int g = 0; g < groups->childCount(); ++g) {
         QTreeWidgetItem* family = groups->child(g);
-        QCOMPARE(family->text(0), QString::fromStdString(cat.GroupfromGiD(g + 1)));
+        QCOMPARE(family->text(0), QString::fromStdString(cat.FamilyName(g + 1)));
         for (int k = 0; k < family->childCount(); ++k, ++sid)
           QCOMPARE(family->child(k)->text(0), QString::fromStdString(cat.GetGame(sid)));
       }
@@ -696,7 +696,7 @@ class FlowTest : public QObject {
     // "Restart Game": the same deal again, once the dialog has closed.
     QTRY_VERIFY(w.d().game_running);
     QCOMPARE(w.d().CurGNo, GameNo::Number(4242));
-    QCOMPARE(w.e().Trans().GetTransID(), i16(0));
+    QCOMPARE(w.e().Trans().AppliedMoves(), i16(0));
     QVERIFY(Table(w.e()) == dealt);
     // Without a running game there is nothing to win.
     w.w->CloseGame();
@@ -776,7 +776,7 @@ class FlowTest : public QObject {
       Child<QToolButton>(dialog, button.toLatin1().constData())->click();
     });
     TableView* t = w.w->table();
-    const int stock = w.e().Array().GetTopPicID(kStock, 0);
+    const int stock = w.e().Array().TopCard(kStock, 0);
     QVERIFY(stock >= 0);
     QTest::mousePress(t, Qt::LeftButton, {}, t->CardRect(stock).center().toPoint());
     QCOMPARE(shown, 1);
@@ -787,10 +787,10 @@ class FlowTest : public QObject {
     QVERIFY(w.d().game_running);
     QCOMPARE(w.d().CurGNo, GameNo::Number(1));
     QCOMPARE(lines[0], QString("drag tableau 3 3 to tableau 6"));
-    const int pic = w.e().Array().GetPicID(kTableau, 3, 3);
+    const int pic = w.e().Array().CardAt(kTableau, 3, 3);
     DragToPile(w, pic, kTableau, 6);
     QCOMPARE(w.e().Views().cards[pic].Pile, i16(6));
-    QCOMPARE(w.e().Trans().GetTransID(), i16(1));
+    QCOMPARE(w.e().Trans().AppliedMoves(), i16(1));
   }
 
   void GameOverNewGameAndStatistics() {
@@ -820,7 +820,7 @@ class FlowTest : public QObject {
     w.Deal(5);
     w.w->Undo();
     w.w->Undo();
-    QCOMPARE(w.e().Trans().GetTransID(), i16(3));
+    QCOMPARE(w.e().Trans().AppliedMoves(), i16(3));
     QStringList header;
     QList<QColor> colours;
     QList<bool> bold;
@@ -902,11 +902,11 @@ class FlowTest : public QObject {
     w.store.Set("Data", "ReplaySpeed", "1");
     w.Deal(3);
     w.act("actReplayAll")->trigger();
-    QCOMPARE(w.e().Trans().GetTransID(), i16(0));  // every move taken back at once
+    QCOMPARE(w.e().Trans().AppliedMoves(), i16(0));  // every move taken back at once
     QTRY_VERIFY_WITH_TIMEOUT(w.act("actStop")->isEnabled(), 2000);
     QVERIFY(!w.act("actForward")->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!w.e().Replayer().Running(), 5000);
-    QCOMPARE(w.e().Trans().GetTransID(), i16(3));
+    QCOMPARE(w.e().Trans().AppliedMoves(), i16(3));
     QTRY_VERIFY_WITH_TIMEOUT(!w.act("actStop")->isEnabled(), 1000);
     QVERIFY(w.act("actBack")->isEnabled());
   }

@@ -68,7 +68,7 @@ class HelpTest : public QObject {
     const Catalogue& cat = GameCatalogue();
     for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
       const std::string& name = cat.GetGame(sid);
-      w_->ShowHelpTopic(cat.GidfromSiD(sid) * 100 + cat.MidfromSiD(sid));
+      w_->ShowHelpTopic(cat.FamilyIdOf(sid) * 100 + cat.PlaceInFamilyOf(sid));
       QCOMPARE(Browser()->documentTitle(), QString::fromStdString(name));
     }
     w_->ShowHelpTopic(4242);
@@ -96,10 +96,10 @@ class HelpTest : public QObject {
     const Catalogue& cat = GameCatalogue();
     const QString html = Browser()->toHtml();
     for (i16 gid = 1; gid <= cat.TotalGroups(); ++gid) {
-      QVERIFY(Text().contains(QString::fromStdString(cat.GroupfromGiD(gid))));
+      QVERIFY(Text().contains(QString::fromStdString(cat.FamilyName(gid))));
     }
     for (i16 sid = 1; sid <= cat.TotalGames(); ++sid) {
-      const int topic = cat.GidfromSiD(sid) * 100 + cat.MidfromSiD(sid);
+      const int topic = cat.FamilyIdOf(sid) * 100 + cat.PlaceInFamilyOf(sid);
       QVERIFY2(html.contains(QStringLiteral("help:%1\"").arg(topic)),
                qPrintable(QString::number(topic)));
     }

@@ -243,7 +243,7 @@ class HintTest : public QObject {
     }
     QVERIFY(found);
     QVERIFY(w.t()->Perform(losing));
-    const int moves = w.e().Trans().GetTransID();
+    const int moves = w.e().Trans().AppliedMoves();
     auto* offer = w.w->findChild<QPushButton*>("cmdUndoWinnable");
     QVERIFY(!offer->isVisible());
     w.Hint();
@@ -253,7 +253,7 @@ class HintTest : public QObject {
     QTest::mouseClick(offer, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(w.t()->HasHint(), 10000);
     QVERIFY(!offer->isVisible());
-    QVERIFY(w.e().Trans().GetTransID() < moves);
+    QVERIFY(w.e().Trans().AppliedMoves() < moves);
     QVERIFY(w.Status().startsWith("This position can still be won. Hint: "));
     const TableModel m = w.e().Play().Model();
     QCOMPARE(Solve(m.book, m.pos, limits).verdict, Verdict::kWon);
@@ -294,14 +294,14 @@ class HintTest : public QObject {
     Window w("Klondike", 1);
     QVERIFY(PlayKlondikeWin1(w, 6) > 0);
     GameOverCounter dialogs;
-    const int moves = w.e().Trans().GetTransID();
+    const int moves = w.e().Trans().AppliedMoves();
     QCOMPARE(w.e().Score().SesTop(), 0);
     w.w->findChild<QAction*>("actSolution")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(w.w->SolutionPlaying(), 5000);
     QCOMPARE(w.e().Score().SesTop(), 1);
     QCOMPARE(w.e().Score().GetSesGame(1).Won, i16(0));
     QTRY_VERIFY_WITH_TIMEOUT(!w.e().Data().game_running, 30000);
-    QVERIFY(w.e().Trans().GetTransID() > moves);
+    QVERIFY(w.e().Trans().AppliedMoves() > moves);
     QVERIFY(!w.w->SolutionPlaying());
     QTest::qWait(50);
     QCOMPARE(dialogs.shown, 0);
@@ -315,12 +315,12 @@ class HintTest : public QObject {
     Window w("Klondike", 1);
     w.w->findChild<QAction*>("actSolution")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(w.w->SolutionPlaying(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(w.e().Trans().GetTransID() > 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.e().Trans().AppliedMoves() > 0, 5000);
     QTest::mouseClick(w.t(), Qt::LeftButton, {}, QPoint(2, w.t()->height() - 2));
     QVERIFY(!w.w->SolutionPlaying());
-    const int moves = w.e().Trans().GetTransID();
+    const int moves = w.e().Trans().AppliedMoves();
     QTest::qWait(1200);
-    QCOMPARE(w.e().Trans().GetTransID(), moves);
+    QCOMPARE(w.e().Trans().AppliedMoves(), moves);
     QVERIFY(w.e().Data().game_running);
     QCOMPARE(w.e().Score().SesTop(), 1);
   }

@@ -58,7 +58,7 @@ struct Window {
 // The cards on the table: where each lies and how it faces.
 std::vector<std::array<int, 4>> Table(Engine& e) {
   std::vector<std::array<int, 4>> out;
-  for (const OrvCard& c : e.Views().cards)
+  for (const CardView& c : e.Views().cards)
     if (c.Visible) out.push_back({c.Cell, c.Pile, c.Pos, c.FaceMode});
   return out;
 }
@@ -111,7 +111,7 @@ void CloseGameOver(int* shown) {
 const char* const kRanks[13] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
                                 "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
 const char* const kSuits[4] = {"Hearts", "Spades", "Diamonds", "Clubs"};
-QString Name(const OrvCard& c) { return QString("%1 of %2").arg(kRanks[c.Num], kSuits[c.Suit]); }
+QString Name(const CardView& c) { return QString("%1 of %2").arg(kRanks[c.Num], kSuits[c.Suit]); }
 
 QAccessibleInterface* ChildNamed(QAccessibleInterface* parent, const QString& prefix) {
   for (int i = 0; i < parent->childCount(); ++i) {
@@ -267,7 +267,7 @@ class KeysTest : public QObject {
     struct Step {
       QString line;
       bool moved = false;
-      TransRec move;
+      LoggedMove move;
       std::vector<std::array<int, 4>> table;
     };
     std::vector<Step> steps;
@@ -278,12 +278,12 @@ class KeysTest : public QObject {
       CloseGameOver(&shown);
       ScriptPlayer player(mouse.e());
       for (const QString& line : lines) {
-        const int before = mouse.e().Trans().GetTransID();
+        const int before = mouse.e().Trans().AppliedMoves();
         std::string error;
         QVERIFY2(player.Apply(line.toStdString(), error), error.c_str());
         Step s;
         s.line = line;
-        s.moved = mouse.e().Trans().GetTransID() > before;
+        s.moved = mouse.e().Trans().AppliedMoves() > before;
         if (s.moved) s.move = mouse.e().Trans().Entry(before + 1);
         s.table = Table(mouse.e());
         steps.push_back(s);
@@ -301,22 +301,22 @@ class KeysTest : public QObject {
     for (const Step& s : steps) {
       if (!s.moved) continue;
       const QByteArray what = s.line.toUtf8();
-      const TransRec& m = s.move;
-      if ((m.SCell == kStock && m.DCell != kFoundation) || m.DCell == kStock) {
+      const LoggedMove& m = s.move;
+      if ((m.from_cell == kStock && m.to_cell != kFoundation) || m.to_cell == kStock) {
         // A deal or a redeal.
         QVERIFY2(GoTo(w, PileRef{kStock, 0}, w.e().Array().GetTop(kStock, 0)), what);
-        QTest::keyClick(w.t(), m.DCell == kStock ? Qt::Key_Return : Qt::Key_Space);
+        QTest::keyClick(w.t(), m.to_cell == kStock ? Qt::Key_Return : Qt::Key_Space);
       } else {
-        const PileRef source{static_cast<Cell>(m.SCell), m.SPile};
-        QVERIFY2(GoTo(w, source, m.SPos), what);
+        const PileRef source{static_cast<Cell>(m.from_cell), m.from_pile};
+        QVERIFY2(GoTo(w, source, m.from_pos), what);
         QTest::keyClick(w.t(), Qt::Key_Return);
-        QVERIFY2(w.t()->Lifted() == (KeyStop{source, m.SPos}), what);
-        QVERIFY2(GoTo(w, PileRef{static_cast<Cell>(m.DCell), m.DPile}, -1), what);
+        QVERIFY2(w.t()->Lifted() == (KeyStop{source, m.from_pos}), what);
+        QVERIFY2(GoTo(w, PileRef{static_cast<Cell>(m.to_cell), m.to_pile}, -1), what);
         QTest::keyClick(w.t(), Qt::Key_Return);
       }
       if (shown()) break;
       // The player's move is said first, the automatic moves after it.
-      const OrvCard& c = w.e().Views().cards[m.PicID];
+      const CardView& c = w.e().Views().cards[m.card];
       const QString said = w.t()->LastSaid();
       QVERIFY2(
           said.startsWith(Name(c) + " ") || said.startsWith("Deal ") || said.startsWith("Redeal: "),
@@ -395,11 +395,11 @@ class KeysTest : public QObject {
     QTest::keyClick(w.t(), Qt::Key_Return);
     QCOMPARE(w.t()->Lifted(), (KeyStop{source, 0}));
     QVERIFY(!w.t()->LiftedRect().isEmpty());
-    const QString top = Name(w.e().Views().cards[w.e().Array().GetTopPicID(kTableau, target)]);
-    const QString card = Name(w.e().Views().cards[w.e().Array().GetTopPicID(kTableau, 0)]);
+    const QString top = Name(w.e().Views().cards[w.e().Array().TopCard(kTableau, target)]);
+    const QString card = Name(w.e().Views().cards[w.e().Array().TopCard(kTableau, 0)]);
     QCOMPARE(w.Status(),
              QString("Tableau %1 does not take the %2 on the %3.").arg(target + 1).arg(card, top));
-    QCOMPARE(w.e().Trans().GetTransID(), i16(0));
+    QCOMPARE(w.e().Trans().AppliedMoves(), i16(0));
     QVERIFY(Table(w.e()) == table);
     // The foundation refuses it too (no ace), and says so.
     QVERIFY(GoTo(w, PileRef{kFoundation, 0}, -1));
@@ -411,13 +411,13 @@ class KeysTest : public QObject {
     QCOMPARE(w.t()->Lifted().pos, -1);
     QCOMPARE(w.t()->Focus(), (KeyStop{source, 0}));
     QCOMPARE(w.Status(), card + " put back.");
-    QCOMPARE(w.e().Trans().GetTransID(), i16(0));
+    QCOMPARE(w.e().Trans().AppliedMoves(), i16(0));
     QVERIFY(Table(w.e()) == table);
     // The mouse still plays as before, and takes the frame away.
     QVERIFY(w.t()->ShowsFocus());
-    const int stock = w.e().Array().GetTopPicID(kStock, 0);
+    const int stock = w.e().Array().TopCard(kStock, 0);
     QTest::mouseClick(w.t(), Qt::LeftButton, {}, w.t()->CardRect(stock).center().toPoint());
-    QCOMPARE(w.e().Trans().GetTransID(), i16(1));
+    QCOMPARE(w.e().Trans().AppliedMoves(), i16(1));
     QVERIFY(!w.t()->ShowsFocus());
   }
 
@@ -451,7 +451,7 @@ class KeysTest : public QObject {
     QVERIFY(table);
     QCOMPARE(table->childCount(), 7 + 1 + 1 + 4);
     Engine& e = w.e();
-    const OrvCard& top3 = e.Views().cards[e.Array().GetTopPicID(kTableau, 3)];
+    const CardView& top3 = e.Views().cards[e.Array().TopCard(kTableau, 3)];
     QAccessibleInterface* pile = ChildNamed(table, "Tableau 4,");
     QVERIFY(pile);
     QCOMPARE(pile->text(QAccessible::Name), "Tableau 4, 4 cards, 3 face down, top: " + Name(top3));
@@ -471,15 +471,15 @@ class KeysTest : public QObject {
     QVERIFY(table->focusChild()->state().selected);
     QVERIFY(GoTo(w, PileRef{kTableau, 6}, -1));
     QTest::keyClick(w.t(), Qt::Key_Return);
-    QCOMPARE(e.Views().cards[e.Array().GetTopPicID(kTableau, 6)].Num, top3.Num);
+    QCOMPARE(e.Views().cards[e.Array().TopCard(kTableau, 6)].Num, top3.Num);
     const QString moved = Name(top3) + " to tableau 7, " +
-                          Name(e.Views().cards[e.Array().GetTopPicID(kTableau, 3)]) + " turned up.";
+                          Name(e.Views().cards[e.Array().TopCard(kTableau, 3)]) + " turned up.";
     QCOMPARE(table->text(QAccessible::Description), moved);
     QCOMPARE(w.Status(), moved);
     QVERIFY(pile->text(QAccessible::Name).startsWith("Tableau 4, 3 cards, 2 face down, top: "));
 
     // A card dealt from the stock, by the mouse as well.
-    const int stock = e.Array().GetTopPicID(kStock, 0);
+    const int stock = e.Array().TopCard(kStock, 0);
     QTest::mouseClick(w.t(), Qt::LeftButton, {}, w.t()->CardRect(stock).center().toPoint());
     const QString dealt = "Deal 1 card from the stock: " + Name(e.Views().cards[stock]) + ".";
     QCOMPARE(table->text(QAccessible::Description), dealt);
@@ -522,8 +522,8 @@ class KeysTest : public QObject {
     };
 
     // Lift the top card of tableau 4: told, and the card is selected.
-    const int moved = e.Array().GetTopPicID(kTableau, 3);
-    const int under = e.Array().GetPicID(kTableau, 3, 2);
+    const int moved = e.Array().TopCard(kTableau, 3);
+    const int under = e.Array().CardAt(kTableau, 3, 2);
     const QString card = Name(e.Views().cards[moved]);
     QVERIFY(GoTo(w, PileRef{kTableau, 3}, 3));
     std::size_t from = Heard::Now();
@@ -545,7 +545,7 @@ class KeysTest : public QObject {
       if (p != 3 && !AcceptsDrop(m.book, m.pos, 3, 1, p)) target = p;
     QVERIFY(target >= 0);
     QVERIFY(GoTo(w, PileRef{kTableau, static_cast<i16>(target)}, -1));
-    const QString target_top = Name(e.Views().cards[e.Array().GetTopPicID(kTableau, target)]);
+    const QString target_top = Name(e.Views().cards[e.Array().TopCard(kTableau, target)]);
     from = Heard::Now();
     QTest::keyClick(w.t(), Qt::Key_Return);
     expect_told(from, QString("Tableau %1 does not take the %2 on the %3.")
@@ -580,7 +580,7 @@ class KeysTest : public QObject {
     QVERIFY(GoTo(w, PileRef{kStock, 0}, e.Array().GetTop(kStock, 0)));
     from = Heard::Now();
     QTest::keyClick(w.t(), Qt::Key_Return);
-    const QString dealt = Name(e.Views().cards[e.Array().GetTopPicID(kWaste, 0)]);
+    const QString dealt = Name(e.Views().cards[e.Array().TopCard(kWaste, 0)]);
     expect_told(from, "Deal 1 card from the stock: " + dealt + ".");
   }
 
@@ -591,7 +591,7 @@ class KeysTest : public QObject {
     int game = 1;
     for (; game <= 60; ++game) {
       w.w->StartGame("Klondike", GameNo::Number(game));
-      if (w.e().Trans().GetTransID() > 0) break;
+      if (w.e().Trans().AppliedMoves() > 0) break;
     }
     QVERIFY2(game <= 60, "no deal among the first 60 sends a card home");
     const QString said = w.t()->LastSaid();
@@ -599,7 +599,7 @@ class KeysTest : public QObject {
                  said.contains(" to the foundation."),
              qPrintable(said));
     QCOMPARE(w.Status(), said);
-    const int stock = w.e().Array().GetTopPicID(kStock, 0);
+    const int stock = w.e().Array().TopCard(kStock, 0);
     QVERIFY(GoTo(w, PileRef{kStock, 0}, w.e().Array().GetTop(kStock, 0)));
     QTest::keyClick(w.t(), Qt::Key_Return);
     QVERIFY2(
@@ -689,7 +689,7 @@ class KeysTest : public QObject {
     QVERIFY(differ < with.width() * with.height() / 20);
     // No changed pixel inside the corner index of a face-up card.
     for (int pic = 0; pic < kMaxCards; ++pic) {
-      const OrvCard& c = w.e().Views().cards[pic];
+      const CardView& c = w.e().Views().cards[pic];
       if (!c.Visible || c.FaceMode == 1) continue;
       const QRectF r = w.t()->CardRect(pic);
       for (const QRectF& corner : {QRectF(r.x(), r.y(), r.width() / 2, r.height() / 8),
@@ -757,7 +757,7 @@ class KeysTest : public QObject {
         }
         for (QAction* target : path) {
           if (!w.e().Data().game_running) w.w->StartGame("Klondike", GameNo::Number(1));
-          if (w.e().Trans().GetTransID() == 0) {
+          if (w.e().Trans().AppliedMoves() == 0) {
             // A move, for Undo, the history and the replay.
             QVERIFY(GoTo(w, PileRef{kStock, 0}, w.e().Array().GetTop(kStock, 0)));
             QTest::keyClick(w.t(), Qt::Key_Return);

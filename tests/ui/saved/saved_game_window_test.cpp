@@ -57,7 +57,7 @@ struct Card {
 std::vector<Card> Cards(Engine& e) {
   std::vector<Card> out;
   for (int pic = 0; pic < e.Array().Size(); ++pic) {
-    const OrvCard& c = e.Views().cards[pic];
+    const CardView& c = e.Views().cards[pic];
     out.push_back({c.Cell, c.Pile, c.Pos, c.FaceMode, i16(c.Left), i16(c.Top)});
   }
   return out;
@@ -70,7 +70,7 @@ struct Row {
 };
 std::vector<Row> History(Engine& e) {
   std::vector<Row> out;
-  for (const HistoryRow& r : e.Trans().CreateLV())
+  for (const HistoryRow& r : e.Trans().HistoryRows())
     out.push_back({r.source, r.destination, r.cards, int(r.mark)});
   return out;
 }
@@ -140,7 +140,7 @@ class SavedGameWindowTest : public QObject {
     h.Wait(100);
     const auto cards = Cards(h.e());
     const auto history = History(h.e());
-    const i16 moves = h.e().Trans().GetTransID();
+    const i16 moves = h.e().Trans().AppliedMoves();
     QVERIFY(moves > 5 && h.e().Trans().RedoPossible());
 
     w.choose_game_file = [&h](bool save) { return save ? h.Path("game.mqg") : QString(); };
@@ -157,7 +157,7 @@ class SavedGameWindowTest : public QObject {
     QCOMPARE(w.windowTitle(), QString("Marquell 5.0 [Klondike] [Player1] [1]"));
     QVERIFY(Cards(h.e()) == cards);
     QVERIFY(History(h.e()) == history);
-    QCOMPARE(h.e().Trans().GetTransID(), moves);
+    QCOMPARE(h.e().Trans().AppliedMoves(), moves);
     QVERIFY(ElapsedSeconds(h.e()) >= 100 && ElapsedSeconds(h.e()) < 110);
     QCOMPARE(h.e().Data().Autoplay(), i16(1));  // as the script left it
     w.UpdateCommands();

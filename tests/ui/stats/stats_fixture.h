@@ -38,7 +38,7 @@ class RecordingMessages : public IMessageBox {
 struct History {
   explicit History(const std::vector<std::string>& players = {"Player1"}) {
     engine.InitEngine();
-    cData& d = engine.Data();
+    AppSettings& d = engine.Data();
     d.SetDataRoot(dir.path().toStdString());
     EnsureDataFolders(d, files);
     engine.Score().SetPlatform(files, locale, messages);

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   SilentMessages messages;
   Engine engine(Platform{store, surface, dialogs, sound, clock});
   engine.InitEngine();
-  cData& d = engine.Data();
+  AppSettings& d = engine.Data();
   d.SetDataRoot(dir.path().toStdString());
   EnsureDataFolders(d, files);
   engine.Score().SetPlatform(files, locale, messages);
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
       ScoreRec r;
       r.GDate = GeneralDate(when, locale);
       std::string name = favourites[rng() % (p % 2 ? favourites.size() : 5)];
-      if (GameCatalogue().SidfromName(name) == 0) name = "Klondike";
+      if (GameCatalogue().CatalogueIndexOf(name) == 0) name = "Klondike";
       r.GName = name;
       r.GNo = rng() % 10 == 0 ? GameNo::Typed(std::to_string(rng() % 100000))
                               : GameNo::Number(std::int64_t(rng() % 1000000000));

@@ -351,7 +351,7 @@ class StatsTest : public QObject {
 
   void SessionListsTotalsAndTheRunningGame() {
     History h({"Ann", "Bob"});
-    cData& d = h.engine.Data();
+    AppSettings& d = h.engine.Data();
     h.engine.StartGame("Klondike", GameNo::Number(815));
     d.CurTime = 125, d.CurMoves = 87, d.CurScore = 640;
     h.engine.EndGame(1);
@@ -546,7 +546,7 @@ class StatsTest : public QObject {
     Find<QTreeWidget>(&w, "lvSound")->topLevelItem(6)->setCheckState(0, Qt::Unchecked);
     Find<QPushButton>(&w, "cmdOK")->click();
     QCOMPARE(w.result(), int(QDialog::Accepted));
-    const cData& d = h.engine.Data();
+    const AppSettings& d = h.engine.Data();
     QCOMPARE(d.BGIndex(), 1000);
     QCOMPARE(d.CustomColor(), art::PackColour(1, 2, 3));
     QCOMPARE(d.Fade(), 0);
@@ -628,7 +628,7 @@ class StatsTest : public QObject {
     const QColor before = main.table()->grab().toImage().pixelColor(corner);
     // The stock's top card lies face down (inside its rounded corners no background shows).
     const QRect stock = main.table()
-                            ->CardRect(main.engine().Array().GetTopPicID(kStock, 0))
+                            ->CardRect(main.engine().Array().TopCard(kStock, 0))
                             .toRect()
                             .adjusted(8, 8, -8, -8);
     const QImage back_before = main.table()->grab(stock).toImage();

@@ -52,7 +52,7 @@ class FrameChecker : public QObject {
     for (int pic = 0; pic < kMaxCards; ++pic)
       if (v.cards[pic].Visible) rects[pic] = t->CardRect(pic).adjusted(-1, -1, 1, 1);
     for (int pic = 0; pic < kMaxCards; ++pic) {
-      const OrvCard& c = v.cards[pic];
+      const CardView& c = v.cards[pic];
       if (!hidden_[pic] || !c.Visible) continue;
       const QPointF corner = t->CardRect(pic).topLeft();
       const QPoint at(int(std::lround(corner.x())), int(std::lround(corner.y())));
@@ -127,7 +127,7 @@ class DealFramesTest : public QObject {
     std::vector<bool> hidden(kMaxCards, false);
     int count = 0;
     for (int pic = 0; pic < kMaxCards; ++pic) {
-      const OrvCard& c = w.e().Views().cards[pic];
+      const CardView& c = w.e().Views().cards[pic];
       hidden[pic] = c.Visible && c.FaceMode == 1;
       count += hidden[pic];
     }

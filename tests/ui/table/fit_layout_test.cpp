@@ -23,19 +23,19 @@ constexpr double kIndexTwips = 180;
 // down to the window's bottom: the steps of face-up cards kept to the index
 // strip, those of face-down cards at a quarter (at least 4 pixels).
 bool FanHasRoom(ui::TableView* t, Engine& e, int p) {
-  const cGames& g = e.Games();
+  const VariantRules& g = e.Games();
   const i32 order = g.HomePileOrder();
   if (order != 0 && order != 1) return true;
-  const cArray& a = e.Array();
+  const CardStore& a = e.Array();
   const double k = t->Scale() / ui::kTwipsPerPixel;
   const int top = a.GetTop(kTableau, p);
   double need = kCardHeight * k;
   for (int i = 0; i < top; ++i) {
     const double gap = std::max(0, a.SlotY(kTableau, p, i + 1) - a.SlotY(kTableau, p, i)) * k;
-    const bool closed = e.Views().cards[a.GetPicID(kTableau, p, i)].FaceMode == 1;
+    const bool closed = e.Views().cards[a.CardAt(kTableau, p, i)].FaceMode == 1;
     need += closed ? std::min(gap, std::max(gap / 4, 4.0)) : std::min(gap, kIndexTwips * k);
   }
-  return t->CardRect(a.GetPicID(kTableau, p, 0)).top() + need <= t->height();
+  return t->CardRect(a.CardAt(kTableau, p, 0)).top() + need <= t->height();
 }
 
 }  // namespace
@@ -80,16 +80,16 @@ class FitLayoutTest : public QObject {
                                                     .arg(r.width())
                                                     .arg(r.height())));
       }
-      const cArray& a = e.Array();
+      const CardStore& a = e.Array();
       for (int p = 0; p < e.Games().Piles(kTableau); ++p) {
-        const OrvEmpty& m = e.Views().tableau_markers[p];
+        const MarkerView& m = e.Views().tableau_markers[p];
         const QPointF off = t->PileOffset(kTableau, p);
         const QRectF slot = t->ViewRect(m.Left + off.x(), m.Top + off.y());
         used = used.united(slot);
         QVERIFY2(inside.contains(slot), qPrintable(QString::fromStdString(name)));
         if (!FanHasRoom(t, e, p)) continue;
         for (int i = 0; i <= a.GetTop(kTableau, p); ++i) {
-          const int pic = a.GetPicID(kTableau, p, i);
+          const int pic = a.CardAt(kTableau, p, i);
           if (cards[pic].FaceMode == 1) continue;
           const QRectF r = t->CardRect(pic);
           const QRectF index(r.topLeft(), QSizeF(kIndexTwips, kIndexTwips) * per_twip);

@@ -69,7 +69,7 @@ class NewGameTest : public QObject {
     w.e().Data().SetWinnableOnly(0);
     CaptionWatch watch(w);
     w.w->StartRandomGame("Spider");
-    const int moves = w.e().Trans().GetTransID();
+    const int moves = w.e().Trans().AppliedMoves();
     QCOMPARE(w.e().Data().CurGName(), std::string("Spider"));
     QVERIFY(!w.t()->HasHint());
     QVERIFY(!w.w->HintBusy());
@@ -86,7 +86,7 @@ class NewGameTest : public QObject {
     QTest::qWait(700);
     QVERIFY(!w.t()->HasHint());
     QVERIFY2(w.Said().isEmpty() || w.Said().startsWith("Spider, game "), qPrintable(w.Said()));
-    QCOMPARE(w.e().Trans().GetTransID(), moves);
+    QCOMPARE(w.e().Trans().AppliedMoves(), moves);
   }
 };
 

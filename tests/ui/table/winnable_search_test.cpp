@@ -28,18 +28,18 @@ struct TableState {
 
 TableState StateOf(Engine& e) {
   TableState s;
-  for (const OrvCard& c : e.Views().cards)
+  for (const CardView& c : e.Views().cards)
     s.cards.push_back({c.Cell, c.Pile, c.Pos, c.FaceMode, c.Left, c.Top});
-  s.moves = e.Trans().GetTransID();
+  s.moves = e.Trans().AppliedMoves();
   return s;
 }
 
 // A Klondike game with a move made by the player (a card from the stock).
 void KlondikeWithAMove(TableWindow& w) {
   w.w->StartGame("Klondike", GameNo::Number(12345));
-  const int before = w.e().Trans().GetTransID();
+  const int before = w.e().Trans().AppliedMoves();
   QVERIFY(w.t()->Perform(PlayMove{PlayKind::kStockPress, 0, 0, 0}));
-  QVERIFY(w.e().Trans().GetTransID() > before);
+  QVERIFY(w.e().Trans().AppliedMoves() > before);
 }
 
 // A variant no random deal of which is proved winnable in a moment, and with
