@@ -152,7 +152,7 @@ bool Engine::DealTableau() {
       }
       for (int p = 0; p < piles; ++p) {
         const i16 top = array_.TopCard(kTableau, p);
-        if (top >= 0) views_.cards[top].FaceMode = 0;
+        if (top >= 0) views_.cards[top].face_down = false;
       }
       break;
     case kDealBySuit:

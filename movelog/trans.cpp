@@ -59,7 +59,7 @@ bool MoveLog::Undo(i16& speed) {
     TableViews& views = views_;
     if (e.kind == kMoveUncovered) {
       const i16 under = store_.CardAt(e.from_cell, e.from_pile, e.from_pos - 1);
-      if (under >= 0) views.cards[under].FaceMode = 1;
+      if (under >= 0) views.cards[under].face_down = true;
     }
     store_.MoveCard({.card = e.card,
                      .cell = e.from_cell,
@@ -68,8 +68,8 @@ bool MoveLog::Undo(i16& speed) {
                      .run = e.run_size,
                      .kind = kMoveRepeat,
                      .speed = speed});
-    if (e.kind == kMoveFromFaceDown) views.cards[e.card].FaceMode = 1;
-    if (e.kind == kMoveTurnDown) views.cards[e.card].FaceMode = 0;
+    if (e.kind == kMoveFromFaceDown) views.cards[e.card].face_down = true;
+    if (e.kind == kMoveTurnDown) views.cards[e.card].face_down = false;
     --trans_id_;
     if (!entries_[trans_id_].continues) return true;
   }
@@ -92,10 +92,10 @@ bool MoveLog::Redo(i16& speed) {
     TableViews& views = views_;
     if (e.kind == kMoveUncovered) {
       const i16 under = store_.CardAt(e.from_cell, e.from_pile, e.from_pos - 1);
-      if (under >= 0) views.cards[under].FaceMode = 0;
+      if (under >= 0) views.cards[under].face_down = false;
     }
-    if (e.kind == kMoveFromFaceDown) views.cards[e.card].FaceMode = 0;
-    if (e.kind == kMoveTurnDown) views.cards[e.card].FaceMode = 1;
+    if (e.kind == kMoveFromFaceDown) views.cards[e.card].face_down = false;
+    if (e.kind == kMoveTurnDown) views.cards[e.card].face_down = true;
     if (!e.continues) return true;
   }
   return false;

@@ -52,7 +52,7 @@ bool EntryFits(Engine& e, const LoggedMove& r) {
   if (r.to_pos != a.GetTop(r.to_cell, r.to_pile) + 1 || r.to_pos + r.run_size >= kMaxCards)
     return false;
   const TableViews& v = e.Views();
-  const bool face_down = v.cards[r.card].FaceMode == 1;
+  const bool face_down = v.cards[r.card].face_down;
   switch (r.kind) {
     case kMoveFromFaceDown:
       return face_down;
@@ -61,7 +61,7 @@ bool EntryFits(Engine& e, const LoggedMove& r) {
     case kMoveUncovered: {
       if (r.from_cell != kTableau || r.from_pos < 1) return false;
       const i16 under = a.CardAt(kTableau, r.from_pile, r.from_pos - 1);
-      return under >= 0 && v.cards[under].FaceMode == 1;
+      return under >= 0 && v.cards[under].face_down;
     }
     default:
       return true;

@@ -54,7 +54,7 @@ i16 CardStore::ClosedCards(int pile) const {
   const int top = GetTop(kTableau, pile);
   for (int pos = 0; pos <= top; ++pos) {
     const i16 pic = cards_[Index(kTableau, pile, pos)];
-    if (pic >= 0 && v.cards[pic].FaceMode == 1) ++closed;
+    if (pic >= 0 && v.cards[pic].face_down) ++closed;
   }
   return static_cast<i16>(closed);
 }
@@ -80,9 +80,9 @@ MoveKind CardStore::MoveCard(const CardMove& m) {
 
   if (kind != kMoveRepeat && kind != kMoveRearrange && scell == kTableau && spos > 0) {
     const i16 under = CardAt(kTableau, spile, spos - 1);
-    if (under >= 0 && views_.cards[under].FaceMode == 1) {
+    if (under >= 0 && views_.cards[under].face_down) {
       kind = kMoveUncovered;
-      views_.cards[under].FaceMode = 0;
+      views_.cards[under].face_down = false;
     }
   }
 
@@ -120,7 +120,7 @@ void CardStore::PlaceCard(int pic, int dcell, int dpile, int dpos, MoveKind kind
   // A dealt card, and a hidden view coming into sight, show the face they
   // land with from the first frame: the view may still hold the face it had
   // in the last game.
-  if (kind == kMoveDeal || !view.Visible) view.FaceMode = face_down ? 1 : 0;
+  if (kind == kMoveDeal || !view.Visible) view.face_down = face_down;
   views.BringToFront(pic);
   view.Visible = true;
   if (speed >= 1) {
@@ -136,7 +136,7 @@ void CardStore::PlaceCard(int pic, int dcell, int dpile, int dpos, MoveKind kind
   view.Left = x;
   view.Top = y;
   surface_.Repaint();
-  view.FaceMode = face_down ? 1 : 0;
+  view.face_down = face_down;
   if (kind != kMoveDeal && kind != kMoveRearrange && InRange(view.Cell, view.Pile, view.Pos)) {
     cards_[Index(view.Cell, view.Pile, view.Pos)] = -1;
   }

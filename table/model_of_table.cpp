@@ -22,7 +22,7 @@ Position Position::FromTable(const VariantRules& games, const CardStore& store,
     for (int pos = 0; pos <= top && n < kMaxCards; ++pos) {
       const i16 pic = store.CardAt(ref.cell, ref.pile, pos);
       if (pic < 0) continue;
-      const bool down = views.cards[pic].FaceMode == 1;
+      const bool down = views.cards[pic].face_down;
       p.cards_[n++] = static_cast<std::uint8_t>(pic | (down ? kFaceDown : 0));
     }
   }

@@ -15,7 +15,7 @@ struct CardView {
   i16 Num = 0;       // 0 ace .. 12 king
   i16 Suitpile = 0;  // card index \ 13
   i16 Color = 1;     // 1 red, 2 black
-  i16 FaceMode = 0;  // 1 face down, 0 face up
+  bool face_down = false;
   i16 Cell = 0, Pile = 0, Pos = 0;
   int Left = 0, Top = 0;  // twips on the table surface
   bool Visible = false;

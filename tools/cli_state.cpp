@@ -17,7 +17,7 @@ std::string CardText(const CardView& c) {
   std::string s;
   s += kRanks[c.Num];
   s += kSuits[c.Suit];
-  return c.FaceMode == 1 ? "[" + s + "]" : " " + s + " ";
+  return c.face_down ? "[" + s + "]" : " " + s + " ";
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ std::string StateJson(Engine& e) {
         if (pos > 0) o << ", ";
         o << "{\"id\": " << pic << ", \"rank\": " << c.Num << ", \"suit\": " << c.Suit
           << ", \"suitpile\": " << c.Suitpile
-          << ", \"face_up\": " << (c.FaceMode == 0 ? "true" : "false") << ", \"x\": " << c.Left
+          << ", \"face_up\": " << (!c.face_down ? "true" : "false") << ", \"x\": " << c.Left
           << ", \"y\": " << c.Top << "}";
       }
       o << "]";

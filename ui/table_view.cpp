@@ -361,7 +361,7 @@ void TableView::ComputeFans() const {
       for (int i = 0; i <= top; ++i) {
         const int pic = a.CardAt(kTableau, p, i);
         pics[i] = pic;
-        closed[i] = pic >= 0 && v.cards[pic].FaceMode == 1;
+        closed[i] = pic >= 0 && v.cards[pic].face_down;
         at[i] = (closed[i] ? v.cards[pic].Top : a.SlotY(kTableau, p, i)) + po.y();
       }
       limit = (height() - kBottomGapPx - o.y()) / k - kCardHeight;
@@ -378,7 +378,7 @@ void TableView::ComputeFans() const {
       for (int i = 0; i <= top; ++i) {
         const int pic = a.CardAt(kTableau, p, i);
         pics[i] = pic;
-        closed[i] = pic >= 0 && v.cards[pic].FaceMode == 1;
+        closed[i] = pic >= 0 && v.cards[pic].face_down;
         at[i] = (closed[i] ? v.cards[pic].Left : a.SlotX(kTableau, p, i)) +
                 SpreadOffset(sp, kTableau, p, i).x();
       }
@@ -582,7 +582,7 @@ void PaintViews(QPainter& p, const TableViews& v, int deck_back, QPointF origin,
   std::sort(order.begin(), order.end(), [&](int a, int b) { return v.cards[a].Z < v.cards[b].Z; });
   for (int i : order) {
     const CardView& c = v.cards[i];
-    const QPixmap pix = c.FaceMode == 1 || (as_back && as_back[i])
+    const QPixmap pix = c.face_down || (as_back && as_back[i])
                             ? art::BackPixmap(deck_back, card, dpr)
                             : art::FacePixmap(c.Suit, c.Num, card, dpr);
     p.drawPixmap(at(c.Left + o.card[i].x(), c.Top + o.card[i].y()), pix);
@@ -634,7 +634,7 @@ std::uint64_t TableView::Signature() const {
   for (const CardView& c : v.cards) {
     if (!c.Visible) continue;
     h = Mix(h, std::uint64_t(std::uint32_t(c.Left)) << 32 | std::uint32_t(c.Top));
-    h = Mix(h, std::uint64_t(c.Z) << 8 | std::uint64_t(c.FaceMode & 1) << 1 | 1);
+    h = Mix(h, std::uint64_t(c.Z) << 8 | std::uint64_t(c.face_down) << 1 | 1);
   }
   h = Mix(h, std::uint64_t(v.stock_marker.Picture));
   return h;

@@ -86,7 +86,7 @@ void TableView::PaintFocus(QPainter& p) const {
   QRegion clip(device(QRectF(rect())));
   for (int pic = 0; pic < kMaxCards; ++pic) {
     const CardView& c = engine_->Views().cards[pic];
-    if (!c.Visible || c.FaceMode == 1) continue;
+    if (!c.Visible || c.face_down) continue;
     const QRectF r = CardRect(pic);
     clip -= device(QRectF(r.x(), r.y(), r.width() / 2, r.height() * 180 / kCardHeight));
     clip -= device(QRectF(r.x(), r.y(), r.width() * 180 / kCardWidth, r.height() / 3));
@@ -123,7 +123,7 @@ void TableView::CheckLift() {
   if (lifted_pic_ < 0) return;
   const CardView& c = engine_->Views().cards[lifted_pic_];
   const bool same = engine_->Data().game_running && c.Cell == lifted_.pile.cell &&
-                    c.Pile == lifted_.pile.pile && c.Pos == lifted_.pos && c.FaceMode != 1;
+                    c.Pile == lifted_.pile.pile && c.Pos == lifted_.pos && !c.face_down;
   if (same) return;
   lifted_ = {};
   lifted_pic_ = -1;

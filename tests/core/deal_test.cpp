@@ -13,7 +13,7 @@ std::vector<int> PileSizes(Table& t) {
   return sizes;
 }
 
-bool FaceUp(Table& t, int pic) { return t.e().Views().cards[pic].FaceMode == 0; }
+bool FaceUp(Table& t, int pic) { return !t.e().Views().cards[pic].face_down; }
 
 class KlondikeDeals : public ::testing::TestWithParam<int> {};
 
@@ -292,7 +292,7 @@ TEST(Deal, NoFrameShowsACardTheDealLeavesFaceDown) {
       std::vector<int> up;
       for (int pic = 0; pic < kMaxCards; ++pic) {
         const CardView& c = v.cards[pic];
-        if (!c.Visible || c.FaceMode != 0) continue;
+        if (!c.Visible || c.face_down) continue;
         bool covered = false;
         for (const CardView& o : v.cards)
           covered |= o.Visible && o.Z > c.Z && o.Left == c.Left && o.Top == c.Top;
@@ -305,7 +305,7 @@ TEST(Deal, NoFrameShowsACardTheDealLeavesFaceDown) {
       t.surface.on_repaint = nullptr;
       for (int pic = 0; pic < kMaxCards; ++pic) {
         const CardView& c = t.e().Views().cards[pic];
-        left_down[pic] = c.Visible && c.FaceMode == 1;
+        left_down[pic] = c.Visible && c.face_down;
       }
     };
     t.Start(name, 1);

@@ -12,7 +12,7 @@ namespace marquell::test {
 
 const CardView& Card(Table& t, int pic) { return t.e().Views().cards[pic]; }
 
-bool FaceUp(Table& t, int pic) { return Card(t, pic).FaceMode == 0; }
+bool FaceUp(Table& t, int pic) { return !Card(t, pic).face_down; }
 
 void StartDeal(Table& t, const std::string& variant, std::int64_t number) {
   t.e().Data().SetAutoplay(0);

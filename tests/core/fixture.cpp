@@ -65,7 +65,7 @@ std::string Table::Check() {
   CardStore& a = engine->Array();
   for (int p = 0; p < engine->Games().Piles(kTableau); ++p) {
     const int top = a.GetTop(kTableau, p);
-    if (top >= 0 && engine->Views().cards[a.CardAt(kTableau, p, top)].FaceMode != 0) {
+    if (top >= 0 && engine->Views().cards[a.CardAt(kTableau, p, top)].face_down) {
       return "tableau top of pile " + std::to_string(p) + " is face down";
     }
   }
@@ -76,7 +76,7 @@ Snapshot Snap(Engine& e) {
   Snapshot s;
   for (int pic = 0; pic < e.Array().Size(); ++pic) {
     const CardView& c = e.Views().cards[pic];
-    s.cards.push_back({c.Cell, c.Pile, c.Pos, c.FaceMode});
+    s.cards.push_back({c.Cell, c.Pile, c.Pos, c.face_down});
   }
   return s;
 }

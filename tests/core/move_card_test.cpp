@@ -31,7 +31,7 @@ TEST_F(MoveCardTest, MovingARunUncoversAndLogsKind3) {
   EXPECT_EQ(kind, kMoveUncovered);
   EXPECT_EQ(t.Pile(kTableau, 0), std::vector<int>{down});
   EXPECT_EQ(t.Pile(kTableau, 1), (std::vector<int>{six, five, four}));
-  EXPECT_EQ(e().Views().cards[down].FaceMode, 0);
+  EXPECT_FALSE(e().Views().cards[down].face_down);
   EXPECT_EQ(e().Trans().AppliedMoves(), 1);
   EXPECT_EQ(e().Trans().Entry(1).kind, kMoveUncovered);
   EXPECT_EQ(e().Trans().Entry(1).run_size, 1);
@@ -54,7 +54,7 @@ TEST_F(MoveCardTest, RepeatAndRearrangeKinds) {
       {.card = five, .cell = kTableau, .pile = 0, .pos = 0, .kind = kMoveRearrange, .speed = 0});
   EXPECT_EQ(e().Array().GetTop(kTableau, 0), 1);
   EXPECT_EQ(e().Array().CardAt(kTableau, 0, 0), five);
-  EXPECT_EQ(e().Views().cards[down].FaceMode, 1) << "kind 6 turns nothing up";
+  EXPECT_TRUE(e().Views().cards[down].face_down) << "kind 6 turns nothing up";
 }
 
 TEST_F(MoveCardTest, AnimationStepsAreEqualAndEndOnTheSlot) {

@@ -50,7 +50,7 @@ class RandomPlay : public ::testing::TestWithParam<std::string> {
         for (int k = 0; k < 13 && run; ++k) {
           const CardView& c = e.Views().cards[e.Array().CardAt(kTableau, p, start + k)];
           const CardView& first = e.Views().cards[e.Array().CardAt(kTableau, p, start)];
-          run = c.FaceMode == 0 && c.Num == 12 - k && c.Suit == first.Suit;
+          run = !c.face_down && c.Num == 12 - k && c.Suit == first.Suit;
         }
         if (run && start + 12 == top) return "completed run left on pile " + std::to_string(p);
       }

@@ -52,7 +52,7 @@ TEST(SpiderDeal, CardsPerCellPileAndFace) {
       EXPECT_EQ(t.e().Games().Piles(kFoundation), c.foundation_piles);
       EXPECT_EQ(t.e().Games().Piles(kWaste), 0);
       EXPECT_EQ(t.e().Games().Piles(kReserve), 0);
-      for (int pic : t.Pile(kStock, 0)) EXPECT_NE(t.e().Views().cards[pic].FaceMode, 0);
+      for (int pic : t.Pile(kStock, 0)) EXPECT_TRUE(t.e().Views().cards[pic].face_down);
       EXPECT_EQ(t.Check(), "");
     }
   }

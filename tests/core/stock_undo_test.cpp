@@ -18,7 +18,7 @@ class PlayTest : public ::testing::Test {
   }
   bool Undo(i16 speed = 1) { return e().Trans().Undo(speed); }
   bool Redo(i16 speed = 1) { return e().Trans().Redo(speed); }
-  bool FaceUp(int pic) { return e().Views().cards[pic].FaceMode == 0; }
+  bool FaceUp(int pic) { return !e().Views().cards[pic].face_down; }
   Table t;
 };
 

@@ -39,7 +39,7 @@ TEST(YukonDeal, CardsPerCellPileAndFace) {
       EXPECT_EQ(Sizes(t, kTableau), c.piles);
       EXPECT_EQ(ClosedAtBottom(t), c.closed);
       EXPECT_EQ(t.e().Games().Piles(kReserve), 0);
-      for (int pic : t.Pile(kStock, 0)) EXPECT_NE(t.e().Views().cards[pic].FaceMode, 0);
+      for (int pic : t.Pile(kStock, 0)) EXPECT_TRUE(t.e().Views().cards[pic].face_down);
       EXPECT_EQ(t.Check(), "");
     }
   }

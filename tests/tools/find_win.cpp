@@ -59,8 +59,8 @@ bool TryWin(const std::string& variant, std::int64_t no, std::vector<std::string
     for (int p = 0; p < e.Games().Piles(kTableau); ++p) {
       const int top = a.GetTop(kTableau, p);
       for (int k = 0; k <= top; ++k) {
-        if (e.Views().cards[a.CardAt(kTableau, p, k)].FaceMode != 0) continue;
-        const bool uncovers = k > 0 && e.Views().cards[a.CardAt(kTableau, p, k - 1)].FaceMode != 0;
+        if (e.Views().cards[a.CardAt(kTableau, p, k)].face_down) continue;
+        const bool uncovers = k > 0 && e.Views().cards[a.CardAt(kTableau, p, k - 1)].face_down;
         add_sources(kTableau, p, k, uncovers, k == 0);
       }
     }

@@ -108,7 +108,7 @@ bool FindYukonRun(Window& w, int& pic, int& dest,
     for (int i = 0; i < 7; ++i) {
       for (int k = 0; k < e.Array().GetTop(kTableau, i); ++k) {
         const CardView& x = e.Views().cards[e.Array().CardAt(kTableau, i, k)];
-        if (x.FaceMode != 0) continue;
+        if (x.face_down) continue;
         for (int j = 0; j < 7; ++j) {
           if (j == i || e.Array().GetTop(kTableau, j) < 0) continue;
           const CardView& top = e.Views().cards[e.Array().TopCard(kTableau, j)];
@@ -316,7 +316,7 @@ class WindowTest : public QObject {
     QVERIFY(w.act("actForward")->isEnabled());
     w.act("actForward")->trigger();  // the replay timer takes the step
     QTRY_COMPARE(e.Trans().AppliedMoves(), i16(1));
-    QCOMPARE(e.Views().cards[pic].FaceMode, i16(0));
+    QVERIFY(!e.Views().cards[pic].face_down);
     QTest::qWait(20);
     QVERIFY(ShowsFace(w.t(), e, OnScreen(w.w.get()), pic));
   }

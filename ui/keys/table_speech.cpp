@@ -116,7 +116,7 @@ QString CardName(int suit, int num) {
 
 QString CardName(Engine& e, int pic) {
   const CardView& c = e.Views().cards[pic];
-  if (c.FaceMode == 1) return QStringLiteral("face-down card");
+  if (c.face_down) return QStringLiteral("face-down card");
   return CardName(c.Suit, c.Num);
 }
 
@@ -146,12 +146,12 @@ QString PileSummary(Engine& e, PileRef pile) {
   int down = 0;
   for (int i = 0; i <= top; ++i) {
     const int pic = a.CardAt(pile.cell, pile.pile, i);
-    down += pic >= 0 && e.Views().cards[pic].FaceMode == 1;
+    down += pic >= 0 && e.Views().cards[pic].face_down;
   }
   s += QStringLiteral(", ") + Cards(top + 1);
   if (down > 0) s += QStringLiteral(", %1 face down").arg(down);
   const int pic = a.CardAt(pile.cell, pile.pile, top);
-  if (pic >= 0 && e.Views().cards[pic].FaceMode != 1)
+  if (pic >= 0 && !e.Views().cards[pic].face_down)
     s += QStringLiteral(", top: ") + CardName(e, pic);
   return s;
 }

@@ -160,7 +160,7 @@ struct Card {
 std::vector<Card> Table(Engine& e) {
   std::vector<Card> cards;
   for (const CardView& c : e.Views().cards)
-    if (c.Visible) cards.push_back({c.Suit, c.Num, c.Cell, c.Pile, c.Pos, c.FaceMode});
+    if (c.Visible) cards.push_back({c.Suit, c.Num, c.Cell, c.Pile, c.Pos, c.face_down});
   return cards;
 }
 

@@ -59,7 +59,7 @@ struct Window {
 std::vector<std::array<int, 4>> Table(Engine& e) {
   std::vector<std::array<int, 4>> out;
   for (const CardView& c : e.Views().cards)
-    if (c.Visible) out.push_back({c.Cell, c.Pile, c.Pos, c.FaceMode});
+    if (c.Visible) out.push_back({c.Cell, c.Pile, c.Pos, c.face_down});
   return out;
 }
 
@@ -690,7 +690,7 @@ class KeysTest : public QObject {
     // No changed pixel inside the corner index of a face-up card.
     for (int pic = 0; pic < kMaxCards; ++pic) {
       const CardView& c = w.e().Views().cards[pic];
-      if (!c.Visible || c.FaceMode == 1) continue;
+      if (!c.Visible || c.face_down) continue;
       const QRectF r = w.t()->CardRect(pic);
       for (const QRectF& corner : {QRectF(r.x(), r.y(), r.width() / 2, r.height() / 8),
                                    QRectF(r.x(), r.y(), r.width() / 6, r.height() / 3)}) {

@@ -58,7 +58,7 @@ std::vector<Card> Cards(Engine& e) {
   std::vector<Card> out;
   for (int pic = 0; pic < e.Array().Size(); ++pic) {
     const CardView& c = e.Views().cards[pic];
-    out.push_back({c.Cell, c.Pile, c.Pos, c.FaceMode, i16(c.Left), i16(c.Top)});
+    out.push_back({c.Cell, c.Pile, c.Pos, c.face_down, i16(c.Left), i16(c.Top)});
   }
   return out;
 }

@@ -128,14 +128,14 @@ class DealFramesTest : public QObject {
     int count = 0;
     for (int pic = 0; pic < kMaxCards; ++pic) {
       const CardView& c = w.e().Views().cards[pic];
-      hidden[pic] = c.Visible && c.FaceMode == 1;
+      hidden[pic] = c.Visible && c.face_down;
       count += hidden[pic];
     }
     QVERIFY(count > 0);
     // A game that leaves every card face up; then game 1 again, watched.
     w.w->StartGame(before.toStdString(), GameNo::Number(2));
     for (int pic = 0; pic < kMaxCards; ++pic)
-      if (hidden[pic]) QCOMPARE(w.e().Views().cards[pic].FaceMode, 0);
+      if (hidden[pic]) QVERIFY(!w.e().Views().cards[pic].face_down);
     FrameChecker checker(w, hidden);
     w.w->StartGame(name, GameNo::Number(1));
     QVERIFY(checker.frames > 20);

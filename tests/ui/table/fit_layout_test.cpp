@@ -32,7 +32,7 @@ bool FanHasRoom(ui::TableView* t, Engine& e, int p) {
   double need = kCardHeight * k;
   for (int i = 0; i < top; ++i) {
     const double gap = std::max(0, a.SlotY(kTableau, p, i + 1) - a.SlotY(kTableau, p, i)) * k;
-    const bool closed = e.Views().cards[a.CardAt(kTableau, p, i)].FaceMode == 1;
+    const bool closed = e.Views().cards[a.CardAt(kTableau, p, i)].face_down;
     need += closed ? std::min(gap, std::max(gap / 4, 4.0)) : std::min(gap, kIndexTwips * k);
   }
   return t->CardRect(a.CardAt(kTableau, p, 0)).top() + need <= t->height();
@@ -90,7 +90,7 @@ class FitLayoutTest : public QObject {
         if (!FanHasRoom(t, e, p)) continue;
         for (int i = 0; i <= a.GetTop(kTableau, p); ++i) {
           const int pic = a.CardAt(kTableau, p, i);
-          if (cards[pic].FaceMode == 1) continue;
+          if (cards[pic].face_down) continue;
           const QRectF r = t->CardRect(pic);
           const QRectF index(r.topLeft(), QSizeF(kIndexTwips, kIndexTwips) * per_twip);
           for (int o = 0; o < kMaxCards; ++o) {

@@ -29,7 +29,7 @@ struct TableState {
 TableState StateOf(Engine& e) {
   TableState s;
   for (const CardView& c : e.Views().cards)
-    s.cards.push_back({c.Cell, c.Pile, c.Pos, c.FaceMode, c.Left, c.Top});
+    s.cards.push_back({c.Cell, c.Pile, c.Pos, c.face_down, c.Left, c.Top});
   s.moves = e.Trans().AppliedMoves();
   return s;
 }
