@@ -23,20 +23,23 @@
 #include "variants/catalogue.h"
 
 namespace marquell {
+
+const char kSolveUsage[] =
+    "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
+    "      [--max-nodes N] [--max-memory MB] [--autoplay on|off] [--cpu-time]\n"
+    "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n"
+    "      [--max-nodes N] [--max-memory MB] [--autoplay on|off] [--out FILE]\n"
+    "      [--shard K/N] [--cpu-time]\n"
+    "  marquell-cli survey --merge FILE...\n"
+    "  --timeout 0 and --max-nodes 0 set no limit. With --cpu-time the timeout and\n"
+    "  the seconds reported count the CPU time of the search's thread.\n";
+
 namespace {
 
 constexpr int kUsage = 2;
 
 int Usage() {
-  std::cerr << "usage:\n"
-               "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
-               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off] [--cpu-time]\n"
-               "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n"
-               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off] [--out FILE]\n"
-               "      [--shard K/N] [--cpu-time]\n"
-               "  marquell-cli survey --merge FILE...\n"
-               "  --timeout 0 and --max-nodes 0 set no limit. With --cpu-time the timeout and\n"
-               "  the seconds reported count the CPU time of the search's thread.\n";
+  std::cerr << "usage:\n" << kSolveUsage;
   return kUsage;
 }
 

@@ -7,6 +7,9 @@
 
 namespace marquell {
 
+// The usage lines of solve and survey, for every usage message.
+extern const char kSolveUsage[];
+
 int SolveCommand(const std::vector<std::string>& args);
 int SurveyCommand(const std::vector<std::string>& args);
 

@@ -28,16 +28,8 @@ int Usage() {
                "  marquell-cli stats\n"
                "  marquell-cli play \"<variant>\" <game number> [--json] < SCRIPT\n"
                "      [--from FILE] [--save FILE]\n"
-               "  marquell-cli solve \"<variant>\" <game number> [--json] [--timeout SECONDS]\n"
-               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off] [--cpu-time]\n"
-               "  marquell-cli survey \"<variant>\"|all FROM TO [--timeout SECONDS] [--jobs N]\n"
-               "      [--max-nodes N] [--max-memory MB] [--autoplay on|off] [--out FILE]\n"
-               "      [--shard K/N] [--cpu-time]\n"
-               "  marquell-cli survey --merge FILE...\n"
-               "  --timeout 0 and --max-nodes 0 set no limit. With --cpu-time the timeout and\n"
-               "  the seconds reported count the CPU time of the search's thread.\n"
-               "  Game numbers lie between 0 and "
-            << MaxGameNo(kDefaultRangeIndex) << ", both excluded.\n";
+            << kSolveUsage << "  Game numbers lie between 0 and " << MaxGameNo(kDefaultRangeIndex)
+            << ", both excluded.\n";
   return kUsage;
 }
 
